@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace ml {
+
+/// The setting fields whose texts a draw pass converts, one per edit of the window.
+enum class SettingField {
+    ShaftLength,    // Edit1
+    ShaftThickness, // Edit2
+    FrameGray,      // Edit5
+    FillGray,       // Edit6
+    FinGray,        // Edit9
+    FrameWidth,     // Edit7
+    FinWidth,       // Edit8
+    FinLength,      // Edit10
+    FinAngle,       // Edit11
+    StackGap,       // Edit12
+};
+
+/// Where a draw pass reads its settings: the window's controls, or a table in a
+/// test. Every read happens afresh in each pass; nothing is cached.
+class SettingSource {
+public:
+    virtual ~SettingSource() = default;
+
+    /// The length control's value. Never fails: a text that is not an integer reads as 0.
+    virtual std::int32_t outwardLength() const = 0;
+    /// The field's text exactly as the user left it (UTF-8).
+    virtual std::string fieldText(SettingField field) const = 0;
+    /// The selected figure type: 0 stacked pair, 1 Brentano form, -1 none selected.
+    virtual std::int32_t figureType() const = 0;
+};
+
+} // namespace ml
