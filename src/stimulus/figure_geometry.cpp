@@ -32,7 +32,8 @@ FinVector finVector(std::int32_t finLength, std::int32_t finAngleDegrees)
     // (fin length 51 at 60 degrees gives dx 25, not 26).
     const long double a = (static_cast<long double>(finAngleDegrees) * kPi) / 180.0L;
     const long double length = finLength;
-    // |length × cos a| <= 2^31, so the rounded values fit in 32 bits.
+    // |length × cos a| reaches 2^31 (length -2^31 at 180 degrees), one past
+    // the largest 32-bit value: it wraps like any 32-bit assignment.
     return {wrapTo32(Round(length * Cos(a))), wrapTo32(Round(length * Sin(a)))};
 }
 

@@ -1,0 +1,99 @@
+#include "stimulus/figure_geometry.h"
+#include "stimulus/stimulus_settings.h"
+
+#include <gtest/gtest.h>
+
+namespace ml {
+namespace {
+
+StimulusSettings defaults()
+{
+    StimulusSettings s;
+    s.ShaftLength = 150;
+    s.ShaftThickness = 1;
+    s.StackGap = 150;
+    s.FillGray = 255;
+    return s;
+}
+
+TEST(FigureGeometry, DerivesCentreAndGapWithTiesToEven)
+{
+    const struct {
+        std::int32_t L, T, G;
+        std::int32_t B, C, X0, Y0, H;
+    } cases[] = {
+        {150, 1, 150, 151, 2, 224, 199, 75}, // the defaults: Round(75.5) = 76
+        {149, 1, 150, 150, 2, 225, 199, 75},
+        {151, 1, 150, 152, 2, 224, 199, 75},
+        {152, 1, 150, 153, 2, 224, 199, 75}, // Round(76.5) = 76
+        {153, 1, 150, 154, 2, 223, 199, 75},
+        {150, 2, 150, 151, 3, 224, 198, 75}, // Round(1.5) = 2
+        {150, 3, 150, 151, 4, 224, 198, 75},
+        {150, 4, 150, 151, 5, 224, 198, 75}, // Round(2.5) = 2
+        {150, 5, 150, 151, 6, 224, 197, 75},
+        {150, 1, 151, 151, 2, 224, 199, 76},
+        {150, 1, 149, 151, 2, 224, 199, 74},
+        {150, 1, -99, 151, 2, 224, 199, -50},
+        {2147483647, 1, 0, -2147483647 - 1, 2, 1073742124, 199, 0}, // L + 1 wraps
+        {-2147483647 - 1, 2147483647, 0, -2147483647, -2147483647 - 1, 1073742124, 1073742024, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "L=" << c.L << " T=" << c.T << " G=" << c.G);
+        StimulusSettings s = defaults();
+        s.ShaftLength = c.L;
+        s.ShaftThickness = c.T;
+        s.StackGap = c.G;
+        const FigureGeometry g = deriveGeometry(s);
+        EXPECT_EQ(g.B, c.B);
+        EXPECT_EQ(g.C, c.C);
+        EXPECT_EQ(g.X0, c.X0);
+        EXPECT_EQ(g.Y0, c.Y0);
+        EXPECT_EQ(g.H, c.H);
+    }
+}
+
+TEST(FigureGeometry, GrayLevelsBecomeColoursWrappingInThirtyTwoBits)
+{
+    const struct {
+        std::int32_t gray;
+        TColor color;
+    } cases[] = {
+        {0, 0x000000},   {128, 0x808080},        {255, 0xFFFFFF},
+        {256, 0x01010100}, {-1, -65793}, {2147483647, 0x7FFEFEFF},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gray);
+        EXPECT_EQ(GrayToColor(c.gray), c.color);
+    }
+}
+
+TEST(FinVector, RoundsTheExtendedPrecisionProduct)
+{
+    const struct {
+        std::int32_t length, angle;
+        FinVector expected;
+    } cases[] = {
+        {50, 30, {43, 25}},   // the defaults
+        {51, 60, {25, 44}},   // cos lies just below one half: 25, not 26
+        {50, 0, {50, 0}},
+        {50, 45, {35, 35}},
+        {50, 90, {0, 50}},
+        {50, 180, {-50, 0}},
+        {50, -30, {43, -25}},
+        {-50, 30, {-43, -25}},
+        {0, 30, {0, 0}},
+        {5, 60, {2, 4}},      // 5 cos 60 = 2.5 minus a hair: 2
+        {7, 60, {3, 6}},      // 3.5 minus a hair: 3
+        {2147483647, 0, {2147483647, 0}},
+        {-2147483647 - 1, 0, {-2147483647 - 1, 0}},
+        // 2^31 does not fit: it wraps like any 32-bit assignment.
+        {-2147483647 - 1, 180, {-2147483647 - 1, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "length " << c.length << " angle " << c.angle);
+        EXPECT_EQ(finVector(c.length, c.angle), c.expected);
+    }
+}
+
+} // namespace
+} // namespace ml

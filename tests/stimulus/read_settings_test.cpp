@@ -1,0 +1,56 @@
+#include "platform/rtl/exception.h"
+#include "stimulus/stimulus_settings.h"
+#include "support/table_setting_source.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ml {
+namespace {
+
+TEST(ReadSettings, ReadsEveryFieldOfTheDefaults)
+{
+    test::TableSettingSource source;
+    source.type = 1;
+    const StimulusSettings s = readSettings(source);
+    EXPECT_EQ(s.ShaftLength, 150);
+    EXPECT_EQ(s.ShaftThickness, 1);
+    EXPECT_EQ(s.FrameGray, 0);
+    EXPECT_EQ(s.FillGray, 255);
+    EXPECT_EQ(s.FrameWidth, 1);
+    EXPECT_EQ(s.FinWidth, 1);
+    EXPECT_EQ(s.FinGray, 0);
+    EXPECT_EQ(s.FinLength, 50);
+    EXPECT_EQ(s.FinAngle, 30);
+    EXPECT_EQ(s.StackGap, 150);
+    EXPECT_EQ(s.FigureType, 1);
+}
+
+TEST(ReadSettings, TheFirstBadTextInReadingOrderIsTheOneReported)
+{
+    // Reading order: Edit1, Edit2, Edit5, Edit6, Edit9, Edit7, Edit8, Edit10, Edit11, Edit12.
+    const std::vector<SettingField> order = {
+        SettingField::ShaftLength, SettingField::ShaftThickness, SettingField::FrameGray,
+        SettingField::FillGray,    SettingField::FinGray,        SettingField::FrameWidth,
+        SettingField::FinWidth,    SettingField::FinLength,      SettingField::FinAngle,
+        SettingField::StackGap,
+    };
+    // Make field i and every later field bad with distinct texts: field i must be named.
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        test::TableSettingSource source;
+        for (std::size_t j = i; j < order.size(); ++j)
+            source.set(order[j], "bad" + std::to_string(j));
+        SCOPED_TRACE(i);
+        try {
+            readSettings(source);
+            ADD_FAILURE() << "no exception";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ(std::string(e.what()), "'bad" + std::to_string(i) + "' は整数ではありません");
+        }
+    }
+}
+
+} // namespace
+} // namespace ml
