@@ -1,33 +1,43 @@
 #include "trial/trial_random.h"
 
-#include <chrono>
 #include <random>
 
 namespace ml {
 namespace {
 
-class ClockSeededRandom final : public TrialRandom {
+class SeededRandom final : public TrialRandom {
 public:
-    ClockSeededRandom()
+    explicit SeededRandom(std::uint32_t seed)
+        : engine_(seed)
     {
-        using namespace std::chrono;
-        const auto now = system_clock::now().time_since_epoch();
-        const auto msOfDay = duration_cast<milliseconds>(now).count() % (24LL * 60 * 60 * 1000);
-        engine_.seed(static_cast<std::mt19937::result_type>(msOfDay));
     }
 
     int next() override { return coin_(engine_); }
 
 private:
     std::mt19937 engine_;
-    std::uniform_int_distribution<int> coin_{0, 1};
+    std::uniform_int_distribution<int> coin_ { 0, 1 };
 };
 
 } // namespace
 
 std::unique_ptr<TrialRandom> makeClockSeededRandom()
 {
-    return std::make_unique<ClockSeededRandom>();
+    return makeSeededRandom(timeOfDaySeed(std::chrono::system_clock::now()));
+}
+
+std::unique_ptr<TrialRandom> makeSeededRandom(std::uint32_t seed)
+{
+    return std::make_unique<SeededRandom>(seed);
+}
+
+std::uint32_t timeOfDaySeed(std::chrono::system_clock::time_point now)
+{
+    using namespace std::chrono;
+    constexpr std::int64_t msPerDay = 24LL * 60 * 60 * 1000;
+    const std::int64_t ms = duration_cast<milliseconds>(now.time_since_epoch()).count();
+    // Before 1970 the remainder is negative; shift it into the day.
+    return static_cast<std::uint32_t>((ms % msPerDay + msPerDay) % msPerDay);
 }
 
 } // namespace ml

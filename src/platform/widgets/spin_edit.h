@@ -3,24 +3,77 @@
 #include <QLineEdit>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 namespace ml {
 
-/// The length control: an unbounded 32-bit integer edit stepped by ↑ and ↓.
-/// (Minimal version; arrow buttons, key filtering and wrap-around follow.)
+class RepeatTimer;
+class SpinArrow;
+
+/// The length control: a 32-bit integer edit with no bounds, stepped by 1 with
+/// ↑/↓ (Shift or Ctrl make no difference) and with its two arrow buttons.
+///
+/// - Stepping wraps: 2147483647 + 1 is -2147483648 and back.
+/// - Typed characters other than the digits, "+", "-" and the locale's decimal
+///   separator are dropped with a beep, and so is Enter, which never reaches the
+///   window. Other control keys (Backspace, Ctrl+A, …) work as usual; pasted
+///   text is not filtered.
+/// - Focus arriving by program (setFocus()), by Tab/Backtab, or with the
+///   window's first activation selects the whole text; a mouse click into the
+///   text, or focus coming back after the window was inactive, does not.
+///   Pressing an arrow focuses the control as a click into it does (the step
+///   that follows replaces the text anyway).
 class SpinEdit : public QLineEdit {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(SpinEdit)
 public:
     explicit SpinEdit(QWidget* parent = nullptr);
+    ~SpinEdit() override;
 
-    /// The text as an integer; a text that is not one reads as 0.
+    /// The text as an integer; a text that is not one ("", "-", "1.5", "abc")
+    /// reads as 0, silently.
     std::int32_t value() const;
-    /// Writes the value's decimal text; `changed` fires only if the text differs.
+    /// Writes the value's decimal text; `changed` fires, from inside this call,
+    /// only if the text differs.
     void setValue(std::int32_t value);
+    /// value() + 1, wrapping at the top; what ↑ and the upper arrow do.
+    void stepUp();
+    /// value() - 1, wrapping at the bottom; what ↓ and the lower arrow do.
+    void stepDown();
+
+    SpinArrow* upArrow() const { return up_; }
+    SpinArrow* downArrow() const { return down_; }
+
+    /// Replaces the arrows' repeat clock (a QTimer by default); null disables the
+    /// repeat.
+    void setRepeatTimer(std::unique_ptr<RepeatTimer> timer);
+    /// Replaces what a refused key does (QApplication::beep() by default).
+    void setBeep(std::function<void()> beep);
 
 signals:
-    /// Every actual change of the text, by key, arrow button, typing or program.
+    /// Every actual change of the text, by key, arrow, typing, paste or program;
+    /// never when the same text is set again. Emitted synchronously.
     void changed();
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void layoutArrows();
+
+    SpinArrow* up_ = nullptr;
+    SpinArrow* down_ = nullptr;
+    std::unique_ptr<RepeatTimer> repeatTimer_;
+    std::function<void()> beep_;
+    /// Set while the focus is only away with the window's activation (or a
+    /// popup), so that its return is not taken for an arrival.
+    bool focusKeptWhileInactive_ = false;
 };
 
 } // namespace ml
