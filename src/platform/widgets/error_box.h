@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QMessageBox;
+class QWidget;
+
+namespace ml {
+
+/// The message as the error box shows it: "." appended when the last
+/// character (UTF-16 code unit) sorts after "."; an empty message stays empty.
+/// "abc" → "abc.", "abc." → "abc.", "a-" → "a-", "は" → "は.".
+QString withClosingPeriod(const QString& message);
+
+/// Where the window reports a failure that stopped a handler. Production shows
+/// an error box; tests record the message.
+class ErrorReporter {
+public:
+    virtual ~ErrorReporter() = default;
+    /// message: the exception's own text, without the closing period.
+    virtual void report(const QString& message) = 0;
+};
+
+/// The error box for a message: stop icon, one OK button, captioned with the
+/// application's name (the program file's name), text with its closing period.
+std::unique_ptr<QMessageBox> makeErrorBox(const QString& message, QWidget* parent = nullptr);
+
+/// Shows each report in a modal error box and returns when it is dismissed.
+class MessageBoxReporter final : public ErrorReporter {
+public:
+    void report(const QString& message) override;
+};
+
+} // namespace ml
