@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas/color.h"
+#include "platform/canvas/point.h"
 
 #include <cstdint>
 
@@ -14,12 +15,6 @@ struct Pen {
     TColor color = clBlack;
     std::int32_t width = 1;
     PenStyle style = PenStyle::psSolid;
-};
-
-struct Point {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
 };
 
 /// Draws into a Bitmap with a pen and a solid brush under the classic GDI raster

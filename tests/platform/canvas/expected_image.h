@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/canvas/bitmap.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <sstream>
+#include <vector>
+
+namespace ml::test {
+
+/// Columns x0 … x1 of row y, inclusive; parts outside the image are ignored.
+struct Run {
+    int y = 0;
+    int x0 = 0;
+    int x1 = 0;
+};
+
+using Runs = std::vector<Run>;
+
+/// Rows y0 … y1 of columns x0 … x1 as runs.
+inline Runs box(int x0, int y0, int x1, int y1)
+{
+    Runs runs;
+    for (int y = y0; y <= y1; ++y)
+        runs.push_back({y, x0, x1});
+    return runs;
+}
+
+inline Runs join(std::initializer_list<Runs> parts)
+{
+    Runs all;
+    for (const Runs& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+inline void fillBitmap(Bitmap& bitmap, Rgb color)
+{
+    for (int y = 0; y < bitmap.height(); ++y)
+        bitmap.fillSpan(y, 0, bitmap.width() - 1, color);
+}
+
+/// The whole image a drawing should leave: a background and the pixels that
+/// were painted on it. Compared pixel by pixel, so a stray pixel anywhere fails.
+class ExpectedImage {
+public:
+    ExpectedImage(int width, int height, Rgb background)
+        : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height), background)
+    {
+    }
+
+    ExpectedImage& paint(const Runs& runs, Rgb color)
+    {
+        for (const Run& run : runs)
+            for (int x = run.x0; x <= run.x1; ++x)
+                pixel(x, run.y, color);
+        return *this;
+    }
+
+    ExpectedImage& pixel(int x, int y, Rgb color)
+    {
+        if (x >= 0 && x < width_ && y >= 0 && y < height_)
+            pixels_[static_cast<std::size_t>(y * width_ + x)] = color;
+        return *this;
+    }
+
+    ::testing::AssertionResult matches(const Bitmap& bitmap) const
+    {
+        if (bitmap.width() != width_ || bitmap.height() != height_)
+            return ::testing::AssertionFailure() << "size differs";
+        std::ostringstream diff;
+        int count = 0;
+        for (int y = 0; y < height_; ++y) {
+            for (int x = 0; x < width_; ++x) {
+                const Rgb want = pixels_[static_cast<std::size_t>(y * width_ + x)];
+                const Rgb got = bitmap.pixel(x, y);
+                if (want != got && count++ < 8)
+                    diff << " (" << x << "," << y << ") want " << std::hex << want << " got " << got << std::dec;
+            }
+        }
+        if (count == 0)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << count << " pixels differ:" << diff.str();
+    }
+
+private:
+    int width_;
+    int height_;
+    std::vector<Rgb> pixels_;
+};
+
+} // namespace ml::test
