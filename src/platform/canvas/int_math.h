@@ -16,7 +16,15 @@ std::uint64_t isqrt(std::uint64_t n) noexcept;
 /// ⌈n / d⌉ for d > 0.
 constexpr Int128 ceilDiv(Int128 n, Int128 d) noexcept
 {
-    const Int128 q = n / d; // truncates toward zero: already the ceiling when n < 0
+    // Rows inside the bitmap keep the numerator small for all but the most
+    // extreme strokes; a 64-bit division is several times cheaper there.
+    if (n >= INT64_MIN && n <= INT64_MAX && d <= INT64_MAX) {
+        const auto n64 = static_cast<std::int64_t>(n);
+        const auto d64 = static_cast<std::int64_t>(d);
+        const std::int64_t q = n64 / d64; // truncates toward zero: the ceiling when n < 0
+        return n64 % d64 > 0 ? q + 1 : q;
+    }
+    const Int128 q = n / d;
     return n % d > 0 ? q + 1 : q;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/canvas/pen_disk.h"
 
-#include "platform/canvas/bitmap.h"
+#include "platform/canvas/coverage.h"
 #include "platform/canvas/int_math.h"
 
 #include <algorithm>
@@ -73,14 +73,14 @@ std::optional<Span> diskRow(std::int64_t width, std::int64_t row) noexcept
     return Span{-1 - e, e};
 }
 
-void paintDisk(Bitmap& bitmap, std::int64_t cx, std::int64_t cy, std::int64_t width, Rgb color) noexcept
+void addDisk(Coverage& coverage, std::int64_t cx, std::int64_t cy, std::int64_t width) noexcept
 {
     const PenReach reach = penReach(width);
     const std::int64_t firstRow = std::max<std::int64_t>(cy - reach.before, 0);
-    const std::int64_t lastRow = std::min<std::int64_t>(cy + reach.after, bitmap.height() - 1);
+    const std::int64_t lastRow = std::min<std::int64_t>(cy + reach.after, coverage.height() - 1);
     for (std::int64_t y = firstRow; y <= lastRow; ++y) {
         if (const auto span = diskRow(width, y - cy))
-            bitmap.fillSpan(y, cx + span->first, cx + span->last, color);
+            coverage.add(y, cx + span->first, cx + span->last);
     }
 }
 

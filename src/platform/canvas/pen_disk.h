@@ -1,15 +1,11 @@
 #pragma once
 
-#include "platform/canvas/color.h"
-
 #include <cstdint>
 #include <optional>
 
-namespace ml {
-class Bitmap;
-}
-
 namespace ml::detail {
+
+class Coverage;
 
 /// How far a pen of width w ≥ 1 reaches either side of its centre line:
 /// before = ⌊w/2⌋ pixels toward smaller coordinates, after = ⌈w/2⌉ − 1 toward
@@ -38,8 +34,8 @@ struct Span {
 /// (outside −before … after, or an empty rim row).
 std::optional<Span> diskRow(std::int64_t width, std::int64_t row) noexcept;
 
-/// Paints D_w (width ≥ 2) centred on (cx, cy); only rows inside the bitmap
-/// are evaluated.
-void paintDisk(Bitmap& bitmap, std::int64_t cx, std::int64_t cy, std::int64_t width, Rgb color) noexcept;
+/// Adds D_w (width ≥ 2) centred on (cx, cy) to the coverage; only rows inside
+/// the bitmap are evaluated.
+void addDisk(Coverage& coverage, std::int64_t cx, std::int64_t cy, std::int64_t width) noexcept;
 
 } // namespace ml::detail

@@ -1,6 +1,6 @@
 #include "platform/canvas/polygon_fill.h"
 
-#include "platform/canvas/bitmap.h"
+#include "platform/canvas/coverage.h"
 #include "platform/canvas/int_math.h"
 
 #include <algorithm>
@@ -13,14 +13,14 @@ namespace ml::detail {
 // X is exact; the pair (Xa, Xb) fills ⌈Xa⌉ … ⌈Xb⌉ − 1, which puts a centre on
 // the left edge in and one on the right edge out. Only ⌈X⌉ is needed, and
 // ceiling keeps the order, so the ceilings themselves are sorted and paired.
-void fillPolygon(Bitmap& bitmap, std::span<const Vertex> corners, Rgb color)
+void addPolygon(Coverage& coverage, std::span<const Vertex> corners)
 {
     if (corners.size() < 3)
         return;
     const auto [low, high] = std::minmax_element(corners.begin(), corners.end(),
                                                  [](const Vertex& a, const Vertex& b) { return a.y < b.y; });
     const std::int64_t firstRow = std::max<std::int64_t>(low->y, 0);
-    const std::int64_t lastRow = std::min<std::int64_t>(high->y - 1, bitmap.height() - 1);
+    const std::int64_t lastRow = std::min<std::int64_t>(high->y - 1, coverage.height() - 1);
 
     std::vector<std::int64_t> crossings;
     crossings.reserve(corners.size());
@@ -40,7 +40,7 @@ void fillPolygon(Bitmap& bitmap, std::span<const Vertex> corners, Rgb color)
         }
         std::sort(crossings.begin(), crossings.end());
         for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
-            bitmap.fillSpan(y, crossings[i], crossings[i + 1] - 1, color);
+            coverage.add(y, crossings[i], crossings[i + 1] - 1);
     }
 }
 

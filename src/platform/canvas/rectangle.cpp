@@ -1,7 +1,9 @@
 #include "platform/canvas/rectangle.h"
 
 #include "platform/canvas/box_fill.h"
+#include "platform/canvas/coverage.h"
 #include "platform/canvas/pen_disk.h"
+#include "platform/canvas/wide_stroke.h"
 
 #include <algorithm>
 #include <array>
@@ -47,8 +49,17 @@ void drawRectangle(Bitmap& bitmap, Point corner1, Point corner2, const std::opti
         {lastColumn, lastRow},
         {lastColumn, top},
     }};
+    if (pen->width <= 1) {
+        for (std::size_t i = 0; i + 1 < path.size(); ++i)
+            strokeSegment(bitmap, path[i], path[i + 1], *pen);
+        return;
+    }
+    // A wide outline's four strokes overlap at every corner (and everywhere,
+    // once the pen is wider than the rectangle): paint their union once.
+    Coverage outline(bitmap, pen->color);
     for (std::size_t i = 0; i + 1 < path.size(); ++i)
-        strokeSegment(bitmap, path[i], path[i + 1], *pen);
+        addWideStroke(outline, path[i], path[i + 1], pen->width);
+    outline.paint();
 }
 
 } // namespace ml::detail

@@ -1,7 +1,6 @@
 #include "platform/canvas/wide_stroke.h"
 
-#include "platform/canvas/bitmap.h"
-#include "platform/canvas/box_fill.h"
+#include "platform/canvas/coverage.h"
 #include "platform/canvas/pen_disk.h"
 #include "platform/canvas/polygon_fill.h"
 
@@ -23,7 +22,7 @@ std::int64_t roundHalfUp(double value) { return static_cast<std::int64_t>(std::f
 // span w pixels like a horizontal body's h1 + 1 + h2. This is double precision
 // on purpose: directions such as (3, 4) land exactly on the halves, and the
 // exact double quotients decide them as the platform does.
-void fillSlopedBody(Bitmap& bitmap, Point from, Point to, std::int64_t width, Rgb color)
+void addSlopedBody(Coverage& coverage, Point from, Point to, std::int64_t width)
 {
     const double dx = static_cast<double>(std::int64_t{to.x} - from.x);
     const double dy = static_cast<double>(std::int64_t{to.y} - from.y);
@@ -43,12 +42,12 @@ void fillSlopedBody(Bitmap& bitmap, Point from, Point to, std::int64_t width, Rg
         {to.x + mx, to.y - sigma * my},
         {to.x - nx, to.y + sigma * ny},
     }};
-    fillPolygon(bitmap, corners, color);
+    addPolygon(coverage, corners);
 }
 
 } // namespace
 
-void strokeWide(Bitmap& bitmap, Point from, Point to, std::int32_t width, Rgb color)
+void addWideStroke(Coverage& coverage, Point from, Point to, std::int32_t width)
 {
     const PenReach reach = penReach(width);
     if (from.y == to.y && from.x != to.x) {
@@ -57,18 +56,25 @@ void strokeWide(Bitmap& bitmap, Point from, Point to, std::int32_t width, Rgb co
         const std::int64_t left = std::min(from.x, to.x);
         const std::int64_t right = std::int64_t{std::max(from.x, to.x)} - 1;
         const std::int64_t y = from.y;
-        fillBox(bitmap, left, y - reach.before, right, y + reach.after, color);
+        coverage.addBox(left, y - reach.before, right, y + reach.after);
     } else if (from.x == to.x && from.y != to.y) {
         const std::int64_t top = std::min(from.y, to.y);
         const std::int64_t bottom = std::int64_t{std::max(from.y, to.y)} - 1;
         const std::int64_t x = from.x;
-        fillBox(bitmap, x - reach.before, top, x + reach.after, bottom, color);
+        coverage.addBox(x - reach.before, top, x + reach.after, bottom);
     } else if (from.x != to.x && from.y != to.y) {
-        fillSlopedBody(bitmap, from, to, width, color);
+        addSlopedBody(coverage, from, to, width);
     } // a zero-length segment has no body, only its cap
     // Round caps at both ends: the end point is painted, unlike a 1-pixel line.
-    paintDisk(bitmap, from.x, from.y, width, color);
-    paintDisk(bitmap, to.x, to.y, width, color);
+    addDisk(coverage, from.x, from.y, width);
+    addDisk(coverage, to.x, to.y, width);
+}
+
+void strokeWide(Bitmap& bitmap, Point from, Point to, std::int32_t width, Rgb color)
+{
+    Coverage coverage(bitmap, color);
+    addWideStroke(coverage, from, to, width);
+    coverage.paint();
 }
 
 } // namespace ml::detail
