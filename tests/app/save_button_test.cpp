@@ -1,6 +1,10 @@
 #include "window_fixture.h"
 
+#include "platform/widgets/image_view.h"
+#include "platform/widgets/spin_edit.h"
+
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -27,6 +31,46 @@ TEST_F(SaveButton, SavesToTheTypedPathThenFocusesTheDrawButton)
     EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join('\n').toStdString();
     EXPECT_EQ(QFileInfo(path).size(), 720054);
     EXPECT_EQ(QApplication::focusWidget(), form->Button1);
+}
+
+TEST_F(SaveButton, TheFileHoldsWhatTheImageShows)
+{
+    form->Edit2->setText("4");
+    form->Edit6->setText("128");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath("shown.bmp");
+    form->Edit3->setText(path);
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    ASSERT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join('\n').toStdString();
+
+    const QImage saved(path, "BMP");
+    const QImage shown = form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(saved.size(), QSize(600, 400));
+    ASSERT_EQ(shown.size(), QSize(600, 400));
+    EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) == shown);
+    // The picture is not blank: the figure's grey fill is in it.
+    EXPECT_EQ(saved.pixel(300, 125) & 0xFFFFFF, 0x808080u);
+}
+
+TEST_F(SaveButton, AfterSavingEnterRedrawsAndTheArrowsLeaveTheLengthAlone)
+{
+    const QTemporaryDir dir;
+    form->Edit3->setText(dir.filePath("s.bmp"));
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), form->Button1);
+
+    const std::int32_t length = form->SpinEdit1->value();
+    const int passes = form->drawPassCount();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(form->SpinEdit1->value(), length);
+    EXPECT_EQ(form->drawPassCount(), passes);
+
+    form->Button1->setFocus();
+    QTest::keyClick(form->Button1, Qt::Key_Return);
+    EXPECT_EQ(form->drawPassCount(), passes + 1);
+    EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->SpinEdit1));
 }
 
 TEST_F(SaveButton, APathThatCannotBeCreatedIsReportedAndTheFocusStays)
