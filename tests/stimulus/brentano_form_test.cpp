@@ -1,5 +1,4 @@
-#include "platform/canvas/picture.h"
-#include "stimulus/draw_pass.h"
+#include "fresh_draw.h"
 #include "support/reference_drawing.h"
 #include "support/table_setting_source.h"
 
@@ -8,18 +7,12 @@
 namespace ml {
 namespace {
 
+using test::drawOnNewPicture;
 using test::drawSegments;
 using test::paintBlock;
 using test::sameImage;
 
 constexpr Rgb kBlack = 0x000000;
-
-Bitmap draw(const test::TableSettingSource& source)
-{
-    Picture picture(600, 400);
-    drawStimulus(source, picture);
-    return picture.bitmap();
-}
 
 test::TableSettingSource brentano()
 {
@@ -43,7 +36,7 @@ TEST(BrentanoForm, DefaultsJoinBothFiguresAtColumn223)
                                 {{223, 199}, {180, 224}},
                                 {{xr, 199}, {xr + 43, 174}},
                                 {{xr, 199}, {xr + 43, 224}}});
-        EXPECT_TRUE(sameImage(draw(source), expected));
+        EXPECT_TRUE(sameImage(drawOnNewPicture(source), expected));
     }
 }
 
@@ -68,7 +61,7 @@ TEST(BrentanoForm, TheJunctionDependsOnlyOnTheFinLength)
             .set(SettingField::ShaftLength, c.shaftLength);
         Bitmap expected(600, 400);
         paintBlock(expected, c.X1, 199, c.xr, 199, kBlack);
-        EXPECT_TRUE(sameImage(draw(source), expected));
+        EXPECT_TRUE(sameImage(drawOnNewPicture(source), expected));
     }
 }
 
@@ -88,7 +81,7 @@ TEST(BrentanoForm, ThickLineLeavesTheJunctionAndRightEndColumnsUnfilled)
                             {{223, 201}, {180, 226}},
                             {{373, 198}, {416, 173}},
                             {{373, 201}, {416, 226}}});
-    const Bitmap actual = draw(source);
+    const Bitmap actual = drawOnNewPicture(source);
     EXPECT_TRUE(sameImage(actual, expected));
     EXPECT_EQ(actual.pixel(223, 199), 0xFFFFFFu);
     EXPECT_EQ(actual.pixel(373, 200), 0xFFFFFFu);
@@ -105,7 +98,7 @@ TEST(BrentanoForm, ALongInwardLineIsClippedAtTheLeftEdge)
                             {{223, 199}, {180, 224}},
                             {{373, 199}, {416, 174}},
                             {{373, 199}, {416, 224}}});
-    EXPECT_TRUE(sameImage(draw(source), expected));
+    EXPECT_TRUE(sameImage(drawOnNewPicture(source), expected));
 }
 
 } // namespace

@@ -1,5 +1,4 @@
-#include "platform/canvas/picture.h"
-#include "stimulus/draw_pass.h"
+#include "fresh_draw.h"
 #include "support/reference_drawing.h"
 #include "support/table_setting_source.h"
 
@@ -10,18 +9,12 @@
 namespace ml {
 namespace {
 
+using test::drawOnNewPicture;
 using test::drawSegments;
 using test::paintBlock;
 using test::sameImage;
 
 constexpr Rgb kBlack = 0x000000;
-
-Bitmap draw(const test::TableSettingSource& source)
-{
-    Picture picture(600, 400);
-    drawStimulus(source, picture);
-    return picture.bitmap();
-}
 
 // With the defaults (X0 224, Y0 199, H 75, fin vector (43, 25)) the inward
 // figure is fixed: row 274 from x 224 to 373, its fins pointing back over it.
@@ -58,20 +51,14 @@ TEST(StackedPair, DefaultsPlaceTheOutwardFigureByItsLength)
                                 {{c.xb, 124}, {c.rightFinX, 99}},
                                 {{c.xb, 124}, {c.rightFinX, 149}}});
         drawDefaultInwardFigure(expected);
-        EXPECT_TRUE(sameImage(draw(source), expected));
+        EXPECT_TRUE(sameImage(drawOnNewPicture(source), expected));
     }
 }
 
-TEST(StackedPair, ThickLinesAreFilledUnderFinsAndFramedOverBoth)
+// T = 4 (C = 5, Y0 = 198): the grey fills of both main lines, upper rows
+// 123 … 126 and lower rows 273 … 276, with their dark grey fins from the corners.
+void drawThickFigures(Bitmap& expected)
 {
-    // T = 4: C = 5, Y0 = 198; upper rows 123 … 126, lower rows 273 … 276.
-    test::TableSettingSource source;
-    source.set(SettingField::ShaftThickness, "4")
-        .set(SettingField::FillGray, "128")
-        .set(SettingField::FinGray, "64")
-        .set(SettingField::FrameGray, "0");
-
-    Bitmap expected(600, 400);
     paintBlock(expected, 224, 123, 372, 126, 0x808080);
     paintBlock(expected, 224, 273, 373, 276, 0x808080);
     drawSegments(expected,
@@ -84,30 +71,31 @@ TEST(StackedPair, ThickLinesAreFilledUnderFinsAndFramedOverBoth)
                   {{373, 273}, {330, 248}},
                   {{373, 276}, {330, 301}}},
                  0x404040);
+}
+
+TEST(StackedPair, ThickLinesAreFilledUnderFinsAndFramedOverBoth)
+{
+    test::TableSettingSource source;
+    source.set(SettingField::ShaftThickness, "4")
+        .set(SettingField::FillGray, "128")
+        .set(SettingField::FinGray, "64")
+        .set(SettingField::FrameGray, "0");
+
+    Bitmap expected(600, 400);
+    drawThickFigures(expected);
     for (const auto& [x0, y0, x1, y1] : {std::array{224, 123, 372, 126}, std::array{224, 273, 373, 276}}) {
         paintBlock(expected, x0, y0, x1, y0, kBlack);
         paintBlock(expected, x0, y1, x1, y1, kBlack);
         paintBlock(expected, x0, y0, x0, y1, kBlack);
         paintBlock(expected, x1, y0, x1, y1, kBlack);
     }
-    EXPECT_TRUE(sameImage(draw(source), expected));
+    EXPECT_TRUE(sameImage(drawOnNewPicture(source), expected));
 
     // Without a frame the fill shows up to the edges the clear pen allows.
     source.set(SettingField::FrameWidth, "0");
     Bitmap unframed(600, 400);
-    paintBlock(unframed, 224, 123, 372, 126, 0x808080);
-    paintBlock(unframed, 224, 273, 373, 276, 0x808080);
-    drawSegments(unframed,
-                 {{{224, 123}, {181, 98}},
-                  {{224, 126}, {181, 151}},
-                  {{372, 123}, {415, 98}},
-                  {{372, 126}, {415, 151}},
-                  {{224, 273}, {267, 248}},
-                  {{224, 276}, {267, 301}},
-                  {{373, 273}, {330, 248}},
-                  {{373, 276}, {330, 301}}},
-                 0x404040);
-    EXPECT_TRUE(sameImage(draw(source), unframed));
+    drawThickFigures(unframed);
+    EXPECT_TRUE(sameImage(drawOnNewPicture(source), unframed));
 }
 
 TEST(StackedPair, ZeroWidthsHideFinsOrMainLines)
@@ -117,7 +105,7 @@ TEST(StackedPair, ZeroWidthsHideFinsOrMainLines)
     Bitmap linesOnly(600, 400);
     paintBlock(linesOnly, 224, 124, 372, 124, kBlack);
     paintBlock(linesOnly, 224, 274, 373, 274, kBlack);
-    EXPECT_TRUE(sameImage(draw(source), linesOnly));
+    EXPECT_TRUE(sameImage(drawOnNewPicture(source), linesOnly));
 
     source.set(SettingField::FinWidth, "1").set(SettingField::FrameWidth, "0");
     Bitmap finsOnly(600, 400);
@@ -129,7 +117,7 @@ TEST(StackedPair, ZeroWidthsHideFinsOrMainLines)
                             {{224, 274}, {267, 299}},
                             {{373, 274}, {330, 249}},
                             {{373, 274}, {330, 299}}});
-    EXPECT_TRUE(sameImage(draw(source), finsOnly));
+    EXPECT_TRUE(sameImage(drawOnNewPicture(source), finsOnly));
 }
 
 TEST(StackedPair, NegativeLengthsDrawWhatTheFormulasGive)
@@ -144,7 +132,7 @@ TEST(StackedPair, NegativeLengthsDrawWhatTheFormulasGive)
                             {{292, 124}, {335, 99}},
                             {{292, 124}, {335, 149}}});
     drawDefaultInwardFigure(expected);
-    EXPECT_TRUE(sameImage(draw(source), expected));
+    EXPECT_TRUE(sameImage(drawOnNewPicture(source), expected));
 }
 
 } // namespace
