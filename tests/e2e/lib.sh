@@ -1,0 +1,91 @@
+# shellcheck shell=bash
+# Shared by the end-to-end scripts (source it): a private Xvfb, the program
+# under test, its window, and bounded waits. A bare X server has no window
+# manager, so windows have no frame and a client area sits where the frame
+# would. Sets `work` (a temporary folder, removed on exit), `wid` (the main
+# window) and `app_pid`.
+
+caption='基礎実験・ミュラー・リヤー錯視の測定（キャンセル法による調整法）'
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+wid=
+
+e2e_cleanup() {
+  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap e2e_cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# wait_until <seconds> <command>...: polls the command every 50 ms until it
+# succeeds; fails (returns 1) once the time is up.
+wait_until() {
+  local tries=$(($1 * 20))
+  shift
+  while ! "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.05
+  done
+}
+
+# Xvfb picks a free display itself and names it once it accepts clients.
+start_xvfb() {
+  mkfifo "$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  local display
+  read -r -t 10 display <"$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$display"
+  unset QT_QPA_PLATFORM
+}
+
+# start_program <path>: starts it (killed after 20 s at the latest), waits for
+# its window and gives that the keyboard focus, the window manager's part.
+start_program() {
+  timeout 20 "$1" >"$work/program.log" 2>&1 &
+  app_pid=$!
+  wid=$(timeout 10 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n 1) ||
+    fail "no window captioned $caption"
+  xdotool windowfocus --sync "$wid"
+}
+
+# click <x> <y>: a left click at client coordinates of the main window.
+click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
+
+# type_into <x> <y> <text>: replaces the text of the edit at x, y.
+type_into() {
+  click "$1" "$2"
+  xdotool key ctrl+a type --delay 2 "$3"
+}
+
+# The error box is captioned with the program file's name.
+error_box_shown() { xdotool search --onlyvisible --name '^muller-lyer$' >/dev/null 2>&1; }
+no_error_box() { ! error_box_shown; }
+
+# dismiss_error_box <what brought it up>: waits for the box, closes it with
+# Return and gives the main window the focus back.
+dismiss_error_box() {
+  local box
+  box=$(timeout 10 xdotool search --sync --onlyvisible --name '^muller-lyer$' | head -n 1) ||
+    fail "no error box after $1"
+  xdotool windowfocus --sync "$box" key Return
+  wait_until 5 no_error_box || fail "the error box did not close"
+  xdotool windowfocus --sync "$wid"
+}
+
+# Alt+C closes the window, which ends the program with 0. Had an error box
+# come up, it would block the key, and the program would not end.
+close_with_alt_c() {
+  xdotool key alt+c
+  local status=0
+  wait "$app_pid" || status=$?
+  app_pid=
+  [ "$status" -eq 0 ] || fail "program exited with $status: $(cat "$work/program.log")"
+}

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Drives trials and saving in the real program on a bare X server and compares
+# every saved file, byte for byte, with what render_stimulus draws for the same
+# settings: the first trial saved right after start is the stacked pair at 50
+# or 250 (nothing else); ↑ in the length control adds exactly 1; a path in a
+# missing folder brings up the error box and the program goes on; choosing the
+# Brentano form starts a new trial at 50 or 250, and saving it over the first
+# file leaves the new image. Alt+C then ends the program with 0.
+#
+# Usage: trial_save_e2e.sh <path to muller-lyer> <path to render_stimulus>
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+program=$1
+render=$2
+
+# Client coordinates of the controls used, from the window definition.
+spin_text=(680 474)  # SpinEdit1 at 656, 456, 73 × 37; its arrows take the right 16 px
+button3=(758 602)    # Button3 (save) at 680, 584, 157 × 37
+edit3=(804 657)      # Edit3 (path) at 680, 644, 249 × 27
+# RadioGroup1 at 472, 596, 161 × 89 shares the height below its caption
+# between its two items: the second, "ブレンターノ型", takes the lower half,
+# rows 649 … 679 with the 21-px caption font (645 … 680 for any font of 12 to
+# 24 px). The click lands on its text, right of the round indicator, mid-row.
+brentano_item=(520 664)
+
+# The expected files: a trial start draws twice, each ↑ once more.
+expected=$work/expected
+mkdir "$expected"
+for n in 50 250; do
+  "$render" "$expected/stacked_$n.bmp" 0 "$n" "$n"
+  "$render" "$expected/stacked_$((n + 1)).bmp" 0 "$n" "$n" "$((n + 1))"
+  "$render" "$expected/brentano_$n.bmp" 1 "$n" "$n"
+done
+# The comparisons below tell these apart only if they differ.
+for pair in stacked_50:stacked_250 stacked_50:stacked_51 stacked_250:stacked_251 \
+  stacked_50:brentano_50 stacked_250:brentano_250 brentano_50:brentano_250; do
+  ! cmp -s "$expected/${pair%:*}.bmp" "$expected/${pair#*:}.bmp" ||
+    fail "the renders ${pair%:*} and ${pair#*:} are equal: the core draws no difference"
+done
+
+# expect_one_of <file> <name>...: prints the name of the expected render the
+# file equals; fails the test when it equals none.
+expect_one_of() {
+  local file=$1 name
+  shift
+  for name in "$@"; do
+    if cmp -s "$file" "$expected/$name.bmp"; then
+      echo "$name"
+      return
+    fi
+  done
+  echo "FAIL: $file equals none of $*: $(cmp "$file" "$expected/$1.bmp" 2>&1 || true)" >&2
+  return 1
+}
+
+# save_to <path>: types the path into Edit3 and presses the save button.
+save_to() {
+  type_into "${edit3[@]}" "$1"
+  click "${button3[@]}"
+}
+
+saved=$work/saved
+mkdir "$saved"
+first=$saved/stimulus.bmp
+up=$saved/up.bmp
+
+start_xvfb
+start_program "$program"
+
+# The first trial, saved right after start.
+save_to "$first"
+wait_until 10 test -f "$first" || fail "no file saved at $first"
+first_trial=$(expect_one_of "$first" stacked_50 stacked_250) || exit 1
+start=${first_trial#stacked_}
+
+# ↑ in the length control: a click into its text gives it the focus (the
+# save left it on the draw button).
+click "${spin_text[@]}"
+xdotool key Up
+save_to "$up"
+wait_until 10 test -f "$up" || fail "no file saved at $up"
+expect_one_of "$up" "stacked_$((start + 1))" >/dev/null
+
+# A path in a missing folder: the error box, and nothing written.
+save_to "$work/missing/stimulus.bmp"
+dismiss_error_box "saving into a missing folder"
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended after the error box"
+[ ! -e "$work/missing" ] || fail "saving into a missing folder created something"
+
+# The Brentano form starts a new trial; saved over the first file, which must
+# then hold the new image.
+cp "$first" "$work/first.bmp"
+first_replaced() { ! cmp -s "$first" "$work/first.bmp"; }
+click "${brentano_item[@]}"
+save_to "$first"
+wait_until 10 first_replaced || fail "saving again left $first unchanged"
+expect_one_of "$first" brentano_50 brentano_250 >/dev/null
+
+# Only the saved files, no temporary left behind.
+listing=$(shopt -s dotglob nullglob && cd "$saved" && echo *)
+[ "$listing" = "stimulus.bmp up.bmp" ] || fail "the save folder holds: $listing"
+
+close_with_alt_c
+echo "PASS (first trial at $start)"
