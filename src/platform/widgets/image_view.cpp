@@ -2,7 +2,27 @@
 
 #include <QPainter>
 
+#include <cstddef>
+
 namespace ml {
+namespace {
+
+// The bitmap keeps 0x00RRGGBB; RGB32 wants the top byte set. Written so that
+// the compiler vectorises it at -O2 (no aliasing, whole blocks of eight): run
+// on every repaint, it is as much work as a plain clear of the image.
+void copyOpaque(const Rgb* __restrict source, QRgb* __restrict target, std::size_t count) noexcept
+{
+    constexpr std::size_t block = 8;
+    std::size_t i = 0;
+    for (; i + block <= count; i += block) {
+        for (std::size_t j = 0; j < block; ++j)
+            target[i + j] = 0xFF000000u | source[i + j];
+    }
+    for (; i < count; ++i)
+        target[i] = 0xFF000000u | source[i];
+}
+
+} // namespace
 
 ImageView::ImageView(int width, int height, QWidget* parent)
     : QWidget(parent)
@@ -14,18 +34,21 @@ ImageView::ImageView(int width, int height, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QImage ImageView::toImage() const
+const QImage& ImageView::refreshFrame() const
 {
     const Bitmap& bitmap = picture_.bitmap();
-    QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB32);
-    const Rgb* source = bitmap.pixels().data();
-    for (int y = 0; y < bitmap.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        // The bitmap keeps 0x00RRGGBB; RGB32 wants the top byte set.
-        for (int x = 0; x < bitmap.width(); ++x)
-            row[x] = 0xFF000000u | *source++;
-    }
-    return image;
+    if (frame_.isNull())
+        frame_ = QImage(bitmap.width(), bitmap.height(), QImage::Format_RGB32);
+    // RGB32 rows are never padded (four bytes a pixel), so the frame is one run
+    // of pixels like the bitmap. bits() detaches first if a copy is still shared.
+    const std::vector<Rgb>& source = bitmap.pixels();
+    copyOpaque(source.data(), reinterpret_cast<QRgb*>(frame_.bits()), source.size());
+    return frame_;
+}
+
+QImage ImageView::toImage() const
+{
+    return refreshFrame();
 }
 
 void ImageView::paintEvent(QPaintEvent*)
@@ -34,7 +57,7 @@ void ImageView::paintEvent(QPaintEvent*)
     // On a screen that scales the window, every pixel becomes a block of
     // whole device pixels: interpolation would blur a 1-pixel line into grey.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPoint(0, 0), toImage());
+    painter.drawImage(QPoint(0, 0), refreshFrame());
 }
 
 } // namespace ml

@@ -29,7 +29,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// Refreshes the frame from the bitmap. The frame is kept between paints:
+    /// a new 600 × 400 image on every keypress would cost more than the draw
+    /// pass itself (a fresh allocation of that size is fresh pages to fault in).
+    const QImage& refreshFrame() const;
+
     Picture picture_;
+    mutable QImage frame_;
 };
 
 } // namespace ml
