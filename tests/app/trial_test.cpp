@@ -129,6 +129,56 @@ TEST_F(Trials, EveryChangeOfTheLengthRedrawsOnce)
     EXPECT_TRUE(reporter.messages.isEmpty());
 }
 
+TEST_F(Trials, KeysInTheLengthControlRedrawOncePerChangeOfTheText)
+{
+    create({ 0 });
+    showActive();
+    int beeps = 0;
+    form->SpinEdit1->setBeep([&beeps] { ++beeps; });
+    QWidget* control = QApplication::focusWidget();
+    ASSERT_TRUE(test::focusWithin(control, form->SpinEdit1));
+
+    int before = form->drawPassCount();
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(control, Qt::Key_Up);
+    EXPECT_EQ(form->SpinEdit1->value(), 55);
+    EXPECT_EQ(form->drawPassCount(), before + 5);
+    EXPECT_TRUE(sameImage(image(), coreDrawing(55)));
+
+    // Emptying the text and typing "12": the empty text (length 0), "1", "12".
+    before = form->drawPassCount();
+    QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(control, Qt::Key_Delete);
+    QTest::keyClicks(control, "12");
+    EXPECT_EQ(form->drawPassCount(), before + 3);
+    EXPECT_TRUE(sameImage(image(), coreDrawing(12)));
+
+    // Enter only beeps.
+    before = form->drawPassCount();
+    QTest::keyClick(control, Qt::Key_Return);
+    EXPECT_EQ(form->drawPassCount(), before);
+    EXPECT_EQ(beeps, 1);
+
+    // Below zero and around both ends of the 32-bit range, every value is drawn.
+    const struct {
+        std::int32_t from;
+        Qt::Key key;
+        std::int32_t to;
+    } steps[] = {
+        { 0, Qt::Key_Down, -1 },
+        { 2147483647, Qt::Key_Up, -2147483647 - 1 },
+        { -2147483647 - 1, Qt::Key_Down, 2147483647 },
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.to);
+        form->SpinEdit1->setValue(step.from);
+        QTest::keyClick(control, step.key);
+        EXPECT_EQ(form->SpinEdit1->value(), step.to);
+        EXPECT_TRUE(sameImage(image(), coreDrawing(step.to)));
+    }
+    EXPECT_TRUE(reporter.messages.isEmpty());
+}
+
 TEST_F(Trials, ABadInitialLengthStopsTheTrialBeforeTheLengthChanges)
 {
     create({ 0 });
