@@ -115,13 +115,12 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    benchmark::RegisterBenchmark("baseline", drawPass)
-        ->Repetitions(kRepetitions)
-        ->ReportAggregatesOnly(true);
+    benchmark::RegisterBenchmark("baseline", drawPass)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
     benchmark::RegisterBenchmark("keypress_to_pixels", keypress, &form, &reporter)
         ->Repetitions(kRepetitions)
         ->ReportAggregatesOnly(true);
 
-    const int status = ml::bench::runWithRatios(argc, argv, "baseline/repeats:" + std::to_string(kRepetitions));
+    const int status
+        = ml::bench::runWithRatios(argc, argv, "baseline/repeats:" + std::to_string(kRepetitions));
     return measurementFailed ? 1 : status;
 }

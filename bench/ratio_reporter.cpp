@@ -17,7 +17,8 @@ public:
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
                 continue;
-            const std::string name = run.run_type == Run::RT_Aggregate ? run.run_name.str() : run.benchmark_name();
+            const std::string name
+                = run.run_type == Run::RT_Aggregate ? run.run_name.str() : run.benchmark_name();
             times_[name] = run.GetAdjustedRealTime();
         }
     }

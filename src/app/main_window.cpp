@@ -54,7 +54,7 @@ void TForm1::connectEvents()
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 
     auto* closeKeys = new CloseKeyFilter(*BitBtn1, this);
-    for (QPushButton* button : { BitBtn1, Button1, Button2, Button3 })
+    for (QPushButton* button : {BitBtn1, Button1, Button2, Button3})
         button->installEventFilter(closeKeys);
     for (QRadioButton* item : RadioGroup1->items())
         item->installEventFilter(closeKeys);

@@ -122,7 +122,7 @@ private:
     RandomSource seedRandom_;
     std::unique_ptr<TrialRandom> random_;
     HandlerBoundary boundary_;
-    FormSettings settings_ { *this };
+    FormSettings settings_{*this};
     int drawPasses_ = 0;
 };
 

@@ -41,7 +41,7 @@ struct ControlDef {
     const char* name;
     Place place; // creates the control and binds its field
     int left, top, width, height;
-    int tab; // position in the tab order; -1: none
+    int tab;          // position in the tab order; -1: none
     const char* text; // caption, default text or value; a radio group's caption, then its items
     FontColor color = FontColor::Window;
     int fontHeight = 0; // 0: the window's
@@ -190,7 +190,7 @@ void applyColor(QWidget& control, FontColor color)
     // Set for every text role: a label draws WindowText, an edit Text, a
     // button ButtonText; children of a compound control inherit the palette.
     QPalette palette = control.palette();
-    for (const QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(role, colorOf(color));
     control.setPalette(palette);
 }
@@ -200,8 +200,8 @@ void applyColor(QWidget& control, FontColor color)
 std::vector<QWidget*> tabStops(QWidget* control)
 {
     if (auto* group = qobject_cast<RadioGroup*>(control))
-        return { group->items().begin(), group->items().end() };
-    return { control };
+        return {group->items().begin(), group->items().end()};
+    return {control};
 }
 
 } // namespace

@@ -6,7 +6,7 @@ namespace ml {
 
 QString windowFontFamily(const QStringList& installed)
 {
-    static const char* const preferred[] = { "ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic" };
+    static const char* const preferred[] = {"ＭＳ Ｐゴシック", "MS PGothic", "IPAPGothic"};
     for (const char* family : preferred) {
         const QString name = QString::fromUtf8(family);
         if (installed.contains(name, Qt::CaseInsensitive))

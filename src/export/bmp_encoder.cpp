@@ -39,30 +39,30 @@ std::vector<std::uint8_t> encodeBmp24(const Bitmap& bitmap)
     out.push_back('B'); // file type "BM"
     out.push_back('M');
     putU32(out, pixelOffset + pixelBytes); // file size
-    putU16(out, 0); // reserved
-    putU16(out, 0); // reserved
-    putU32(out, pixelOffset); // offset of the pixel data: no colour table in between
+    putU16(out, 0);                        // reserved
+    putU16(out, 0);                        // reserved
+    putU32(out, pixelOffset);              // offset of the pixel data: no colour table in between
 
     // Information header.
-    putU32(out, kInfoHeaderBytes); // its own size
-    putU32(out, static_cast<std::uint32_t>(width)); // width
+    putU32(out, kInfoHeaderBytes);                   // its own size
+    putU32(out, static_cast<std::uint32_t>(width));  // width
     putU32(out, static_cast<std::uint32_t>(height)); // height, positive: rows bottom-up
-    putU16(out, 1); // planes
-    putU16(out, 24); // bits per pixel
-    putU32(out, 0); // compression: none
-    putU32(out, pixelBytes); // image size
-    putU32(out, 0); // horizontal resolution: unknown
-    putU32(out, 0); // vertical resolution: unknown
-    putU32(out, 0); // colours used: no table at 24 bits
-    putU32(out, 0); // important colours: all
+    putU16(out, 1);                                  // planes
+    putU16(out, 24);                                 // bits per pixel
+    putU32(out, 0);                                  // compression: none
+    putU32(out, pixelBytes);                         // image size
+    putU32(out, 0);                                  // horizontal resolution: unknown
+    putU32(out, 0);                                  // vertical resolution: unknown
+    putU32(out, 0);                                  // colours used: no table at 24 bits
+    putU32(out, 0);                                  // important colours: all
 
     // Pixels, bottom row first, as blue, green, red.
     const std::size_t padding = rowBytes - static_cast<std::size_t>(width) * 3u;
     for (int y = height - 1; y >= 0; --y) {
         for (int x = 0; x < width; ++x) {
             const Rgb pixel = bitmap.pixel(x, y);
-            out.push_back(static_cast<std::uint8_t>(pixel)); // blue
-            out.push_back(static_cast<std::uint8_t>(pixel >> 8)); // green
+            out.push_back(static_cast<std::uint8_t>(pixel));       // blue
+            out.push_back(static_cast<std::uint8_t>(pixel >> 8));  // green
             out.push_back(static_cast<std::uint8_t>(pixel >> 16)); // red
         }
         out.insert(out.end(), padding, 0);

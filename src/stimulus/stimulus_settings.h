@@ -20,7 +20,7 @@ struct StimulusSettings {
     std::int32_t FinGray = 0;
     std::int32_t FinLength = 0;
     std::int32_t FinAngle = 0;
-    std::int32_t StackGap = 0;       // G
+    std::int32_t StackGap = 0; // G
     std::int32_t FigureType = 0;
 };
 

@@ -16,7 +16,7 @@ public:
 
 private:
     std::mt19937 engine_;
-    std::uniform_int_distribution<int> coin_ { 0, 1 };
+    std::uniform_int_distribution<int> coin_{0, 1};
 };
 
 } // namespace

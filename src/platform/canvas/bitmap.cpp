@@ -5,9 +5,9 @@
 namespace ml {
 
 Bitmap::Bitmap(int width, int height)
-    : width_(width),
-      height_(height),
-      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFFFFFFu)
+    : width_(width)
+    , height_(height)
+    , pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFFFFFFu)
 {
 }
 

@@ -27,7 +27,10 @@ struct Pen {
 /// passes): a canvas belongs to its image.
 class Canvas {
 public:
-    explicit Canvas(Bitmap& target) noexcept : target_(target) {}
+    explicit Canvas(Bitmap& target) noexcept
+        : target_(target)
+    {
+    }
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 

@@ -9,7 +9,10 @@ namespace ml::detail {
 
 namespace {
 
-std::int64_t magnitude(std::int64_t v) noexcept { return v < 0 ? -v : v; }
+std::int64_t magnitude(std::int64_t v) noexcept
+{
+    return v < 0 ? -v : v;
+}
 
 } // namespace
 

@@ -7,13 +7,13 @@
 namespace ml::detail {
 
 Coverage::Coverage(Bitmap& target, Rgb color)
-    : target_(target),
-      color_(color),
-      width_(target.width()),
-      height_(target.height()),
-      firstRow_(target.height()),
-      counts_(std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(target.height()))),
-      runs_(std::make_unique_for_overwrite<Run[]>(static_cast<std::size_t>(target.height()) * kRunsPerRow))
+    : target_(target)
+    , color_(color)
+    , width_(target.width())
+    , height_(target.height())
+    , firstRow_(target.height())
+    , counts_(std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(target.height())))
+    , runs_(std::make_unique_for_overwrite<Run[]>(static_cast<std::size_t>(target.height()) * kRunsPerRow))
 {
 }
 

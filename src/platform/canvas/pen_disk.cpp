@@ -9,7 +9,10 @@ namespace ml::detail {
 
 namespace {
 
-std::int64_t magnitude(std::int64_t v) noexcept { return v < 0 ? -v : v; }
+std::int64_t magnitude(std::int64_t v) noexcept
+{
+    return v < 0 ? -v : v;
+}
 
 /// The largest value ≤ limit with the given parity (0 or 1), or −1 if none ≥ 0.
 std::int64_t largestWithParity(std::int64_t limit, std::int64_t parity) noexcept

@@ -9,7 +9,11 @@ namespace ml {
 /// die together, so the pen's state outlives any one drawing on the image.
 class Picture {
 public:
-    Picture(int width, int height) : bitmap_(width, height), canvas_(bitmap_) {}
+    Picture(int width, int height)
+        : bitmap_(width, height)
+        , canvas_(bitmap_)
+    {
+    }
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 

@@ -13,7 +13,10 @@ namespace ml::detail {
 namespace {
 
 /// Round half up, as the platform's stroke widening does.
-std::int64_t roundHalfUp(double value) { return static_cast<std::int64_t>(std::floor(value + 0.5)); }
+std::int64_t roundHalfUp(double value)
+{
+    return static_cast<std::int64_t>(std::floor(value + 0.5));
+}
 
 // A sloped body is the parallelogram swept by the pen's cross-section. Its
 // offsets come from the perpendicular scaled to the width, (w·|dy|, w·|dx|)/L,

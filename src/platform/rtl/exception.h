@@ -9,7 +9,10 @@ namespace ml {
 /// stands in the program's error box. Handlers stop where one is thrown.
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    explicit Exception(const std::string& message)
+        : std::runtime_error(message)
+    {
+    }
 };
 
 /// Thrown when a setting's text is not a 32-bit integer.

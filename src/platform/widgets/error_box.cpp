@@ -15,7 +15,7 @@ QString withClosingPeriod(const QString& message)
 std::unique_ptr<QMessageBox> makeErrorBox(const QString& message, QWidget* parent)
 {
     return std::make_unique<QMessageBox>(QMessageBox::Critical, QCoreApplication::applicationName(),
-        withClosingPeriod(message), QMessageBox::Ok, parent);
+                                         withClosingPeriod(message), QMessageBox::Ok, parent);
 }
 
 void MessageBoxReporter::report(const QString& message)

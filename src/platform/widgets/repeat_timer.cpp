@@ -22,7 +22,7 @@ public:
     }
 
     void start(std::chrono::milliseconds firstDelay, std::chrono::milliseconds interval,
-        std::function<void()> tick) override
+               std::function<void()> tick) override
     {
         interval_ = static_cast<int>(interval.count());
         tick_ = std::move(tick);

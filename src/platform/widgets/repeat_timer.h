@@ -14,8 +14,8 @@ public:
 
     /// Calls `tick` once `firstDelay` from now and then every `interval`, until
     /// stop() or the next start(). `tick` may call stop() or start().
-    virtual void start(
-        std::chrono::milliseconds firstDelay, std::chrono::milliseconds interval, std::function<void()> tick)
+    virtual void start(std::chrono::milliseconds firstDelay, std::chrono::milliseconds interval,
+                       std::function<void()> tick)
         = 0;
     /// No tick after this until the next start(); harmless when not running.
     virtual void stop() = 0;

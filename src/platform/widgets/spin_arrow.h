@@ -19,8 +19,8 @@ class SpinArrow : public QWidget {
 public:
     enum class Direction { Up, Down };
 
-    static constexpr std::chrono::milliseconds firstRepeatDelay { 400 };
-    static constexpr std::chrono::milliseconds repeatInterval { 100 };
+    static constexpr std::chrono::milliseconds firstRepeatDelay{400};
+    static constexpr std::chrono::milliseconds repeatInterval{100};
 
     SpinArrow(Direction direction, QWidget* parent);
 

@@ -49,8 +49,8 @@ bool isAcceptedText(const QString& text)
 {
     if (text == QLocale().decimalPoint())
         return true;
-    return std::all_of(
-        text.begin(), text.end(), [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-'; });
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-'; });
 }
 
 } // namespace
@@ -64,7 +64,7 @@ SpinEdit::SpinEdit(QWidget* parent)
     connect(this, &QLineEdit::textChanged, this, &SpinEdit::changed);
     connect(up_, &SpinArrow::stepped, this, &SpinEdit::stepUp);
     connect(down_, &SpinArrow::stepped, this, &SpinEdit::stepDown);
-    for (SpinArrow* arrow : { up_, down_ }) {
+    for (SpinArrow* arrow : {up_, down_}) {
         // The application normally does this already, before the press reaches
         // the arrow; this covers a focus policy that would stop it.
         connect(arrow, &SpinArrow::pressed, this, [this] {
