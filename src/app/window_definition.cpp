@@ -36,7 +36,7 @@ struct ControlDef;
 using Place = QWidget* (*)(TForm1&, const ControlDef&);
 
 /// One control. Labels size themselves to their captions: their width and
-/// height are the sizes the captions had in the original font.
+/// height are the sizes the captions have in "ＭＳ Ｐゴシック".
 struct ControlDef {
     const char* name;
     Place place; // creates the control and binds its field

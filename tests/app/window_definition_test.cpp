@@ -143,7 +143,7 @@ TEST_F(WindowDefinition, EveryControlHasItsPlaceTextColourAndFont)
         EXPECT_EQ(w->pos(), QPoint(c.left, c.top));
         if (auto* label = qobject_cast<const QLabel*>(w)) {
             // A label takes the size of its caption in the font at hand; the
-            // definition's sizes are those of the original font. IPAPGothic
+            // definition's sizes are those in "ＭＳ Ｐゴシック". IPAPGothic
             // matches its Japanese advances to the pixel (measured 0 to 2 px),
             // but its Latin letters and digits run wider ("pixels" 51 px for
             // 45, "（0黒～255白）" 125 for 117) and its line height holds 2 px
