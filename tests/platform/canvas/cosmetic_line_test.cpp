@@ -14,6 +14,7 @@ namespace ml {
 namespace {
 
 using detail::Int128;
+using test::drawLine;
 
 constexpr Rgb kInk = 0x000000;
 constexpr Rgb kPaper = 0xFFFFFF;
@@ -23,14 +24,6 @@ struct LineCase {
     Point to;
     std::vector<Point> pixels;
 };
-
-void drawLine(Bitmap& bitmap, Point from, Point to, std::int32_t width = 1)
-{
-    Canvas canvas(bitmap);
-    canvas.SetPenWidth(width);
-    canvas.MoveTo(from.x, from.y);
-    canvas.LineTo(to.x, to.y);
-}
 
 TEST(CosmeticLine, EveryOctantRoundsToNearestWithHalvesToTheSmallerCoordinate)
 {

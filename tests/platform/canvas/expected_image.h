@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas/bitmap.h"
+#include "platform/canvas/canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -90,5 +91,14 @@ private:
     int height_;
     std::vector<Rgb> pixels_;
 };
+
+/// One LineTo from `from` to `to` with a new solid black pen of the given width.
+inline void drawLine(Bitmap& bitmap, Point from, Point to, std::int32_t width = 1)
+{
+    Canvas canvas(bitmap);
+    canvas.SetPenWidth(width);
+    canvas.MoveTo(from.x, from.y);
+    canvas.LineTo(to.x, to.y);
+}
 
 } // namespace ml::test

@@ -11,6 +11,7 @@ namespace ml {
 namespace {
 
 using test::box;
+using test::drawLine;
 using test::join;
 using test::Runs;
 
@@ -24,14 +25,6 @@ struct StrokeCase {
     Point to;
     Runs pixels;
 };
-
-void stroke(Bitmap& bitmap, std::int32_t width, Point from, Point to)
-{
-    Canvas canvas(bitmap);
-    canvas.SetPenWidth(width);
-    canvas.MoveTo(from.x, from.y);
-    canvas.LineTo(to.x, to.y);
-}
 
 TEST(WideStroke, PaintsBodyAndRoundCaps)
 {
@@ -68,7 +61,7 @@ TEST(WideStroke, PaintsBodyAndRoundCaps)
     for (const StrokeCase& c : cases) {
         SCOPED_TRACE(c.what);
         Bitmap bitmap(600, 400);
-        stroke(bitmap, c.width, c.from, c.to);
+        drawLine(bitmap, c.from, c.to, c.width);
         EXPECT_TRUE(test::ExpectedImage(600, 400, kPaper).paint(c.pixels, kInk).matches(bitmap));
     }
 }
@@ -81,7 +74,7 @@ TEST(WideStroke, WidestPenAt45DegreesHasAnExactEdge)
     // so centres on it (x = y − 100) are in, and everything right of it.
     const std::int32_t shift = 100 - 2 * 759250125;
     Bitmap bitmap(600, 400);
-    stroke(bitmap, INT_MAX, {INT_MIN - shift, INT_MIN}, {INT_MAX, INT_MAX + shift});
+    drawLine(bitmap, {INT_MIN - shift, INT_MIN}, {INT_MAX, INT_MAX + shift}, INT_MAX);
     Runs runs;
     for (int y = 0; y < 400; ++y)
         runs.push_back({y, y < 100 ? 0 : y - 100, 599});
@@ -97,8 +90,8 @@ TEST(WideStroke, DirectionDoesNotMatter)
                 const Point b{a.x + dx, a.y + dy};
                 Bitmap forward(60, 60);
                 Bitmap backward(60, 60);
-                stroke(forward, width, a, b);
-                stroke(backward, width, b, a);
+                drawLine(forward, a, b, width);
+                drawLine(backward, b, a, width);
                 ASSERT_EQ(forward.pixels(), backward.pixels())
                     << "width " << width << " delta " << dx << "," << dy;
                 // The end point is painted too: caps are round, not left out.
