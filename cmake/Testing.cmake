@@ -1,0 +1,11 @@
+# Registers a GoogleTest program. Natively every test case becomes a test of
+# its own. In the Windows cross build the whole program is one test run under
+# Wine: starting Wine once per case would cost about a second each.
+function(ml_add_gtest target)
+  if(CMAKE_CROSSCOMPILING)
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES LABELS wine TIMEOUT 180)
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 30)
+  endif()
+endfunction()
