@@ -45,9 +45,9 @@ void CloseButton::setGlyph(int size)
     const HBITMAP glyph = ::CreateCompatibleBitmap(screen, size, size);
     ::ReleaseDC(nullptr, screen);
     const HGDIOBJ previous = ::SelectObject(dc, glyph);
-    RECT area { 0, 0, size, size };
+    RECT area{0, 0, size, size};
     ::FillRect(dc, &area, ::GetSysColorBrush(COLOR_BTNFACE));
-    ::DrawFrameControl(dc, &area, DFC_CAPTION, DFCS_CAPTIONCLOSE | DFCS_FLAT | DFCS_TRANSPARENT);
+    ::DrawFrameControl(dc, &area, DFC_CAPTION, DFCS_CAPTIONCLOSE | DFCS_FLAT);
     ::SelectObject(dc, previous);
     ::DeleteDC(dc);
 
@@ -75,7 +75,7 @@ void RadioGroup::setItemIndex(int index)
 {
     for (int i = 0; i < kItems; ++i)
         ::SendMessageW(items_[static_cast<std::size_t>(i)].hwnd(), BM_SETCHECK,
-            i == index ? BST_CHECKED : BST_UNCHECKED, 0);
+                       i == index ? BST_CHECKED : BST_UNCHECKED, 0);
     itemClicked();
 }
 
