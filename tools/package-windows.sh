@@ -9,9 +9,11 @@ cd "$(dirname "$0")/.."
 
 tools/install-deps.sh >&2
 
+# The same optimisation as the tested build; the debug information is
+# stripped from the copy that goes into the zip.
 build=build-win-release
 cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=Release -DML_BUILD_TESTS=OFF -DML_BUILD_BENCHMARKS=OFF >&2
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DML_BUILD_TESTS=OFF -DML_BUILD_BENCHMARKS=OFF >&2
 cmake --build "$build" -j "$(nproc)" --target muller-lyer >&2
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
@@ -32,5 +34,5 @@ mkdir -p dist
 zip=$PWD/dist/$name.zip
 rm -f "$zip"
 # A fixed time stamp: the same sources give the same zip.
-(cd "$stage" && cmake -E tar cf "$zip" --format=zip --mtime=2000-01-01T00:00:00Z "$name")
+(cd "$stage" && cmake -E tar cf "$zip" --format=zip --mtime="2000-01-01 00:00:00 UTC" "$name")
 echo "$zip"
