@@ -5,7 +5,8 @@
 # screen and saves it, under the default path c:\stimulus.bmp as typed, as
 # the very file the Linux build writes; ↑ five times adds exactly 5; a bad
 # setting text brings up the error box and the program goes on; choosing the
-# Brentano form starts a new trial at 50 or 250; Alt+C ends the program with 0.
+# Brentano form starts a new trial at 50 or 250; Tab, Shift+Tab, Enter and Esc
+# move and press as in a dialog; Alt+C ends the program with 0.
 #
 # Usage: wine_e2e.sh <muller-lyer.exe> <Linux render_stimulus> <wine_run.sh> <Wine prefix>
 set -euo pipefail
@@ -114,6 +115,24 @@ expect_one_of "$saved/brentano.bmp" brentano_50 brentano_250 >/dev/null
 
 listing=$(shopt -s dotglob nullglob && cd "$saved" && echo *)
 [ "$listing" = "brentano.bmp up.bmp" ] || fail "the save folder holds: $listing"
+
+# The keyboard: after a trial the focus is in the length control, and Tab
+# goes on to the save button, which Enter presses. The save leaves the focus
+# on the draw button; Esc presses nothing; Shift+Tab goes back along the tab
+# order through the close button, wraps to the next-trial button and reaches
+# the save button again after six steps.
+keyed=$saved/keyed.bmp
+type_into "${edit3[@]}" "$(windows_path "$keyed")"
+click "${spin_text[@]}"
+xdotool key Tab Return
+wait_until 10 test -f "$keyed" || fail "Tab from the length control and Enter did not save"
+rm "$keyed"
+xdotool key Escape
+sleep 0.5
+[ ! -e "$keyed" ] || fail "Esc pressed a button"
+error_box_shown && fail "Esc brought up a message"
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Return
+wait_until 10 test -f "$keyed" || fail "six Shift+Tabs from the draw button and Enter did not save"
 
 close_with_alt_c
 rm -f "$default_file"
