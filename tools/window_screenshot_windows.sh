@@ -27,7 +27,12 @@ export DISPLAY=":$display"
 
 tests/wine/wine_run.sh "$prefix" "$program" &
 pids+=($!)
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n 1)
+wid=""
+for _ in $(seq 300); do
+  wid=$(xdotool search --onlyvisible --name "^${caption}$" 2>/dev/null | head -n 1) || true
+  [ -n "$wid" ] && break
+  sleep 0.1
+done
 xdotool windowfocus --sync "$wid"
 sleep 1 # let the first paint land
 import -window "$wid" "$output"

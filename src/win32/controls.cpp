@@ -79,9 +79,23 @@ void RadioGroup::setItemIndex(int index)
     itemClicked();
 }
 
+void RadioGroup::keepTabStopOnSelection()
+{
+    // The group's one tab stop sits on the selected item, so that Tab and
+    // Shift+Tab arrive there; with none selected, on the first.
+    const int target = selected_ < 0 ? 0 : selected_;
+    for (int i = 0; i < kItems; ++i) {
+        const HWND item = items_[static_cast<std::size_t>(i)].hwnd();
+        const LONG_PTR style = ::GetWindowLongPtrW(item, GWL_STYLE);
+        ::SetWindowLongPtrW(item, GWL_STYLE,
+                            i == target ? style | WS_TABSTOP : style & ~LONG_PTR{WS_TABSTOP});
+    }
+}
+
 void RadioGroup::bind()
 {
     selected_ = itemIndex();
+    keepTabStopOnSelection();
     for (RadioItem& item : items_)
         item.clicked = [this] { itemClicked(); };
 }
@@ -94,6 +108,7 @@ void RadioGroup::itemClicked()
     if (now == selected_)
         return;
     selected_ = now;
+    keepTabStopOnSelection();
     if (changed)
         changed();
 }

@@ -90,6 +90,7 @@ public:
 
 private:
     void itemClicked();
+    void keepTabStopOnSelection();
 
     Wnd box_;
     std::array<RadioItem, kItems> items_;

@@ -379,6 +379,18 @@ void MainWindow::reportError(const std::string& message)
     ::MessageBoxW(hwnd(), widen(withClosingPeriod(message)).c_str(), title.c_str(), MB_OK | MB_ICONSTOP);
 }
 
+void MainWindow::focusNextTabStop(HWND from, bool back)
+{
+    const HWND next = ::GetNextDlgTabItem(hwnd(), from, back ? TRUE : FALSE);
+    if (next == nullptr)
+        return;
+    ::SetFocus(next);
+    // Arriving by the keyboard selects an edit's whole text.
+    const Wnd* arrived = Wnd::from(next);
+    if (dynamic_cast<const Edit*>(arrived) != nullptr || arrived == &spinField_)
+        ::SendMessageW(next, EM_SETSEL, 0, -1);
+}
+
 bool MainWindow::moveFocusWithArrows(const MSG& message)
 {
     if (message.message != WM_KEYDOWN)
@@ -390,13 +402,7 @@ bool MainWindow::moveFocusWithArrows(const MSG& message)
     const HWND focus = ::GetFocus();
     if (dynamic_cast<const PushButton*>(Wnd::from(focus)) == nullptr || ::GetParent(focus) != hwnd())
         return false;
-    const HWND next = ::GetNextDlgTabItem(hwnd(), focus, back ? TRUE : FALSE);
-    if (next == nullptr)
-        return true;
-    ::SetFocus(next);
-    const Wnd* arrived = Wnd::from(next);
-    if (dynamic_cast<const Edit*>(arrived) != nullptr || arrived == &spinField_)
-        ::SendMessageW(next, EM_SETSEL, 0, -1);
+    focusNextTabStop(focus, back);
     return true;
 }
 
@@ -451,6 +457,13 @@ LRESULT MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SETFOCUS:
         if (lastFocus_ != nullptr)
             ::SetFocus(lastFocus_);
+        return 0;
+    case WM_NEXTDLGCTL:
+        // Tab and Shift+Tab, as the keyboard navigation asks for them.
+        if (LOWORD(lParam) == 0)
+            focusNextTabStop(::GetFocus(), wParam != 0);
+        else
+            ::SetFocus(reinterpret_cast<HWND>(wParam));
         return 0;
     case WM_DPICHANGED: {
         const RECT* suggested = reinterpret_cast<const RECT*>(lParam);

@@ -53,6 +53,8 @@ private:
     /// Arrow keys on a push button move the focus along the tab order, as
     /// the window's navigation does; true when the key was taken.
     bool moveFocusWithArrows(const MSG& message);
+    /// Moves the focus to the next (or previous) tab stop after from.
+    void focusNextTabStop(HWND from, bool back);
 
     int scale_ = 1;
     Picture picture_{600, 400};

@@ -6,7 +6,8 @@
 # the very file the Linux build writes; ↑ five times adds exactly 5; a bad
 # setting text brings up the error box and the program goes on; choosing the
 # Brentano form starts a new trial at 50 or 250; Tab, Shift+Tab, Enter and Esc
-# move and press as in a dialog; Alt+C ends the program with 0.
+# move and press as in a dialog, the arrow keys choose in the figure-type
+# group; Alt+C ends the program with 0.
 #
 # Usage: wine_e2e.sh <muller-lyer.exe> <Linux render_stimulus> <wine_run.sh> <Wine prefix>
 set -euo pipefail
@@ -58,6 +59,33 @@ screen_shows() {
   [ "$differing" = 0 ]
 }
 
+# find_window <name pattern> <seconds>: prints the first visible window so
+# named once there is one. Polls: a search that waits (--sync) gives up when
+# one of the windows Wine makes and drops while starting goes mid-search.
+find_window() {
+  local tries=$(($2 * 10)) found
+  while [ "$tries" -gt 0 ]; do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    if [ -n "$found" ]; then
+      echo "$found"
+      return
+    fi
+    tries=$((tries - 1))
+    sleep 0.1
+  done
+  return 1
+}
+
+# wine_dismiss_error_box <what brought it up>: as dismiss_error_box, with
+# the polling search.
+wine_dismiss_error_box() {
+  local box
+  box=$(find_window '^muller-lyer$' 10) || fail "no error box after $1"
+  xdotool windowfocus --sync "$box" key Return
+  wait_until 5 no_error_box || fail "the error box did not close"
+  xdotool windowfocus --sync "$wid"
+}
+
 # A Windows path for a file in our folder (Wine's drive Z: is the root).
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
@@ -73,8 +101,7 @@ rm -f "$default_file"
 start_xvfb
 timeout 60 "$wine_run" "$prefix" "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
-wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n 1) ||
-  fail "no window captioned $caption"
+wid=$(find_window "^${caption}\$" 30) || fail "no window captioned $caption: $(cat "$work/program.log")"
 xdotool windowfocus --sync "$wid"
 
 # Without a window manager, Wine's top-level X window is the client area.
@@ -103,7 +130,7 @@ screen_shows "stacked_$((start + 5))" || fail "the screen does not show the leng
 # A setting that is not an integer: the error box, then the program goes on.
 type_into "${edit1[@]}" abc
 click "${button1[@]}"
-dismiss_error_box "drawing with Edit1 = abc"
+wine_dismiss_error_box "drawing with Edit1 = abc"
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended after the error box"
 type_into "${edit1[@]}" 150
 
@@ -133,6 +160,13 @@ sleep 0.5
 error_box_shown && fail "Esc brought up a message"
 xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Return
 wait_until 10 test -f "$keyed" || fail "six Shift+Tabs from the draw button and Enter did not save"
+
+# Shift+Tab twice from the length control reaches the figure-type group, on
+# its selected item (the Brentano form); ↑ there selects the stacked pair,
+# which starts a trial.
+click "${spin_text[@]}"
+xdotool key shift+Tab shift+Tab Up
+wait_until 10 first_shown || fail "↑ in the figure-type group did not start a stacked-pair trial"
 
 close_with_alt_c
 rm -f "$default_file"
