@@ -4,7 +4,9 @@
 function(ml_add_gtest target)
   if(CMAKE_CROSSCOMPILING)
     add_test(NAME ${target} COMMAND ${target})
-    set_tests_properties(${target} PROPERTIES LABELS wine TIMEOUT 180)
+    # One Wine test at a time: programs of one prefix share one Wine desktop,
+    # and the end-to-end test's must be the one on its X display.
+    set_tests_properties(${target} PROPERTIES LABELS wine TIMEOUT 180 RESOURCE_LOCK wineprefix)
   else()
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 30)
   endif()

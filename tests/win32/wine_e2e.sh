@@ -95,6 +95,11 @@ save_to() {
 }
 
 "$(dirname "$wine_run")/wine_prefix.sh" "$prefix"
+# Programs of one prefix share Wine's desktop, which lives on the display of
+# the program that started it: wait until an earlier test's has gone, so that
+# ours opens on our X server.
+wineserver=$(command -v wineserver64 || command -v wineserver || echo /usr/lib/wine/wineserver64)
+WINEPREFIX=$prefix "$wineserver" -w
 default_file=$prefix/drive_c/stimulus.bmp
 rm -f "$default_file"
 
@@ -169,5 +174,6 @@ xdotool key shift+Tab shift+Tab Up
 wait_until 10 first_shown || fail "↑ in the figure-type group did not start a stacked-pair trial"
 
 close_with_alt_c
+WINEPREFIX=$prefix "$wineserver" -w # the desktop goes while its display is there
 rm -f "$default_file"
 echo "PASS (first trial at $start)"
