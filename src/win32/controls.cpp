@@ -71,14 +71,6 @@ int RadioGroup::itemIndex() const noexcept
     return -1;
 }
 
-void RadioGroup::setItemIndex(int index)
-{
-    for (int i = 0; i < kItems; ++i)
-        ::SendMessageW(items_[static_cast<std::size_t>(i)].hwnd(), BM_SETCHECK,
-                       i == index ? BST_CHECKED : BST_UNCHECKED, 0);
-    itemClicked();
-}
-
 void RadioGroup::keepTabStopOnSelection()
 {
     // The group's one tab stop sits on the selected item, so that Tab and

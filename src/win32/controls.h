@@ -80,8 +80,6 @@ public:
 
     /// The selected item, or -1 when none is.
     int itemIndex() const noexcept;
-    /// Selects the item (-1: none); runs `changed` if that is a different one.
-    void setItemIndex(int index);
 
     /// Connects the items to the group; call once after creating them.
     void bind();

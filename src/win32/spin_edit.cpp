@@ -54,10 +54,12 @@ LRESULT SpinArrow::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
             hold_->moveOver(pointerOver(lParam));
         return 0;
     case WM_LBUTTONUP:
-        if (::GetCapture() == hwnd())
-            ::ReleaseCapture();
+        // The release first: giving up the capture reports a capture change,
+        // which would otherwise end the hold without its step.
         if (hold_->isHeld())
             hold_->release(pointerOver(lParam));
+        if (::GetCapture() == hwnd())
+            ::ReleaseCapture();
         return 0;
     case WM_CAPTURECHANGED:
         // Another window took the mouse (a message box, say): the release

@@ -3,8 +3,9 @@
 # build's own renders: the window is found by its caption with a 1008 × 698
 # client area; the first trial shows exactly the stacked pair at 50 or 250 on
 # screen and saves it, under the default path c:\stimulus.bmp as typed, as
-# the very file the Linux build writes; ↑ five times adds exactly 5; a bad
-# setting text brings up the error box and the program goes on; choosing the
+# the very file the Linux build writes; ↑ and the upper arrow add exactly 1
+# each; a bad setting text brings up the error box and the program goes on;
+# choosing the
 # Brentano form starts a new trial at 50 or 250; Tab, Shift+Tab, Enter and Esc
 # move and press as in a dialog, the arrow keys choose in the figure-type
 # group; Alt+C ends the program with 0.
@@ -21,6 +22,7 @@ prefix=$4
 
 # Client coordinates of the controls used, from the window definition.
 spin_text=(680 474)     # SpinEdit1 at 656, 456, 73 × 37; its arrows take the right 16 px
+up_arrow=(721 464)      # its upper arrow: x 713 … 728, y 456 … 473
 button1=(952 524)       # Button1 (draw) at 908, 504, 89 × 41
 button3=(758 602)       # Button3 (save) at 680, 584, 157 × 37
 edit1=(308 585)         # Edit1 at 280, 572, 57 × 27
@@ -122,11 +124,13 @@ first=$(expect_one_of "$default_file" stacked_50 stacked_250) || exit 1
 start=${first#stacked_}
 screen_shows "$first" || fail "the screen and the saved file show different trials"
 
-# ↑ five times in the length control: exactly +5, on screen and in the file.
+# ↑ four times in the length control and a click on its upper arrow:
+# exactly +5, on screen and in the file.
 saved=$work/saved
 mkdir "$saved"
 click "${spin_text[@]}"
-xdotool key Up Up Up Up Up
+xdotool key Up Up Up Up
+click "${up_arrow[@]}"
 save_to "$saved/up.bmp"
 wait_until 10 test -f "$saved/up.bmp" || fail "no file saved after ↑"
 expect_one_of "$saved/up.bmp" "stacked_$((start + 5))" >/dev/null
