@@ -5,10 +5,9 @@
 # screen and saves it, under the default path c:\stimulus.bmp as typed, as
 # the very file the Linux build writes; ↑ and the upper arrow add exactly 1
 # each; a bad setting text brings up the error box and the program goes on;
-# choosing the
-# Brentano form starts a new trial at 50 or 250; Tab, Shift+Tab, Enter and Esc
-# move and press as in a dialog, the arrow keys choose in the figure-type
-# group; Alt+C ends the program with 0.
+# choosing the Brentano form starts a new trial at 50 or 250; Tab, Shift+Tab,
+# Enter and Esc move and press as in a dialog, the arrow keys choose in the
+# figure-type group; Alt+C ends the program with 0.
 #
 # Usage: wine_e2e.sh <muller-lyer.exe> <Linux render_stimulus> <wine_run.sh> <Wine prefix>
 set -euo pipefail
