@@ -14,9 +14,12 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 # The Windows build, cross-compiled with MinGW-w64: its unit tests and its
 # end-to-end tests run under Wine, the latter comparing its pixels and files
-# with the Linux build's render_stimulus from the build above.
+# with the Linux build's render_stimulus from the build above. The code is
+# that of the shipped build; its debug information, a quarter of the compile
+# time, is left out.
 cmake -S . -B build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DML_BUILD_BENCHMARKS=OFF \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+  -DML_BUILD_BENCHMARKS=OFF \
   -DML_HOST_RENDER_STIMULUS="$PWD/build/tests/e2e/render_stimulus"
 cmake --build build-win -j "$jobs"
 ctest --test-dir build-win --output-on-failure -j "$jobs"
