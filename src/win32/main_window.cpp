@@ -179,8 +179,10 @@ bool MainWindow::createControl(const ControlDefinition& definition)
         case ControlId::Button3:
             button->clicked = [this] { logic_.run(&FormLogic::Button3Click); };
             break;
-        default: // the close button closes the window, which ends the program
-            button->clicked = [this] { ::SendMessageW(hwnd(), WM_CLOSE, 0, 0); };
+        default:
+            // The close button closes the window, which ends the program;
+            // posted, so that the button finishes its click before it goes.
+            button->clicked = [this] { ::PostMessageW(hwnd(), WM_CLOSE, 0, 0); };
             break;
         }
         controls_[index] = button.get();
