@@ -7,7 +7,9 @@ cd "$(dirname "$0")"
 
 tools/install-deps.sh
 
-# Debian's own hardening and optimisation flags, as its packages are built.
+# Debian's own optimisation and hardening flags, as its packages are built,
+# with every hardening option on.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 # CMake takes them from the environment when it first sets up the folder.
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 LDFLAGS=$(dpkg-buildflags --get LDFLAGS)

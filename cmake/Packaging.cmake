@@ -41,14 +41,17 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${packaging_src}/copyright DESTINATION ${doc_dir})
 install(FILES ${PROJECT_SOURCE_DIR}/docs/window.png DESTINATION ${doc_dir}/docs)
 
-# Debian wants the package's change log beside them, compressed without a
-# time stamp so the same sources give the same file.
+# Debian wants the package's change log beside them and a manual page,
+# compressed without a time stamp so the same sources give the same file.
 execute_process(COMMAND date -u -R -d ${ML_RELEASE_DATE}
   OUTPUT_VARIABLE release_date_rfc2822 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 configure_file(${packaging_src}/changelog.in ${packaging_out}/changelog @ONLY)
 execute_process(COMMAND gzip -9nc ${packaging_out}/changelog
   OUTPUT_FILE ${packaging_out}/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
 install(FILES ${packaging_out}/changelog.gz DESTINATION ${doc_dir})
+execute_process(COMMAND gzip -9nc ${packaging_src}/muller-lyer.1
+  OUTPUT_FILE ${packaging_out}/muller-lyer.1.gz COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${packaging_out}/muller-lyer.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${ML_PACKAGE_NAME})
