@@ -10,13 +10,12 @@ tools/install-deps.sh
 # Debian's own optimisation and hardening flags, as its packages are built,
 # with every hardening option on.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-# CMake takes them from the environment when it first sets up the folder.
-CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
-LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
-export CXXFLAGS LDFLAGS
+cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+ldflags=$(dpkg-buildflags --get LDFLAGS)
 
 build=build-release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
   -DML_BUILD_TESTS=OFF -DML_BUILD_BENCHMARKS=OFF
 cmake --build "$build" -j "$(nproc)"
 

@@ -49,6 +49,7 @@ configure_file(${packaging_src}/changelog.in ${packaging_out}/changelog @ONLY)
 execute_process(COMMAND gzip -9nc ${packaging_out}/changelog
   OUTPUT_FILE ${packaging_out}/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
 install(FILES ${packaging_out}/changelog.gz DESTINATION ${doc_dir})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${packaging_src}/muller-lyer.1)
 execute_process(COMMAND gzip -9nc ${packaging_src}/muller-lyer.1
   OUTPUT_FILE ${packaging_out}/muller-lyer.1.gz COMMAND_ERROR_IS_FATAL ANY)
 install(FILES ${packaging_out}/muller-lyer.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
