@@ -1,17 +1,23 @@
 #pragma once
 
+#include "form/form_definition.h"
 #include "stimulus/setting_source.h"
 
 namespace ml {
 
-class TForm1;
+class FrontEnd;
+class LengthControl;
+
+/// The edit that holds a setting field's text.
+ControlId editOf(SettingField field) noexcept;
 
 /// The draw pass's view of the window: the length control's value, the
 /// setting edits' texts as the user left them, the figure-type group's index.
 class FormSettings final : public SettingSource {
 public:
-    explicit FormSettings(const TForm1& form) noexcept
-        : form_(form)
+    FormSettings(const FrontEnd& frontEnd, const LengthControl& length) noexcept
+        : frontEnd_(frontEnd)
+        , length_(length)
     {
     }
 
@@ -20,7 +26,8 @@ public:
     std::int32_t figureType() const override;
 
 private:
-    const TForm1& form_;
+    const FrontEnd& frontEnd_;
+    const LengthControl& length_;
 };
 
 } // namespace ml
