@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "platform/widgets/display_scale.h"
 #include "platform/widgets/error_box.h"
 #include "trial/trial_random.h"
 
@@ -9,6 +10,7 @@
 // with exit code 0.
 int main(int argc, char* argv[])
 {
+    ml::useWholeDisplayScale();
     QApplication app(argc, argv);
     ml::MessageBoxReporter reporter;
     ml::TForm1 form(ml::makeClockSeededRandom, reporter);

@@ -42,7 +42,10 @@ QImage ImageView::toImage() const
 void ImageView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const qreal ratio = devicePixelRatioF();
+    // Widget to device pixels: a whole-pixel shift and the scale, which is the
+    // screen's, or the target's when the view is rendered into an image.
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal ratio = toDevice.m11();
     if (ratio == 1.0) {
         painter.drawImage(QPoint(0, 0), frame());
         return;
@@ -52,7 +55,6 @@ void ImageView::paintEvent(QPaintEvent*)
     // a whole device pixel, centred in the widget's box (which may itself start
     // half-way into a device pixel at a fractional scale).
     const int k = pixelBlock(ratio);
-    const QTransform toDevice = painter.deviceTransform();
     const QPointF boxCorner = toDevice.map(QPointF(0, 0));
     const QPointF corner = boxCorner
         + QPointF((width() * ratio - k * frame().width()) / 2, (height() * ratio - k * frame().height()) / 2);
