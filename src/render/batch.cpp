@@ -100,8 +100,8 @@ int renderRow(const std::string& file, const CsvRecord& row, const Columns& colu
 {
     if (row.cells.size() != columns.count) {
         console.error(file + ':' + std::to_string(row.line),
-                      std::to_string(row.cells.size()) + " cells where the header has "
-                          + std::to_string(columns.count));
+                      "the header has " + std::to_string(columns.count) + " cells, this row "
+                          + std::to_string(row.cells.size()));
         return kInvalid;
     }
 

@@ -10,6 +10,7 @@
 #include "render/render_options.h"
 #include "render/stimulus_texts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -24,11 +25,17 @@ int renderOne(const CommandLine& command, Console& console)
 {
     StimulusTexts texts;
     bool valid = true;
-    for (const auto& [option, text] : command.settings) {
+    // In the order the window reads its fields, so that faults come out in
+    // its order; an option given twice counts as last given.
+    for (const RenderOption& option : renderOptions()) {
+        const auto given = std::find_if(command.settings.rbegin(), command.settings.rend(),
+                                        [&option](const auto& setting) { return setting.first == &option; });
+        if (given == command.settings.rend())
+            continue;
         try {
-            texts.set(*option, text);
+            texts.set(option, given->second);
         } catch (const ml::Exception& e) {
-            console.error("--" + std::string(option->name), e.what());
+            console.error("--" + std::string(option.name), e.what());
             valid = false;
         }
     }
