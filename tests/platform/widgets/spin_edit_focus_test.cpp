@@ -1,7 +1,7 @@
 #include "platform/widgets/spin_arrow.h"
 #include "platform/widgets/spin_edit.h"
 
-#include "manual_repeat_timer.h"
+#include "support/manual_repeat_timer.h"
 #include "qt_printers.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/widgets/repeat_timer.h"
+#include "form/repeat_timer.h"
 
 #include <algorithm>
 #include <chrono>

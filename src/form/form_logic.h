@@ -1,0 +1,80 @@
+#pragma once
+
+#include "form/form_settings.h"
+#include "form/length_control.h"
+
+#include <functional>
+#include <memory>
+
+namespace ml {
+
+class FrontEnd;
+class TrialRandom;
+
+/// The window's behaviour, without a toolkit: its six event handlers and the
+/// length control's model. A front end implements FrontEnd, builds its controls
+/// from the definition table and calls run() for each event the user causes.
+///
+/// Handlers call one another directly and let exceptions propagate, so a
+/// failure deep inside stops the whole chain (Button2Click → the length
+/// control's change → Button1Click). The outermost event catches whatever
+/// escapes, of any type, and reports it once, after its handlers have
+/// unwound; the window then takes the next event. Setting the length control's
+/// value is an ordinary call here, whose change runs SpinEdit1Change from
+/// inside it: no toolkit frame ever lies between two handlers.
+class FormLogic {
+public:
+    /// Makes the trial coin; FormCreate calls it once, which seeds it.
+    using RandomSource = std::function<std::unique_ptr<TrialRandom>()>;
+    using Handler = void (FormLogic::*)();
+
+    /// frontEnd must outlive the logic. Nothing runs yet: the front end builds
+    /// its controls, then calls create().
+    FormLogic(FrontEnd& frontEnd, RandomSource seedRandom);
+    ~FormLogic();
+    FormLogic(const FormLogic&) = delete;
+    FormLogic& operator=(const FormLogic&) = delete;
+
+    /// The window's creation event: run(&FormLogic::FormCreate).
+    void create();
+    /// Runs a handler for an event: as the outermost event when none is
+    /// running, which reports a failure; inside another handler, as a direct
+    /// call that lets a failure propagate. Never throws when outermost.
+    void run(Handler handler);
+    /// Whether a handler is running.
+    bool inside() const noexcept { return depth_ > 0; }
+
+    /// The draw pass: draws the stimulus from the controls' current contents,
+    /// then gives the focus to SpinEdit1. A bad setting text throws after the
+    /// image has been cleared (and shown so), before the focus moves.
+    void Button1Click();
+    /// A different figure type has been selected: starts a trial.
+    void RadioGroup1Click();
+    /// Seeds the trial coin and starts the first trial.
+    void FormCreate();
+    /// The outward length has changed: redraws.
+    void SpinEdit1Change();
+    /// Saves the image to the path in Edit3, then gives the focus to Button1.
+    void Button3Click();
+    /// Starts a trial: puts Edit4's or Edit13's length, by the coin, into
+    /// SpinEdit1 (whose change redraws) and draws once more.
+    void Button2Click();
+
+    /// SpinEdit1's model; its changes run SpinEdit1Change.
+    LengthControl& lengthControl() noexcept { return length_; }
+    const LengthControl& lengthControl() const noexcept { return length_; }
+
+    /// Draw passes started since creation, finished or not (for tests).
+    int drawPassCount() const noexcept { return drawPasses_; }
+
+private:
+    FrontEnd& frontEnd_;
+    RandomSource seedRandom_;
+    std::unique_ptr<TrialRandom> random_;
+    LengthControl length_;
+    FormSettings settings_;
+    int depth_ = 0;
+    int drawPasses_ = 0;
+};
+
+} // namespace ml

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "form/form_definition.h"
+#include "stimulus/setting_source.h"
+
+namespace ml {
+
+class FrontEnd;
+class LengthControl;
+
+/// The edit that holds a setting field's text.
+ControlId editOf(SettingField field) noexcept;
+
+/// The draw pass's view of the window: the length control's value, the
+/// setting edits' texts as the user left them, the figure-type group's index.
+class FormSettings final : public SettingSource {
+public:
+    FormSettings(const FrontEnd& frontEnd, const LengthControl& length) noexcept
+        : frontEnd_(frontEnd)
+        , length_(length)
+    {
+    }
+
+    std::int32_t outwardLength() const override;
+    std::string fieldText(SettingField field) const override;
+    std::int32_t figureType() const override;
+
+private:
+    const FrontEnd& frontEnd_;
+    const LengthControl& length_;
+};
+
+} // namespace ml

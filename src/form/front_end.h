@@ -1,0 +1,36 @@
+#pragma once
+
+#include "form/form_definition.h"
+
+#include <cstdint>
+#include <string>
+
+namespace ml {
+
+class Picture;
+
+/// What the window's logic needs of a toolkit's window. The front end builds
+/// its controls from the definition table, shows the length control's text
+/// (LengthControl::setView) and passes its events to FormLogic.
+class FrontEnd {
+public:
+    virtual ~FrontEnd() = default;
+
+    /// The text of an edit (ControlKind::Edit) exactly as the user left it, UTF-8.
+    virtual std::string editText(ControlId edit) const = 0;
+    /// RadioGroup1's selected item: 0, 1, or -1 when none is selected.
+    virtual std::int32_t figureType() const = 0;
+    /// Image1's picture, which the draw pass draws on and saving reads.
+    virtual Picture& picture() = 0;
+    /// The picture has been drawn on (completely or not): show it anew.
+    virtual void refreshImage() = 0;
+    /// Makes a control the active one; a radio group's focus goes to its
+    /// selected item. Focus arriving by program selects an edit's whole text.
+    virtual void setFocus(ControlId control) = 0;
+    /// Shows a failure that stopped an event's handlers, and returns once the
+    /// user has dismissed it. message: the exception's own text (UTF-8); the box
+    /// shows withClosingPeriod(message).
+    virtual void reportError(const std::string& message) = 0;
+};
+
+} // namespace ml

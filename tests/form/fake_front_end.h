@@ -1,0 +1,110 @@
+#pragma once
+
+#include "form/form_definition.h"
+#include "form/form_logic.h"
+#include "form/front_end.h"
+#include "platform/canvas/picture.h"
+#include "trial/trial_random.h"
+
+#include <deque>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ml::test {
+
+/// A trial coin that returns the queued results (0 once the queue is empty).
+class QueuedCoin final : public TrialRandom {
+public:
+    explicit QueuedCoin(std::shared_ptr<std::deque<int>> results)
+        : results_(std::move(results))
+    {
+    }
+    int next() override
+    {
+        if (results_->empty())
+            return 0;
+        const int r = results_->front();
+        results_->pop_front();
+        return r;
+    }
+
+private:
+    std::shared_ptr<std::deque<int>> results_;
+};
+
+/// A window without a toolkit: edits are a table of texts starting from the
+/// definition's defaults; what the logic does to it is logged in order.
+class FakeFrontEnd final : public FrontEnd {
+public:
+    FakeFrontEnd()
+    {
+        for (const ControlDefinition& def : controlDefinitions())
+            if (def.kind == ControlKind::Edit)
+                texts[def.id] = std::string(def.text);
+    }
+
+    std::string editText(ControlId edit) const override
+    {
+        if (edit == throwingEdit)
+            throw 42; // no std::exception: a failure without a message
+        return texts.at(edit);
+    }
+    std::int32_t figureType() const override { return type; }
+    Picture& picture() override { return image; }
+    void refreshImage() override { log.push_back("refresh"); }
+    void setFocus(ControlId control) override
+    {
+        focus = control;
+        log.push_back("focus " + std::string(definitionOf(control).name));
+    }
+    void reportError(const std::string& message) override
+    {
+        errors.push_back(message);
+        log.push_back("error " + message);
+        reportedInside.push_back(logic && logic->inside());
+    }
+
+    std::map<ControlId, std::string> texts;
+    std::int32_t type = 0;
+    Picture image{600, 400};
+    ControlId focus = ControlId::BitBtn1;
+    std::optional<ControlId> throwingEdit;
+    std::vector<std::string> log;
+    std::vector<std::string> errors;
+    std::vector<bool> reportedInside;
+    const FormLogic* logic = nullptr;
+};
+
+/// The logic over a fake front end with a pinned coin; the length control's
+/// shown text is logged as "show <text>".
+class FormTest : public ::testing::Test {
+protected:
+    /// coins: the results of the coin flips, first trial first.
+    void create(std::initializer_list<int> coins = {0})
+    {
+        coins_->assign(coins.begin(), coins.end());
+        logic = std::make_unique<FormLogic>(ui, [results = coins_] { return std::make_unique<QueuedCoin>(results); });
+        ui.logic = logic.get();
+        logic->lengthControl().setView([this](const std::string& text) { ui.log.push_back("show " + text); });
+        logic->create();
+    }
+
+    void queueCoins(std::initializer_list<int> coins) { coins_->insert(coins_->end(), coins); }
+
+    /// The log since the last call.
+    std::vector<std::string> takeLog() { return std::exchange(ui.log, {}); }
+
+    FakeFrontEnd ui;
+    std::unique_ptr<FormLogic> logic;
+
+private:
+    std::shared_ptr<std::deque<int>> coins_ = std::make_shared<std::deque<int>>();
+};
+
+} // namespace ml::test
