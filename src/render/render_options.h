@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/form_definition.h"
 #include "stimulus/setting_source.h"
 
 #include <span>
@@ -16,10 +17,10 @@ enum class OptionTarget { Field, OutwardLength, FigureType };
 struct RenderOption {
     std::string_view name;
     OptionTarget target;
-    SettingField field;       // for OptionTarget::Field
-    std::string_view control; // the window's control whose start text is the default
-    std::string_view label;   // the window's label that names the field
-    std::string_view help;    // English, for --help
+    SettingField field;    // for OptionTarget::Field
+    ControlId control;     // the window's control, whose start text is the default
+    ControlId label;       // the window's label that names the field (the group names itself)
+    std::string_view help; // English, for --help
 };
 
 /// Every setting option, in the order a draw pass reads the window's fields,

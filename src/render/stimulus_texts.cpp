@@ -1,10 +1,10 @@
 #include "render/stimulus_texts.h"
 
+#include "form/form_definition.h"
 #include "platform/rtl/exception.h"
 #include "platform/rtl/text_to_int.h"
 #include "render/invalid_value.h"
 #include "render/render_options.h"
-#include "render/window_defaults.h"
 
 namespace ml::render {
 
@@ -20,16 +20,16 @@ std::size_t indexOf(SettingField field)
 StimulusTexts::StimulusTexts()
 {
     for (const RenderOption& option : renderOptions()) {
-        const std::string text = windowText(option.control);
+        const std::string_view text = definitionOf(option.control).text;
         switch (option.target) {
         case OptionTarget::Field:
-            texts_[indexOf(option.field)] = text;
+            texts_[indexOf(option.field)] = std::string(text);
             break;
         case OptionTarget::OutwardLength:
             outwardLength_ = StrToInt(text);
             break;
         case OptionTarget::FigureType:
-            figureType_ = windowFigureType();
+            figureType_ = kInitialFigureType;
             break;
         }
     }
