@@ -96,7 +96,8 @@ std::string cellPlace(const std::string& file, const CsvRecord& row, std::size_t
 }
 
 /// Draws and writes one row; returns its exit status.
-int renderRow(const std::string& file, const CsvRecord& row, const Columns& columns, Console& console)
+int renderRow(const std::string& file, const CsvRecord& row, const Columns& columns,
+              FreshStartRenderer& renderer, ImageFileWriter& writer, Console& console)
 {
     if (row.cells.size() != columns.count) {
         console.error(file + ':' + std::to_string(row.line),
@@ -121,7 +122,7 @@ int renderRow(const std::string& file, const CsvRecord& row, const Columns& colu
     if (!valid)
         return kInvalid;
 
-    const std::string failure = writeImageFile(row.cells[columns.output], renderAfterFreshStart(texts));
+    const std::string failure = writer.write(row.cells[columns.output], renderer.render(texts));
     if (!failure.empty()) {
         console.error(cellPlace(file, row, columns.output, kOutputColumn), failure);
         return kWriteFailed;
@@ -148,11 +149,13 @@ int runBatch(const std::string& csvPath, Console& console)
         return kInvalid;
     }
 
+    FreshStartRenderer renderer;
+    ImageFileWriter writer;
     const std::size_t total = records.size() - 1;
     bool invalid = false;
     bool writeFailed = false;
     for (std::size_t i = 1; i < records.size(); ++i) {
-        const int status = renderRow(csvPath, records[i], columns, console);
+        const int status = renderRow(csvPath, records[i], columns, renderer, writer, console);
         invalid = invalid || status == kInvalid;
         writeFailed = writeFailed || status == kWriteFailed;
         console.progress(i, total);

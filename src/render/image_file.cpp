@@ -21,10 +21,13 @@ bool wantsPng(const std::string& path)
         [](char expected, char c) { return expected == std::tolower(static_cast<unsigned char>(c)); });
 }
 
-std::string writeImageFile(const std::string& path, const Bitmap& bitmap)
+std::string ImageFileWriter::write(const std::string& path, const Bitmap& bitmap)
 {
-    const std::vector<std::uint8_t> bytes = wantsPng(path) ? encodePng(bitmap) : encodeBmp24(bitmap);
-    return saveFailureMessage(replaceFile(path, bytes, systemFileSink()), path);
+    if (wantsPng(path))
+        bytes_ = encodePng(bitmap);
+    else
+        encodeBmp24(bitmap, bytes_);
+    return saveFailureMessage(replaceFile(path, bytes_, systemFileSink()), path);
 }
 
 } // namespace ml::render

@@ -42,7 +42,8 @@ int renderOne(const CommandLine& command, Console& console)
     if (!valid)
         return kInvalid;
 
-    const std::string failure = writeImageFile(command.output, renderAfterFreshStart(texts));
+    FreshStartRenderer renderer;
+    const std::string failure = ImageFileWriter().write(command.output, renderer.render(texts));
     if (!failure.empty()) {
         console.error("-o", failure);
         return kWriteFailed;

@@ -60,10 +60,18 @@ const BatchCase kBatches[] = {
         "\"q\"\"2.bmp\", 7\r\n",
         2, "muller-lyer-render: stimuli.csv:4: the header has 2 cells, this row 1\n",
         {{"q,1.bmp", {"--gap", "-20"}}, {"q\"2.bmp", {"--gap", "7"}}}},
-    {"all rows written",
-        "output\nfirst.bmp\nsecond.png\n",
+    // The first row fills the whole image under a clear pen, which would
+    // leave its last column and row to the next row's clear, were the rows
+    // drawn on one another.
+    {"all rows written, each from a fresh start",
+        "output,shaft-width,shaft-length,fill-gray,fin-width,frame-width\n"
+        "black.bmp,500,2000,0,0,0\n"
+        "after.bmp,,,,,\n"
+        "after.png,,,,,\n",
         0, "",
-        {{"first.bmp", {}}, {"second.png", {}}}},
+        {{"black.bmp", {"--shaft-width", "500", "--shaft-length", "2000", "--fill-gray", "0", "--fin-width", "0",
+                        "--frame-width", "0"}},
+         {"after.bmp", {}}, {"after.png", {}}}},
     {"unknown column",        "output,colour\nx.bmp,1\n", 2, "muller-lyer-render: stimuli.csv:1:2: unknown column 'colour'\n", {}},
     {"column given twice",    "gap,output,gap\n1,x.bmp,2\n", 2, "muller-lyer-render: stimuli.csv:1:3: column 'gap' given twice\n", {}},
     {"no output column",      "gap\n5\n",                 2, "muller-lyer-render: stimuli.csv:1: no column 'output'\n", {}},
