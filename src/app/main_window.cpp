@@ -1,17 +1,13 @@
 #include "app/main_window.h"
 
 #include "app/close_keys.h"
-#include "app/window_definition.h"
 #include "app/window_font.h"
-#include "export/save_stimulus.h"
-#include "platform/rtl/text_to_int.h"
+#include "form/form_definition.h"
+#include "platform/widgets/error_box.h"
 #include "platform/widgets/image_view.h"
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/spin_edit.h"
-#include "stimulus/draw_pass.h"
-#include "trial/trial_random.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,35 +18,42 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(RandomSource seedRandom, ErrorReporter& reporter, QWidget* parent)
     : QWidget(parent)
-    , seedRandom_(std::move(seedRandom))
-    , boundary_(reporter)
+    , reporter_(reporter)
+    , logic_(*this, std::move(seedRandom))
 {
     Form1 = this;
-    setWindowTitle(QString::fromUtf8(kFormDefinition.caption));
+    setWindowTitle(QString::fromUtf8(kFormDefinition.caption.data(),
+                                     static_cast<qsizetype>(kFormDefinition.caption.size())));
     setFont(windowFont(-kFormDefinition.fontHeight));
     // move() places the outer frame; resize() sizes the client area.
     move(kFormDefinition.left, kFormDefinition.top);
     resize(kFormDefinition.clientWidth, kFormDefinition.clientHeight);
 
-    buildControls(*this);
+    buildControls();
+    // The length control shows the logic's model, whose changes run
+    // SpinEdit1Change directly.
+    SpinEdit1->attach(logic_.lengthControl());
     connectEvents();
 
-    fromQt(&TForm1::FormCreate);
+    logic_.create();
 }
 
 TForm1::~TForm1()
 {
+    // The controls outlive our members; the length control must let go of the
+    // logic's model first.
+    SpinEdit1->detach();
     if (Form1 == this)
         Form1 = nullptr;
 }
 
 void TForm1::connectEvents()
 {
-    connect(Button1, &QPushButton::clicked, this, [this] { fromQt(&TForm1::Button1Click); });
-    connect(Button2, &QPushButton::clicked, this, [this] { fromQt(&TForm1::Button2Click); });
-    connect(Button3, &QPushButton::clicked, this, [this] { fromQt(&TForm1::Button3Click); });
-    connect(RadioGroup1, &RadioGroup::clicked, this, [this] { fromQt(&TForm1::RadioGroup1Click); });
-    connect(SpinEdit1, &SpinEdit::changed, this, [this] { fromQt(&TForm1::SpinEdit1Change); });
+    const auto run = [this](FormLogic::Handler handler) { return [this, handler] { logic_.run(handler); }; };
+    connect(Button1, &QPushButton::clicked, this, run(&FormLogic::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, run(&FormLogic::Button2Click));
+    connect(Button3, &QPushButton::clicked, this, run(&FormLogic::Button3Click));
+    connect(RadioGroup1, &RadioGroup::clicked, this, run(&FormLogic::RadioGroup1Click));
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
 
     auto* closeKeys = new CloseKeyFilter(*BitBtn1, this);
@@ -60,55 +63,69 @@ void TForm1::connectEvents()
         item->installEventFilter(closeKeys);
 }
 
-void TForm1::fromQt(void (TForm1::*handler)())
-{
-    boundary_.enter([this, handler] { (this->*handler)(); });
-}
-
 void TForm1::Button1Click()
 {
-    ++drawPasses_;
-    try {
-        drawStimulus(settings_, Image1->picture());
-    } catch (...) {
-        Image1->update(); // the image was cleared before the failure
-        throw;
-    }
-    Image1->update();
-    SpinEdit1->setFocus();
+    logic_.Button1Click();
 }
 
 void TForm1::RadioGroup1Click()
 {
-    Button2Click();
+    logic_.RadioGroup1Click();
 }
 
 void TForm1::FormCreate()
 {
-    random_ = seedRandom_();
-    Button2Click();
+    logic_.FormCreate();
 }
 
 void TForm1::SpinEdit1Change()
 {
-    Button1Click();
+    logic_.SpinEdit1Change();
 }
 
 void TForm1::Button3Click()
 {
-    saveStimulus(Image1->picture().bitmap(), Edit3->text().toStdString());
-    Button1->setFocus();
+    logic_.Button3Click();
 }
 
 void TForm1::Button2Click()
 {
-    const QLineEdit* initialLength = random_->next() == 0 ? Edit4 : Edit13;
-    const std::int32_t n = StrToInt(initialLength->text().toStdString());
-    SpinEdit1->setValue(n);
-    // The change signal has just run SpinEdit1Change; a failure there stops
-    // this trial start here, as a direct call would.
-    boundary_.rethrowPending();
-    Button1Click();
+    logic_.Button2Click();
+}
+
+std::string TForm1::editText(ControlId edit) const
+{
+    const auto* field = qobject_cast<const QLineEdit*>(control(edit));
+    return field ? field->text().toStdString() : std::string();
+}
+
+std::int32_t TForm1::figureType() const
+{
+    return RadioGroup1->itemIndex();
+}
+
+Picture& TForm1::picture()
+{
+    return Image1->picture();
+}
+
+void TForm1::refreshImage()
+{
+    Image1->update();
+}
+
+void TForm1::setFocus(ControlId id)
+{
+    QWidget* target = control(id);
+    if (auto* group = qobject_cast<RadioGroup*>(target); group && group->itemIndex() >= 0)
+        target = group->items().at(group->itemIndex());
+    if (target)
+        target->setFocus();
+}
+
+void TForm1::reportError(const std::string& message)
+{
+    reporter_.report(QString::fromStdString(message));
 }
 
 } // namespace ml

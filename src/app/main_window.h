@@ -1,10 +1,11 @@
 #pragma once
 
-#include "app/form_settings.h"
-#include "app/handler_boundary.h"
+#include "form/form_logic.h"
+#include "form/front_end.h"
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -21,22 +22,27 @@ class RadioGroup;
 class SpinEdit;
 class TrialRandom;
 
-/// The main window: its fields are its controls, built from the window
-/// definition (window_definition.cpp); its methods are its event handlers.
+/// The main window on Qt: its fields are its controls, built from the window
+/// definition table (form/form_definition.h); its handlers are those of the
+/// shared FormLogic, to which it passes every event Qt delivers.
 ///
 /// Creating the window runs FormCreate, so the first trial is drawn before the
 /// window is first shown. A handler that throws stops where it is; the failure
-/// is reported once it reaches the event Qt delivered (see HandlerBoundary).
-class TForm1 : public QWidget {
+/// is reported once it reaches the event Qt delivered (FormLogic::run).
+class TForm1 : public QWidget, private FrontEnd {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TForm1)
 public:
     /// Makes the trial coin; FormCreate calls it once, which seeds it.
-    using RandomSource = std::function<std::unique_ptr<TrialRandom>()>;
+    using RandomSource = FormLogic::RandomSource;
+
+    using QWidget::setFocus;
 
     /// reporter must outlive the window.
     TForm1(RandomSource seedRandom, ErrorReporter& reporter, QWidget* parent = nullptr);
     ~TForm1() override;
+
+    // The handlers, called directly (a failure throws, as inside a chain).
 
     /// The draw pass: draws the stimulus from the controls' current contents,
     /// then gives the focus to SpinEdit1. A bad setting text throws after the
@@ -55,7 +61,9 @@ public:
     void Button2Click();
 
     /// Draw passes started since creation, finished or not (for tests).
-    int drawPassCount() const noexcept { return drawPasses_; }
+    int drawPassCount() const noexcept { return logic_.drawPassCount(); }
+    /// The logic the window runs on (for tests).
+    FormLogic& logic() noexcept { return logic_; }
 
     // The controls, in declared order. The window owns them (Qt parent).
     ImageView* Image1 = nullptr;
@@ -115,15 +123,24 @@ public:
     QLabel* Label33 = nullptr;
 
 private:
-    /// Runs a handler for an event Qt delivered (see HandlerBoundary).
-    void fromQt(void (TForm1::*handler)());
-    void connectEvents();
+    // FrontEnd
+    std::string editText(ControlId edit) const override;
+    std::int32_t figureType() const override;
+    Picture& picture() override;
+    void refreshImage() override;
+    void setFocus(ControlId control) override;
+    void reportError(const std::string& message) override;
 
-    RandomSource seedRandom_;
-    std::unique_ptr<TrialRandom> random_;
-    HandlerBoundary boundary_;
-    FormSettings settings_{*this};
-    int drawPasses_ = 0;
+    /// Creates every control of the definition table at its place and binds
+    /// the fields; chains the tab order.
+    void buildControls();
+    void bindFields();
+    void connectEvents();
+    QWidget* control(ControlId id) const { return controls_[static_cast<std::size_t>(id)]; }
+
+    ErrorReporter& reporter_;
+    FormLogic logic_;
+    std::array<QWidget*, kControlCount> controls_{};
 };
 
 /// The one window of the run, from its creation to its destruction.

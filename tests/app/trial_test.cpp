@@ -1,8 +1,10 @@
 #include "platform/canvas/picture.h"
 #include "platform/widgets/image_view.h"
 #include "platform/widgets/radio_group.h"
+#include "platform/widgets/spin_arrow.h"
 #include "platform/widgets/spin_edit.h"
 #include "stimulus/draw_pass.h"
+#include "support/manual_repeat_timer.h"
 #include "support/reference_drawing.h"
 #include "support/table_setting_source.h"
 #include "window_fixture.h"
@@ -10,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <chrono>
 
 namespace ml {
 namespace {
@@ -236,6 +240,27 @@ TEST_F(Trials, AFailingDrawInsideTheLengthChangeStopsTheWholeTrialStart)
     EXPECT_EQ(reporter.messages.size(), 2);
     EXPECT_TRUE(sameImage(image(), coreDrawing(50)));
     EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->SpinEdit1));
+}
+
+TEST_F(Trials, AHeldArrowWhoseStepFailsStopsRepeatingWhenTheMessageComes)
+{
+    using namespace std::chrono_literals;
+    create({ 0 });
+    showActive();
+    auto owned = std::make_unique<ManualRepeatTimer>();
+    ManualRepeatTimer& timer = *owned;
+    form->SpinEdit1->setRepeatTimer(std::move(owned));
+    form->Edit10->setText("5O");
+
+    SpinArrow* up = form->SpinEdit1->upArrow();
+    QTest::mousePress(up, Qt::LeftButton, {}, up->rect().center());
+    timer.advance(1000ms);
+    EXPECT_EQ(reporter.messages, QStringList { QString::fromUtf8("'5O' は整数ではありません") });
+    EXPECT_FALSE(up->isHeld());
+    EXPECT_FALSE(timer.running());
+    QTest::mouseRelease(up, Qt::LeftButton, {}, up->rect().center());
+    EXPECT_EQ(form->SpinEdit1->value(), 51);
+    EXPECT_EQ(reporter.messages.size(), 1);
 }
 
 } // namespace

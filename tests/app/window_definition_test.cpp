@@ -167,6 +167,33 @@ TEST_F(WindowDefinition, EveryControlHasItsPlaceTextColourAndFont)
     EXPECT_EQ(form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), std::size(kControls));
 }
 
+TEST_F(WindowDefinition, EachFieldHoldsTheControlOfItsName)
+{
+    const TForm1& f = *form;
+    const std::pair<const QWidget*, const char*> fields[] = {
+        { f.Image1, "Image1" }, { f.BitBtn1, "BitBtn1" }, { f.Button1, "Button1" }, { f.Button2, "Button2" },
+        { f.Button3, "Button3" }, { f.RadioGroup1, "RadioGroup1" }, { f.SpinEdit1, "SpinEdit1" },
+        { f.Edit1, "Edit1" }, { f.Edit2, "Edit2" }, { f.Edit3, "Edit3" }, { f.Edit4, "Edit4" },
+        { f.Edit5, "Edit5" }, { f.Edit6, "Edit6" }, { f.Edit7, "Edit7" }, { f.Edit8, "Edit8" },
+        { f.Edit9, "Edit9" }, { f.Edit10, "Edit10" }, { f.Edit11, "Edit11" }, { f.Edit12, "Edit12" },
+        { f.Edit13, "Edit13" }, { f.Label1, "Label1" }, { f.Label2, "Label2" }, { f.Label3, "Label3" },
+        { f.Label4, "Label4" }, { f.Label5, "Label5" }, { f.Label6, "Label6" }, { f.Label7, "Label7" },
+        { f.Label8, "Label8" }, { f.Label9, "Label9" }, { f.Label10, "Label10" }, { f.Label11, "Label11" },
+        { f.Label12, "Label12" }, { f.Label13, "Label13" }, { f.Label14, "Label14" }, { f.Label15, "Label15" },
+        { f.Label16, "Label16" }, { f.Label17, "Label17" }, { f.Label18, "Label18" }, { f.Label19, "Label19" },
+        { f.Label20, "Label20" }, { f.Label21, "Label21" }, { f.Label22, "Label22" }, { f.Label23, "Label23" },
+        { f.Label24, "Label24" }, { f.Label25, "Label25" }, { f.Label26, "Label26" }, { f.Label27, "Label27" },
+        { f.Label28, "Label28" }, { f.Label29, "Label29" }, { f.Label30, "Label30" }, { f.Label31, "Label31" },
+        { f.Label32, "Label32" }, { f.Label33, "Label33" },
+    };
+    for (const auto& [field, name] : fields) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->objectName(), QString::fromUtf8(name));
+    }
+    EXPECT_EQ(f.SaveDialog1, nullptr) << "placed, never opened: nothing is built";
+}
+
 TEST_F(WindowDefinition, NoTwoControlsOverlap)
 {
     // Labels are left out: they size themselves to their captions.

@@ -46,10 +46,13 @@ start_xvfb() {
   unset QT_QPA_PLATFORM
 }
 
-# start_program <path>: starts it (killed after 20 s at the latest), waits for
-# its window and gives that the keyboard focus, the window manager's part.
+# start_program <path> [argument...]: starts it (killed after 20 s at the
+# latest), waits for its window and gives that the keyboard focus, the window
+# manager's part.
 start_program() {
-  timeout 20 "$1" >"$work/program.log" 2>&1 &
+  local program=$1
+  shift
+  timeout 20 "$program" "$@" >"$work/program.log" 2>&1 &
   app_pid=$!
   wid=$(timeout 10 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n 1) ||
     fail "no window captioned $caption"

@@ -5,12 +5,17 @@
 # file's name) and that a good one does not, and closes the window with Alt+C:
 # the program must exit with 0.
 #
+# The program takes no arguments: it is started with Qt's own options, which
+# would put the window elsewhere, retitle it, or keep it off the screen if Qt
+# saw them; every check below must hold regardless.
+#
 # Usage: window_e2e.sh <path to muller-lyer>
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 start_xvfb
-start_program "$1"
+start_program "$1" -qwindowgeometry 300x200+50+60 -qwindowtitle other -reverse -style windows \
+  -platform offscreen
 
 # Place and client size (no frame without a window manager).
 geometry=$(xwininfo -id "$wid")

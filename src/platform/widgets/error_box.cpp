@@ -1,15 +1,17 @@
 #include "platform/widgets/error_box.h"
 
+#include "form/error_text.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
+
+#include <string_view>
 
 namespace ml {
 
 QString withClosingPeriod(const QString& message)
 {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
-    return message;
+    return QString::fromStdString(withClosingPeriod(std::string_view(message.toStdString())));
 }
 
 std::unique_ptr<QMessageBox> makeErrorBox(const QString& message, QWidget* parent)

@@ -9,8 +9,7 @@ class QWidget;
 
 namespace ml {
 
-/// The message as the error box shows it: "." appended when the last
-/// character (UTF-16 code unit) sorts after "."; an empty message stays empty.
+/// The message as the error box shows it (the rule of form/error_text.h):
 /// "abc" → "abc.", "abc." → "abc.", "a-" → "a-", "は" → "は.".
 QString withClosingPeriod(const QString& message);
 

@@ -1,10 +1,9 @@
 #include "platform/widgets/spin_arrow.h"
 
-#include "platform/widgets/repeat_timer.h"
+#include "form/arrow_hold.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QScopedValueRollback>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -23,10 +22,21 @@ SpinArrow::SpinArrow(Direction direction, QWidget* parent)
     setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
-void SpinArrow::setRepeatTimer(RepeatTimer* timer)
+void SpinArrow::setHold(ArrowHold* hold)
 {
-    cancelHold();
-    timer_ = timer;
+    if (hold_) {
+        hold_->cancel();
+        hold_->setOnLookChanged(nullptr);
+    }
+    hold_ = hold;
+    if (hold_)
+        hold_->setOnLookChanged([this] { update(); });
+    update();
+}
+
+bool SpinArrow::isHeld() const
+{
+    return hold_ && hold_->isHeld();
 }
 
 void SpinArrow::mousePressEvent(QMouseEvent* event)
@@ -34,62 +44,31 @@ void SpinArrow::mousePressEvent(QMouseEvent* event)
     // Accepted whatever the button, so that no press falls through to the edit
     // below and moves its cursor.
     event->accept();
-    if (event->button() != Qt::LeftButton || held_)
+    if (event->button() != Qt::LeftButton || isHeld())
         return;
-    held_ = true;
-    over_ = true;
-    repeated_ = false;
-    update();
     emit pressed();
-    if (held_ && timer_)
-        timer_->start(firstRepeatDelay, repeatInterval, [this] { onTick(); });
+    if (hold_)
+        hold_->press();
 }
 
 void SpinArrow::mouseMoveEvent(QMouseEvent* event)
 {
     event->accept();
-    if (!held_)
-        return;
-    const bool over = rect().contains(event->position().toPoint());
-    if (over != over_) {
-        over_ = over;
-        update();
-    }
+    if (hold_)
+        hold_->moveOver(rect().contains(event->position().toPoint()));
 }
 
 void SpinArrow::mouseReleaseEvent(QMouseEvent* event)
 {
     event->accept();
-    if (event->button() != Qt::LeftButton || !held_)
-        return;
-    const bool click = rect().contains(event->position().toPoint()) && !repeated_;
-    cancelHold();
-    if (click)
-        emit stepped();
-}
-
-void SpinArrow::onTick()
-{
-    // The timer keeps its beat while the pointer is off the arrow, so coming
-    // back resumes at the next tick. A step that runs a nested event loop must
-    // not see the next tick step again inside it.
-    if (!held_ || !over_ || stepping_)
-        return;
-    repeated_ = true;
-    const QScopedValueRollback<bool> guard(stepping_, true);
-    emit stepped();
+    if (event->button() == Qt::LeftButton && hold_)
+        hold_->release(rect().contains(event->position().toPoint()));
 }
 
 void SpinArrow::cancelHold()
 {
-    // The timer is shared with the other arrow: only the held one may stop it.
-    if (!held_)
-        return;
-    if (timer_)
-        timer_->stop();
-    held_ = false;
-    over_ = false;
-    update();
+    if (hold_)
+        hold_->cancel();
 }
 
 bool SpinArrow::event(QEvent* event)
@@ -115,10 +94,11 @@ void SpinArrow::hideEvent(QHideEvent* event)
 
 void SpinArrow::paintEvent(QPaintEvent*)
 {
+    const bool sunken = hold_ && hold_->isSunken();
     QStylePainter painter(this);
     QStyleOptionButton panel;
     panel.initFrom(this);
-    panel.state |= (held_ && over_) ? QStyle::State_Sunken : QStyle::State_Raised;
+    panel.state |= sunken ? QStyle::State_Sunken : QStyle::State_Raised;
     painter.drawPrimitive(QStyle::PE_PanelButtonCommand, panel);
 
     QStyleOption arrow;
@@ -129,7 +109,7 @@ void SpinArrow::paintEvent(QPaintEvent*)
     const int side = std::max(1, std::min(width(), height()) - 6);
     arrow.rect = QRect(0, 0, side, side);
     arrow.rect.moveCenter(rect().center());
-    if (held_ && over_)
+    if (sunken)
         arrow.rect.translate(1, 1);
     painter.drawPrimitive(
         direction_ == Direction::Up ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown, arrow);

@@ -1,18 +1,17 @@
 #include "platform/widgets/spin_edit.h"
 
-#include "platform/rtl/exception.h"
-#include "platform/rtl/text_to_int.h"
-#include "platform/rtl/wrap32.h"
+#include "form/length_control.h"
 #include "platform/widgets/repeat_timer.h"
 #include "platform/widgets/spin_arrow.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace ml {
@@ -47,10 +46,11 @@ bool isTypedText(const QKeyEvent& event)
 
 bool isAcceptedText(const QString& text)
 {
-    if (text == QLocale().decimalPoint())
-        return true;
-    return std::all_of(text.begin(), text.end(),
-                       [](QChar c) { return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-'; });
+    const QString separator = QLocale().decimalPoint();
+    return classifyTyped(
+               std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()),
+               std::u16string_view(reinterpret_cast<const char16_t*>(separator.utf16()), separator.size()))
+        == TypedText::Insert;
 }
 
 } // namespace
@@ -59,11 +59,16 @@ SpinEdit::SpinEdit(QWidget* parent)
     : QLineEdit(parent)
     , up_(new SpinArrow(SpinArrow::Direction::Up, this))
     , down_(new SpinArrow(SpinArrow::Direction::Down, this))
+    , ownModel_(std::make_unique<LengthControl>())
     , beep_([] { QApplication::beep(); })
 {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
+        // A text the model set is the model's already; anything else is the
+        // user's edit (typing, paste, undo) or a direct setText().
+        if (!showingModelText_)
+            model_->textEdited(text.toStdString());
+    });
     connect(this, &QLineEdit::textChanged, this, &SpinEdit::changed);
-    connect(up_, &SpinArrow::stepped, this, &SpinEdit::stepUp);
-    connect(down_, &SpinArrow::stepped, this, &SpinEdit::stepDown);
     for (SpinArrow* arrow : {up_, down_}) {
         // The application normally does this already, before the press reaches
         // the arrow; this covers a focus policy that would stop it.
@@ -73,46 +78,74 @@ SpinEdit::SpinEdit(QWidget* parent)
         });
     }
     setTextMargins(0, 0, arrowWidth, 0);
-    setRepeatTimer(makeQtRepeatTimer());
+    ownModel_->setRepeatTimer(makeQtRepeatTimer());
+    bindModel(*ownModel_);
     layoutArrows();
 }
 
 SpinEdit::~SpinEdit()
 {
-    // The arrows are deleted after our members; they must not keep the clock.
-    up_->setRepeatTimer(nullptr);
-    down_->setRepeatTimer(nullptr);
+    // The arrows are deleted after our members; they must let go of the model.
+    up_->setHold(nullptr);
+    down_->setHold(nullptr);
+    if (model_ != ownModel_.get())
+        model_->setView(nullptr);
+}
+
+void SpinEdit::attach(LengthControl& model)
+{
+    if (!model.repeatTimer())
+        model.setRepeatTimer(makeQtRepeatTimer());
+    bindModel(model);
+}
+
+void SpinEdit::detach()
+{
+    if (model_ == ownModel_.get())
+        return;
+    model_->setView(nullptr);
+    ownModel_->textEdited(model_->text());
+    bindModel(*ownModel_);
+}
+
+void SpinEdit::bindModel(LengthControl& model)
+{
+    model_ = &model;
+    up_->setHold(&model.arrow(StepDirection::Up));
+    down_->setHold(&model.arrow(StepDirection::Down));
+    model.setView([this](const std::string& text) { showModelText(text); });
+    showModelText(model.text());
+}
+
+void SpinEdit::showModelText(const std::string& text)
+{
+    const QScopedValueRollback<bool> guard(showingModelText_, true);
+    setText(QString::fromStdString(text));
 }
 
 std::int32_t SpinEdit::value() const
 {
-    try {
-        return StrToInt(text().toStdString());
-    } catch (const EConvertError&) {
-        return 0;
-    }
+    return model_->value();
 }
 
 void SpinEdit::setValue(std::int32_t value)
 {
-    setText(QString::number(value));
+    model_->setValue(value);
 }
 
 void SpinEdit::stepUp()
 {
-    setValue(wrapAdd(value(), 1));
+    model_->step(StepDirection::Up);
 }
 
 void SpinEdit::stepDown()
 {
-    setValue(wrapSub(value(), 1));
+    model_->step(StepDirection::Down);
 }
 
 void SpinEdit::setRepeatTimer(std::unique_ptr<RepeatTimer> timer)
 {
-    up_->setRepeatTimer(timer.get());
-    down_->setRepeatTimer(timer.get());
-    repeatTimer_ = std::move(timer);
+    model_->setRepeatTimer(std::move(timer));
 }
 
 void SpinEdit::setBeep(std::function<void()> beep)

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace ml {
 
+class LengthControl;
 class RepeatTimer;
 class SpinArrow;
 
@@ -24,6 +26,9 @@ class SpinArrow;
 ///   text, or focus coming back after the window was inactive, does not.
 ///   Pressing an arrow focuses the control as a click into it does (the step
 ///   that follows replaces the text anyway).
+///
+/// The value, the stepping and the arrows' click and repeat rules are those
+/// of a LengthControl: the control's own, or the window's once attached.
 class SpinEdit : public QLineEdit {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SpinEdit)
@@ -42,11 +47,20 @@ public:
     /// value() - 1, wrapping at the bottom; what ↓ and the lower arrow do.
     void stepDown();
 
+    /// Shows and edits `model` from now on (the window's logic owns it), until
+    /// detach(); the model's text replaces the control's. The model gets the
+    /// Qt repeat clock unless it has a clock already.
+    void attach(LengthControl& model);
+    /// Back to a model of the control's own, with the current text; call before
+    /// the attached model dies.
+    void detach();
+    LengthControl& model() const noexcept { return *model_; }
+
     SpinArrow* upArrow() const { return up_; }
     SpinArrow* downArrow() const { return down_; }
 
-    /// Replaces the arrows' repeat clock (a QTimer by default); null disables the
-    /// repeat.
+    /// Replaces the model's repeat clock (a QTimer by default); null disables
+    /// the repeat.
     void setRepeatTimer(std::unique_ptr<RepeatTimer> timer);
     /// Replaces what a refused key does (QApplication::beep() by default).
     void setBeep(std::function<void()> beep);
@@ -66,10 +80,16 @@ protected:
 
 private:
     void layoutArrows();
+    /// Binds the arrows and the shown text to `model`.
+    void bindModel(LengthControl& model);
+    /// Shows a text the model set by program.
+    void showModelText(const std::string& text);
 
     SpinArrow* up_ = nullptr;
     SpinArrow* down_ = nullptr;
-    std::unique_ptr<RepeatTimer> repeatTimer_;
+    std::unique_ptr<LengthControl> ownModel_;
+    LengthControl* model_ = nullptr;
+    bool showingModelText_ = false;
     std::function<void()> beep_;
     /// Set while the focus is only away with the window's activation (or a
     /// popup), so that its return is not taken for an arrival.
