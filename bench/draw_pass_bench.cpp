@@ -1,5 +1,5 @@
 // One draw pass against the bare clear of the 600 × 400 bitmap it starts with.
-// Targets: the default pass within 2× the clear, an extreme pass (pen widths
+// Targets: the default pass within 1.2× the clear, an extreme pass (pen widths
 // 2147483647, lengths ±2147483647) within 20×.
 #include "platform/canvas/picture.h"
 #include "ratio_reporter.h"

@@ -1,8 +1,9 @@
 // From a key in the length control to the repainted image, against one bare
-// draw pass of the same stimulus. Target: a keypress within 3× the pass.
+// draw pass of the same stimulus. Target: a keypress within 2× the pass, the
+// pass itself plus one copy of the frame to the screen.
 //
 // Offscreen, the repaint still goes through the widget's backing store: the
-// picture is converted and painted as on a screen, only never shown.
+// picture is painted as on a screen, only never shown.
 // The keys alternate ↑ and ↓ (one code path) so that the length stays at 50
 // and 51, as it does in the baseline.
 #include "app/main_window.h"

@@ -7,10 +7,9 @@
 namespace ml::bench {
 
 /// Runs the registered benchmarks and prints, after the usual table, each
-/// benchmark's time per iteration divided by the baseline's (a benchmark whose
-/// name is `baseline`). Returns 0, or 1 when a benchmark named in `limits`
-/// exceeded its ratio — but only when `enforce` is set, since timing on a busy
-/// machine is no test verdict.
+/// benchmark's time per iteration divided by the baseline's (the benchmark
+/// named `baseline`; with repetitions, their medians). Always returns 0: a
+/// ratio measured on a busy machine is information, not a test verdict.
 int runWithRatios(int argc, char** argv, const std::string& baseline);
 
 } // namespace ml::bench

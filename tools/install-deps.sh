@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xdotool x11-utils
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()

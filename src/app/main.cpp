@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "platform/widgets/display_scale.h"
 #include "platform/widgets/error_box.h"
 #include "trial/trial_random.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     static char fallbackName[] = "muller-lyer";
     char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int qtArgc = 1;
+    ml::useWholeDisplayScale();
     QApplication app(qtArgc, qtArgv);
     ml::MessageBoxReporter reporter;
     ml::TForm1 form(ml::makeClockSeededRandom, reporter);

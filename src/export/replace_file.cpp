@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -12,6 +13,61 @@
 namespace ml {
 
 namespace {
+
+/// As many links in a row as the system itself follows before giving up.
+constexpr int kMaxLinkHops = 40;
+
+/// Longest name a temporary file's stem keeps of the target's, so that
+/// ".<name>.XXXXXX" stays within the usual 255-byte limit for a name.
+constexpr std::size_t kMaxStemBytes = 240;
+
+struct PathParts {
+    std::string folder; // with its trailing '/', or empty for the current folder
+    std::string name;
+};
+
+PathParts splitPath(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return {std::string(), path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+/// Follows symbolic links at path itself (its folders resolve as usual) to the
+/// file the last one names, which need not exist yet: saving through a link
+/// writes the file it points to and keeps the link. nullopt for a loop or a
+/// link that cannot be read.
+std::optional<std::string> followLinks(std::string path)
+{
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+        struct stat entry { };
+        if (::lstat(path.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode))
+            return path; // whatever is (or is not) there, the caller looks at it
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length <= 0 || static_cast<std::size_t>(length) >= target.size())
+            return std::nullopt;
+        target.resize(static_cast<std::size_t>(length));
+        // A relative link is relative to the folder that holds the link.
+        path = target.front() == '/' ? target : splitPath(path).folder + target;
+    }
+    return std::nullopt;
+}
+
+/// The first maxBytes bytes of name at most, never ending inside a UTF-8
+/// character: a cut character would make a name some file systems refuse.
+std::string utf8Prefix(const std::string& name, std::size_t maxBytes)
+{
+    if (name.size() <= maxBytes)
+        return name;
+    std::size_t cut = maxBytes;
+    // A character has at most three continuation bytes (10xxxxxx) after its
+    // first; back up to that first byte when the cut falls after it.
+    for (int i = 0; i < 3 && cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80; ++i)
+        --cut;
+    return name.substr(0, cut);
+}
 
 /// Writes every byte, going on after partial writes and interruptions.
 bool writeAll(FileSink& sink, int fd, std::span<const std::uint8_t> bytes)
@@ -42,14 +98,13 @@ std::uint64_t nextRandom()
     return z ^ (z >> 31);
 }
 
-/// Creates ".<name>.XXXXXX" next to the target. Unlike mkstemp's 0600, mode
-/// 0666 lets the umask and the folder's default ACL decide, as they would for
-/// a plain create. Returns -1 when the folder refuses new files.
+/// Creates ".<name>.XXXXXX" in folder. Unlike mkstemp's 0600, mode 0666 lets
+/// the umask and the folder's default ACL decide, as they would for a plain
+/// create. Returns -1 with errno when the folder refuses new files.
 int createTemporary(const std::string& folder, const std::string& name, std::string& tempPath)
 {
     static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    // Keeps ".<name>.XXXXXX" within the usual 255-byte limit for a name.
-    const std::string stem = folder + '.' + name.substr(0, 240) + '.';
+    const std::string stem = folder + '.' + utf8Prefix(name, kMaxStemBytes) + '.';
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempPath = stem;
         std::uint64_t bits = nextRandom();
@@ -60,6 +115,23 @@ int createTemporary(const std::string& folder, const std::string& name, std::str
             return fd;
     }
     return -1;
+}
+
+/// Gives the new file the old one's owner and group where the process may
+/// (root may give any; a user may give a group of their own), and always its
+/// permission bits.
+bool takeOverOwnerAndMode(int fd, const struct stat& old)
+{
+    // "May not" is EPERM, or EINVAL for an owner this system cannot map.
+    const auto mayNot = [] { return errno == EPERM || errno == EINVAL; };
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0) {
+        if (!mayNot())
+            return false;
+        if (::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0 && !mayNot())
+            return false;
+    }
+    // Last: a change of owner clears set-id bits.
+    return ::fchmod(fd, old.st_mode & 0777) == 0;
 }
 
 /// Makes the rename itself durable; the new file is complete either way, so
@@ -73,40 +145,67 @@ void syncFolder(const std::string& folder)
     ::close(fd);
 }
 
-ReplaceResult writeInPlace(const std::string& path, std::span<const std::uint8_t> bytes, FileSink& sink)
+/// Truncates and overwrites what is at path: a device, a pipe, or a regular
+/// file that cannot be replaced. Never waits to open: a pipe with no reader
+/// (or a line without a carrier) is refused at once instead of holding up the
+/// window.
+ReplaceResult writeInPlace(const std::string& path, std::span<const std::uint8_t> bytes, FileSink& sink,
+                           bool regular)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return ReplaceResult::CannotCreate;
+    // Once open, writes wait as usual: a reader that is there takes its time.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        sink.close(fd);
+        return ReplaceResult::CannotCreate;
+    }
     bool complete = writeAll(sink, fd, bytes);
+    // Only a file on a disk has data to push out; a device or pipe refuses.
+    if (complete && regular)
+        complete = sink.sync(fd) == 0;
     if (sink.close(fd) != 0)
         complete = false;
     return complete ? ReplaceResult::Replaced : ReplaceResult::WriteFailed;
+}
+
+/// A folder may take no new files, or (sticky, like /tmp) let only a file's
+/// owner replace it, while the file itself is writable: it is then
+/// overwritten in place, as a plain truncate-and-write would.
+bool refusedByFolder(int error)
+{
+    return error == EACCES || error == EPERM;
 }
 
 } // namespace
 
 ReplaceResult replaceFile(const std::string& path, std::span<const std::uint8_t> bytes, FileSink& sink)
 {
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     // An empty path, or one ending in "/", names no file.
+    if (splitPath(path).name.empty())
+        return ReplaceResult::CannotCreate;
+    const std::optional<std::string> resolved = followLinks(path);
+    if (!resolved)
+        return ReplaceResult::CannotCreate;
+    const std::string& target = *resolved;
+    const auto [folder, name] = splitPath(target);
     if (name.empty())
         return ReplaceResult::CannotCreate;
 
     // Refuse what a plain create-and-truncate would refuse, before writing
     // anything: a folder, or a file we may not write.
-    std::optional<mode_t> keptMode;
+    std::optional<struct stat> old;
     struct stat existing { };
-    if (::stat(path.c_str(), &existing) == 0) {
+    if (::stat(target.c_str(), &existing) == 0) {
         if (S_ISDIR(existing.st_mode))
             return ReplaceResult::CannotCreate;
-        if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
             return ReplaceResult::CannotCreate;
+        // A device or a pipe has no contents to replace.
         if (!S_ISREG(existing.st_mode))
-            return writeInPlace(path, bytes, sink);
-        keptMode = existing.st_mode & 0777;
+            return writeInPlace(target, bytes, sink, false);
+        old = existing;
     } else if (errno != ENOENT) {
         // A folder on the way that is missing, a file, unreadable, or a name
         // too long: creating the file would fail the same way.
@@ -115,11 +214,17 @@ ReplaceResult replaceFile(const std::string& path, std::span<const std::uint8_t>
 
     std::string tempPath;
     const int fd = createTemporary(folder, name, tempPath);
-    if (fd < 0)
+    if (fd < 0) {
+        if (old && refusedByFolder(errno))
+            return writeInPlace(target, bytes, sink, true);
         return ReplaceResult::CannotCreate;
-    // Overwriting keeps a file's permissions; the replacement should too.
-    if (keptMode)
-        ::fchmod(fd, *keptMode);
+    }
+    // Overwriting keeps a file's owner and permissions; the replacement should too.
+    if (old && !takeOverOwnerAndMode(fd, *old)) {
+        sink.close(fd);
+        ::unlink(tempPath.c_str());
+        return ReplaceResult::CannotCreate;
+    }
 
     bool complete = writeAll(sink, fd, bytes) && sink.sync(fd) == 0;
     if (sink.close(fd) != 0)
@@ -128,9 +233,12 @@ ReplaceResult replaceFile(const std::string& path, std::span<const std::uint8_t>
         ::unlink(tempPath.c_str());
         return ReplaceResult::WriteFailed;
     }
-    // Fails only when the target changed under us (it became a folder).
-    if (::rename(tempPath.c_str(), path.c_str()) != 0) {
+    if (::rename(tempPath.c_str(), target.c_str()) != 0) {
+        const int error = errno;
         ::unlink(tempPath.c_str());
+        if (old && refusedByFolder(error))
+            return writeInPlace(target, bytes, sink, true);
+        // Otherwise the target changed under us (it became a folder).
         return ReplaceResult::CannotCreate;
     }
     syncFolder(folder);

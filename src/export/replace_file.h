@@ -17,13 +17,20 @@ enum class ReplaceResult {
     WriteFailed,
 };
 
-/// Makes the regular file at path hold exactly bytes, or leaves it as it was:
-/// the bytes go to a new file in the same folder, which is flushed and then
+/// Makes the file at path hold exactly bytes, or leaves it as it was: the
+/// bytes go to a new file in the same folder, which is flushed and then
 /// renamed over path, so a failure never leaves a partial file behind. The new
 /// file gets 0666 less the umask, or the permission bits of the file it
-/// replaces. A symbolic link at path is replaced by the file, not followed.
-/// An existing target that is neither a regular file nor a folder (a device,
-/// a pipe) is written in place, as there is nothing to rename over.
+/// replaces and, where the process may, its owner and group.
+///
+/// Odd targets get what a plain create-and-truncate would give them:
+/// - a symbolic link is followed: the file it names is written (made beside
+///   that file), and the link stays;
+/// - a writable file that cannot be replaced, as its folder takes no new files
+///   or (sticky) lets only its owner replace it, is overwritten in place: the
+///   one case where a failed write can damage the old file;
+/// - a device or a pipe is written in place, and a pipe with no reader is
+///   refused at once (CannotCreate) rather than waited on.
 ReplaceResult replaceFile(const std::string& path, std::span<const std::uint8_t> bytes, FileSink& sink);
 
 } // namespace ml

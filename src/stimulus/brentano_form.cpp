@@ -1,7 +1,8 @@
+#include "stimulus/brentano_form.h"
+
 #include "platform/canvas/canvas.h"
 #include "platform/rtl/wrap32.h"
 #include "stimulus/figure_blocks.h"
-#include "stimulus/layouts.h"
 
 namespace ml {
 

@@ -1,9 +1,10 @@
 #include "stimulus/draw_pass.h"
 
 #include "platform/canvas/picture.h"
+#include "stimulus/brentano_form.h"
 #include "stimulus/figure_geometry.h"
-#include "stimulus/layouts.h"
 #include "stimulus/setting_source.h"
+#include "stimulus/stacked_pair.h"
 #include "stimulus/stimulus_settings.h"
 
 namespace ml {

@@ -27,20 +27,50 @@ TEST(ImageView, ShowsTheBitmapOneToOne)
             ASSERT_EQ(shown.pixel(x, y) & 0xFFFFFF, view.picture().bitmap().pixel(x, y)) << x << "," << y;
 }
 
-TEST(ImageView, ScalesOnAHighDensityScreenWithoutSmoothing)
+struct ScaleCase {
+    qreal ratio; // device pixels per widget unit
+    int block; // device pixels per bitmap pixel, each way
+    int left, top; // the image's corner in device pixels
+};
+
+TEST(ImageView, EveryPixelIsAWholeBlockOfDevicePixelsCentredInTheBox)
 {
-    ImageView view(60, 40);
-    drawSample(view.picture().bitmap());
-    // Twice the device pixels per unit: every pixel must become a 2 × 2 block
-    // of exactly its colour, never a blend with its neighbours.
-    QImage device(120, 80, QImage::Format_RGB32);
-    device.setDevicePixelRatio(2.0);
-    device.fill(Qt::green);
-    view.render(&device);
-    for (int y = 0; y < 80; ++y)
-        for (int x = 0; x < 120; ++x)
-            ASSERT_EQ(device.pixel(x, y) & 0xFFFFFF, view.picture().bitmap().pixel(x / 2, y / 2))
-                << x << "," << y;
+    // A 60 × 40 view rendered at each ratio into an image of its device size:
+    // each bitmap pixel must be exactly block × block device pixels of its own
+    // colour, never a blend and never one block wider than another; what the
+    // image leaves of the box is the window's background.
+    // clang-format off
+    const ScaleCase cases[] = {
+        {1.25, 1,  8,  5},
+        {1.5,  1, 15, 10},
+        {1.75, 1, 23, 15},
+        {2.0,  2,  0,  0},
+        {2.5,  2, 15, 10},
+        {3.0,  3,  0,  0},
+    };
+    // clang-format on
+    constexpr QRgb kUnpainted = 0x00FF00;
+    for (const ScaleCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "ratio " << c.ratio);
+        ImageView view(60, 40);
+        const Bitmap& bitmap = view.picture().bitmap();
+        drawSample(view.picture().bitmap());
+        const QRgb background = view.palette().window().color().rgb() & 0xFFFFFF;
+        ASSERT_NE(background, kUnpainted);
+
+        QImage device(qRound(60 * c.ratio), qRound(40 * c.ratio), QImage::Format_RGB32);
+        device.setDevicePixelRatio(c.ratio);
+        device.fill(kUnpainted);
+        view.render(&device);
+        const QRect image(c.left, c.top, 60 * c.block, 40 * c.block);
+        for (int y = 0; y < device.height(); ++y)
+            for (int x = 0; x < device.width(); ++x) {
+                const Rgb expected = image.contains(x, y)
+                    ? bitmap.pixel((x - c.left) / c.block, (y - c.top) / c.block)
+                    : background;
+                ASSERT_EQ(device.pixel(x, y) & 0xFFFFFF, expected) << x << "," << y;
+            }
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -127,8 +128,9 @@ TEST(SaveStimulus, PathsThatNameNoCreatableFileGiveTheCreateError)
 }
 
 /// Runs check in a child process that cannot override permission bits: as
-/// root, the child becomes "nobody" first. Returns the child's exit code, or
-/// nullopt when root's privileges cannot be given up here.
+/// root, the child becomes "nobody" first. Returns the child's exit code (128
+/// plus the signal when one ended it), or nullopt when root's privileges
+/// cannot be given up here.
 std::optional<int> runUnprivileged(const std::function<int()>& check)
 {
     constexpr int kCannotDrop = 99;
@@ -140,41 +142,256 @@ std::optional<int> runUnprivileged(const std::function<int()>& check)
         ::_exit(check());
     }
     int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)
-        || WEXITSTATUS(status) == kCannotDrop)
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return std::nullopt;
+    if (WIFSIGNALED(status))
+        return 128 + WTERMSIG(status);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == kCannotDrop)
         return std::nullopt;
     return WEXITSTATUS(status);
 }
 
-TEST(SaveStimulus, NoPermissionGivesTheCreateErrorAndKeepsTheOldFile)
+/// Strict UTF-8: no cut, overlong or surrogate sequences.
+bool isUtf8(const std::string& text)
 {
-    TempFolder folder;
-    // Reachable by "nobody": a read-only folder, and a read-only file in a
-    // folder open to all.
-    ::chmod(folder.path().c_str(), 0755);
-    std::filesystem::create_directory(folder / "readonly");
-    std::filesystem::create_directory(folder / "open");
-    ::chmod((folder / "readonly").c_str(), 0555);
-    ::chmod((folder / "open").c_str(), 0777);
-    const std::string lockedFile = folder / "open/locked.bmp";
-    ml::test::writeBytes(lockedFile, { 7, 7, 7 });
-    ::chmod(lockedFile.c_str(), 0444);
+    for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        char32_t code = length == 1 ? byte : byte & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        static constexpr char32_t kSmallest[] = { 0, 0, 0x80, 0x800, 0x10000 };
+        if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        i += length;
+    }
+    return true;
+}
 
-    for (const std::string& typed : { folder / "readonly/stimulus.bmp", lockedFile }) {
-        SCOPED_TRACE(typed);
-        const std::optional<int> outcome = runUnprivileged([&typed] {
-            const std::optional<std::string> error = saveError(stimulus(0), typed);
-            return !error ? 1 : *error == createError(typed) ? 0 : 2;
+/// The real calls, noting the name of every file written to.
+class NameRecordingSink final : public ml::FileSink {
+public:
+    ssize_t write(int fd, const void* data, std::size_t size) override
+    {
+        const std::string link = "/proc/self/fd/" + std::to_string(fd);
+        std::error_code error;
+        names.insert(std::filesystem::read_symlink(link, error).filename().string());
+        return ml::systemFileSink().write(fd, data, size);
+    }
+    int sync(int fd) override { return ml::systemFileSink().sync(fd); }
+    int close(int fd) override { return ml::systemFileSink().close(fd); }
+
+    std::set<std::string> names;
+};
+
+std::string repeat(const std::string& text, int times)
+{
+    std::string out;
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+const Bytes kOld = { 7, 7, 7 };
+
+/// A target as an ordinary user meets it, set up by root in a folder holding
+/// "readonly" (0555) and "open" (0777).
+struct OddTarget {
+    const char* what;
+    std::function<std::string(const TempFolder&)> setUp; // gives the path to type
+    bool saves; // or gives the create error
+    std::function<void(const TempFolder&, const std::string& typed)> check;
+};
+
+bool isLinkTo(const std::string& path, const std::string& target)
+{
+    std::error_code error;
+    return std::filesystem::is_symlink(path, error) && std::filesystem::read_symlink(path, error) == target;
+}
+
+std::size_t entryCount(const std::string& folder)
+{
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+TEST(SaveStimulus, OddTargetsGetWhatAPlainOverwriteWouldGive)
+{
+    const Bytes image = ml::encodeBmp24(stimulus(0x00FF00));
+    // Names of 255 bytes, the longest a folder takes: the temporary file keeps
+    // a shorter stem of the name, which must not end inside a character.
+    const std::string japanese255 = repeat("刺", 85);
+    const std::string japanese253 = "a" + repeat("刺", 84); // a cut at 240 lands mid-character
+
+    const OddTarget targets[] = {
+        { "new file in a read-only folder",
+            [](const TempFolder& f) { return f / "readonly/stimulus.bmp"; }, false,
+            [](const TempFolder& f, const std::string&) { EXPECT_EQ(entryCount(f / "readonly"), 0u); } },
+        { "read-only file",
+            [](const TempFolder& f) {
+                ml::test::writeBytes(f / "open/locked.bmp", kOld);
+                ::chmod((f / "open/locked.bmp").c_str(), 0444);
+                return f / "open/locked.bmp";
+            },
+            false,
+            [](const TempFolder& f, const std::string& typed) {
+                EXPECT_EQ(readBytes(typed), kOld);
+                EXPECT_EQ(entryCount(f / "open"), 1u) << "a temporary file was left behind";
+            } },
+        { "writable file in a read-only folder: overwritten in place",
+            [](const TempFolder& f) {
+                ::chmod((f / "readonly").c_str(), 0777);
+                ml::test::writeBytes(f / "readonly/old.bmp", kOld);
+                ::chmod((f / "readonly/old.bmp").c_str(), 0666);
+                ::chmod((f / "readonly").c_str(), 0555);
+                return f / "readonly/old.bmp";
+            },
+            true,
+            [&image](const TempFolder& f, const std::string& typed) {
+                EXPECT_EQ(readBytes(typed), image);
+                EXPECT_EQ(entryCount(f / "readonly"), 1u);
+                struct stat written { };
+                ASSERT_EQ(::stat(typed.c_str(), &written), 0);
+                EXPECT_EQ(written.st_mode & 0777, 0666u);
+                EXPECT_EQ(written.st_uid, ::geteuid()) << "in place, the file keeps its owner";
+            } },
+        { "another user's writable file in a sticky folder: overwritten in place",
+            [](const TempFolder& f) {
+                ::chmod((f / "open").c_str(), 01777); // like /tmp: only the owner may replace
+                ml::test::writeBytes(f / "open/shared.bmp", kOld);
+                ::chmod((f / "open/shared.bmp").c_str(), 0666);
+                return f / "open/shared.bmp";
+            },
+            true,
+            [&image](const TempFolder& f, const std::string& typed) {
+                EXPECT_EQ(readBytes(typed), image);
+                EXPECT_EQ(entryCount(f / "open"), 1u) << "a temporary file was left behind";
+            } },
+        { "symbolic link to a file in another folder: the link stays",
+            [](const TempFolder& f) {
+                std::filesystem::create_directory(f / "other");
+                ::chmod((f / "other").c_str(), 0777);
+                ml::test::writeBytes(f / "other/target.bmp", kOld);
+                ::chmod((f / "other/target.bmp").c_str(), 0666);
+                std::filesystem::create_symlink("../other/target.bmp", f / "open/link.bmp");
+                return f / "open/link.bmp";
+            },
+            true,
+            [&image](const TempFolder& f, const std::string& typed) {
+                EXPECT_TRUE(isLinkTo(typed, "../other/target.bmp"));
+                EXPECT_EQ(readBytes(f / "other/target.bmp"), image);
+                EXPECT_EQ(entryCount(f / "open"), 1u);
+                EXPECT_EQ(entryCount(f / "other"), 1u) << "a temporary file was left behind";
+            } },
+        { "dangling symbolic link: the file it names is made",
+            [](const TempFolder& f) {
+                std::filesystem::create_symlink("new.bmp", f / "open/link.bmp");
+                return f / "open/link.bmp";
+            },
+            true,
+            [&image](const TempFolder& f, const std::string& typed) {
+                EXPECT_TRUE(isLinkTo(typed, "new.bmp"));
+                EXPECT_EQ(readBytes(f / "open/new.bmp"), image);
+                EXPECT_EQ(entryCount(f / "open"), 2u);
+            } },
+        { "symbolic link to itself",
+            [](const TempFolder& f) {
+                std::filesystem::create_symlink("loop.bmp", f / "open/loop.bmp");
+                return f / "open/loop.bmp";
+            },
+            false,
+            [](const TempFolder& f, const std::string& typed) {
+                EXPECT_TRUE(isLinkTo(typed, "loop.bmp"));
+                EXPECT_EQ(entryCount(f / "open"), 1u);
+            } },
+        { "named pipe with no reader: refused at once",
+            [](const TempFolder& f) {
+                ::mkfifo((f / "open/pipe").c_str(), 0666);
+                ::chmod((f / "open/pipe").c_str(), 0666); // writable for all, whatever the umask
+                return f / "open/pipe";
+            },
+            false,
+            [](const TempFolder& f, const std::string& typed) {
+                struct stat pipe { };
+                ASSERT_EQ(::lstat(typed.c_str(), &pipe), 0);
+                EXPECT_TRUE(S_ISFIFO(pipe.st_mode));
+                EXPECT_EQ(entryCount(f / "open"), 1u);
+            } },
+        { "device: written in place", [](const TempFolder&) { return std::string("/dev/null"); }, true,
+            [](const TempFolder&, const std::string& typed) {
+                struct stat device { };
+                ASSERT_EQ(::stat(typed.c_str(), &device), 0);
+                EXPECT_TRUE(S_ISCHR(device.st_mode));
+            } },
+        { "255-byte Japanese name", [&](const TempFolder& f) { return f / ("open/" + japanese255); }, true,
+            [&](const TempFolder& f, const std::string& typed) {
+                EXPECT_EQ(readBytes(typed), image);
+                EXPECT_EQ(f.entries().size(), 2u);
+                EXPECT_EQ(entryCount(f / "open"), 1u);
+            } },
+        { "253-byte Japanese name", [&](const TempFolder& f) { return f / ("open/" + japanese253); }, true,
+            [&](const TempFolder& f, const std::string& typed) {
+                EXPECT_EQ(readBytes(typed), image);
+                EXPECT_EQ(entryCount(f / "open"), 1u);
+            } },
+    };
+    for (const OddTarget& target : targets) {
+        SCOPED_TRACE(target.what);
+        TempFolder folder;
+        ::chmod(folder.path().c_str(), 0755); // reachable by "nobody"
+        std::filesystem::create_directory(folder / "readonly");
+        std::filesystem::create_directory(folder / "open");
+        ::chmod((folder / "readonly").c_str(), 0555);
+        ::chmod((folder / "open").c_str(), 0777);
+        const std::string typed = target.setUp(folder);
+
+        // 1: saved, yet should not; 2: another message; 3: took a second or
+        // more; 4: a file with a name that is not UTF-8 was written; 128 +
+        // signal: hung until the alarm.
+        const std::optional<int> outcome = runUnprivileged([&] {
+            ::alarm(3);
+            NameRecordingSink sink;
+            const auto start = std::chrono::steady_clock::now();
+            const std::optional<std::string> error = saveError(stimulus(0x00FF00), typed, sink);
+            if (std::chrono::steady_clock::now() - start >= std::chrono::seconds(1))
+                return 3;
+            for (const std::string& name : sink.names)
+                if (!isUtf8(name))
+                    return 4;
+            if (!error)
+                return target.saves ? 0 : 1;
+            return !target.saves && *error == createError(typed) ? 0 : 2;
         });
         if (!outcome)
             GTEST_SKIP() << "running as root, and the test cannot switch to an unprivileged user "
                             "for whom permission bits apply";
-        EXPECT_EQ(*outcome, 0) << "1: the save succeeded, 2: another message";
+        EXPECT_EQ(*outcome, 0);
+        target.check(folder, typed);
     }
-    EXPECT_TRUE(std::filesystem::is_empty(folder / "readonly"));
-    EXPECT_EQ(readBytes(lockedFile), (Bytes { 7, 7, 7 }));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "open"), {}), 1)
-        << "a temporary file was left behind";
+}
+
+TEST(SaveStimulus, ReplacedFileKeepsItsOwnerAndGroupWhereAllowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    TempFolder folder;
+    const std::string path = folder / "stimulus.bmp";
+    ml::test::writeBytes(path, kOld);
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+
+    ASSERT_EQ(saveError(stimulus(0), path), std::nullopt);
+    struct stat written { };
+    ASSERT_EQ(::stat(path.c_str(), &written), 0);
+    EXPECT_EQ(written.st_uid, 65534u);
+    EXPECT_EQ(written.st_gid, 65534u);
+    EXPECT_EQ(written.st_mode & 0777, 0640u);
+    EXPECT_EQ(readBytes(path), ml::encodeBmp24(stimulus(0)));
 }
 
 /// Passes calls on to the real file until a set point, then fails the way a

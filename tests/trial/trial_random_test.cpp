@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace ml {
@@ -14,9 +15,14 @@ using namespace std::chrono;
 
 // 4000 fair flips have a standard deviation of sqrt(4000) / 2 ≈ 31.6 ones, so a
 // bound of 400 is more than 12 standard deviations: it cannot fail by chance.
+// Seeded from the clock as a run is; the seed is printed so that a failure can
+// be replayed with makeSeededRandom.
 TEST(TrialRandom, OverManyTrialsBothInitialLengthsOccurAboutEquallyOften)
 {
-    const auto random = makeClockSeededRandom();
+    const std::uint32_t seed = timeOfDaySeed(std::chrono::system_clock::now());
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    RecordProperty("seed", std::to_string(seed));
+    const auto random = makeSeededRandom(seed);
     constexpr int flips = 4000;
     int ones = 0;
     for (int i = 0; i < flips; ++i) {

@@ -7,7 +7,7 @@ namespace ml {
 Bitmap::Bitmap(int width, int height)
     : width_(width)
     , height_(height)
-    , pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0xFFFFFFu)
+    , pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), kOpaque | 0xFFFFFFu)
 {
 }
 
@@ -20,7 +20,7 @@ void Bitmap::fillSpan(std::int64_t y, std::int64_t x0, std::int64_t x1, Rgb colo
     if (x0 > x1)
         return;
     const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(index(0, static_cast<int>(y)));
-    std::fill(row + x0, row + x1 + 1, color);
+    std::fill(row + x0, row + x1 + 1, kOpaque | color);
 }
 
 } // namespace ml

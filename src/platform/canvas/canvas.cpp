@@ -8,7 +8,6 @@ namespace ml {
 
 void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
-    ++changeCount_;
     std::optional<detail::SolidPen> outline;
     if (pen_.style == PenStyle::psSolid)
         outline = detail::SolidPen{pen_.width, resolveColor(pen_.color)};
@@ -17,7 +16,6 @@ void Canvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::i
 
 void Canvas::LineTo(std::int32_t x, std::int32_t y)
 {
-    ++changeCount_;
     const Point from = penPos_;
     penPos_ = {x, y};
     // A null pen draws nothing, but the current point still moves, so a path

@@ -56,15 +56,11 @@ public:
     /// Draws from the current point to (x, y), which becomes the current point.
     void LineTo(std::int32_t x, std::int32_t y);
 
-    /// Counts the drawing calls made, so a view knows when to repaint.
-    std::uint64_t changeCount() const noexcept { return changeCount_; }
-
 private:
     Bitmap& target_;
     Pen pen_;
     TColor brushColor_ = clWhite;
     Point penPos_;
-    std::uint64_t changeCount_ = 0;
 };
 
 } // namespace ml

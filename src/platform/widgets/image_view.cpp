@@ -1,28 +1,12 @@
 #include "platform/widgets/image_view.h"
 
 #include <QPainter>
+#include <QTransform>
+#include <QtMath>
 
-#include <cstddef>
+#include <algorithm>
 
 namespace ml {
-namespace {
-
-// The bitmap keeps 0x00RRGGBB; RGB32 wants the top byte set. Written so that
-// the compiler vectorises it at -O2 (no aliasing, whole blocks of eight): run
-// on every repaint, it is as much work as a plain clear of the image.
-void copyOpaque(const Rgb* __restrict source, QRgb* __restrict target, std::size_t count) noexcept
-{
-    constexpr std::size_t block = 8;
-    std::size_t i = 0;
-    for (; i + block <= count; i += block) {
-        for (std::size_t j = 0; j < block; ++j)
-            target[i + j] = 0xFF000000u | source[i + j];
-    }
-    for (; i < count; ++i)
-        target[i] = 0xFF000000u | source[i];
-}
-
-} // namespace
 
 ImageView::ImageView(int width, int height, QWidget* parent)
     : QWidget(parent)
@@ -30,34 +14,59 @@ ImageView::ImageView(int width, int height, QWidget* parent)
 {
     resize(width, height);
     setFocusPolicy(Qt::NoFocus);
-    // Every paint covers the whole picture with opaque pixels.
+    // Every paint covers the whole widget with opaque pixels.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-const QImage& ImageView::refreshFrame() const
+int ImageView::pixelBlock(qreal devicePixelRatio) noexcept
+{
+    return std::max(1, qFloor(devicePixelRatio));
+}
+
+const QImage& ImageView::frame() const
 {
     const Bitmap& bitmap = picture_.bitmap();
-    if (frame_.isNull())
-        frame_ = QImage(bitmap.width(), bitmap.height(), QImage::Format_RGB32);
-    // RGB32 rows are never padded (four bytes a pixel), so the frame is one run
-    // of pixels like the bitmap. bits() detaches first if a copy is still shared.
-    const std::vector<Rgb>& source = bitmap.pixels();
-    copyOpaque(source.data(), reinterpret_cast<QRgb*>(frame_.bits()), source.size());
+    const auto* bits = reinterpret_cast<const uchar*>(bitmap.pixels().data());
+    // Wrapped once: the bitmap's storage never moves, as its size never changes.
+    // The const constructor makes Qt copy rather than write, should anything try.
+    if (frame_.constBits() != bits)
+        frame_ = QImage(bits, bitmap.width(), bitmap.height(), bitmap.width() * 4, QImage::Format_RGB32);
     return frame_;
 }
 
 QImage ImageView::toImage() const
 {
-    return refreshFrame();
+    return frame().copy();
 }
 
 void ImageView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // On a screen that scales the window, every pixel becomes a block of
-    // whole device pixels: interpolation would blur a 1-pixel line into grey.
+    // Widget to device pixels: a whole-pixel shift and the scale, which is the
+    // screen's, or the target's when the view is rendered into an image.
+    const QTransform toDevice = painter.deviceTransform();
+    const qreal ratio = toDevice.m11();
+    if (ratio == 1.0) {
+        painter.drawImage(QPoint(0, 0), frame());
+        return;
+    }
+
+    // Place the image in device pixels: k × k per bitmap pixel, its corner on
+    // a whole device pixel, centred in the widget's box (which may itself start
+    // half-way into a device pixel at a fractional scale).
+    const int k = pixelBlock(ratio);
+    const QPointF boxCorner = toDevice.map(QPointF(0, 0));
+    const QPointF corner = boxCorner
+        + QPointF((width() * ratio - k * frame().width()) / 2, (height() * ratio - k * frame().height()) / 2);
+    const QTransform imageToDevice = QTransform::fromScale(k, k)
+        * QTransform::fromTranslate(qFloor(corner.x() + 0.5), qFloor(corner.y() + 0.5));
+
+    // The margins left around the image, if any, get the window's background.
+    painter.fillRect(rect(), palette().window());
+    // Nearest neighbour: every pixel stays exactly its colour.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QPoint(0, 0), refreshFrame());
+    painter.setWorldTransform(imageToDevice * toDevice.inverted());
+    painter.drawImage(QPoint(0, 0), frame());
 }
 
 } // namespace ml

@@ -7,8 +7,15 @@
 
 namespace ml {
 
-/// The stimulus area: owns a picture of a fixed size and shows its bitmap 1:1
-/// at the widget's top-left corner. Takes no focus and no input.
+/// The stimulus area: owns a picture of a fixed size and shows its bitmap at
+/// the widget's top-left corner, one screen pixel per bitmap pixel. Takes no
+/// focus and no input.
+///
+/// On a screen that scales windows, every bitmap pixel becomes a block of
+/// k × k device pixels, k the whole part of the scale (at least 1), and the
+/// image sits centred in the widget on whole device pixels: a fractional
+/// resampling would draw a 1-pixel line 1 or 2 screen pixels wide depending on
+/// where it falls.
 ///
 /// Nothing repaints by itself: whoever draws on the picture calls update()
 /// once the drawing is done (or has stopped half-way).
@@ -22,17 +29,19 @@ public:
     Picture& picture() noexcept { return picture_; }
     const Picture& picture() const noexcept { return picture_; }
 
-    /// The bitmap as an opaque RGB32 image, pixel for pixel.
+    /// A copy of the bitmap as an opaque RGB32 image, pixel for pixel.
     QImage toImage() const;
+
+    /// Device pixels per bitmap pixel at a given device pixel ratio.
+    static int pixelBlock(qreal devicePixelRatio) noexcept;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    /// Refreshes the frame from the bitmap. The frame is kept between paints:
-    /// a new 600 × 400 image on every keypress would cost more than the draw
-    /// pass itself (a fresh allocation of that size is fresh pages to fault in).
-    const QImage& refreshFrame() const;
+    /// The bitmap's own memory seen as an RGB32 image: no copy, no conversion,
+    /// so a repaint costs one copy of the frame to the screen.
+    const QImage& frame() const;
 
     Picture picture_;
     mutable QImage frame_;

@@ -1,4 +1,4 @@
-// What the canvas keeps between calls: pen, current point and change count.
+// What the canvas keeps between calls: pen and current point.
 #include "expected_image.h"
 #include "platform/canvas/canvas.h"
 #include "platform/canvas/picture.h"
@@ -18,7 +18,6 @@ TEST(CanvasState, StartsWithASolidBlackOnePixelPenAndAWhiteBitmap)
     EXPECT_EQ(pen.width, 1);
     EXPECT_EQ(pen.style, PenStyle::psSolid);
     EXPECT_EQ(picture.canvas().penPos(), (Point{0, 0}));
-    EXPECT_EQ(picture.canvas().changeCount(), 0u);
     EXPECT_TRUE(test::ExpectedImage(600, 400, kPaper).matches(picture.bitmap()));
 }
 
@@ -67,20 +66,6 @@ TEST(CanvasState, RectangleLeavesTheCurrentPoint)
         canvas.Rectangle(1, 2, 30, 20);
         EXPECT_EQ(canvas.penPos(), (Point{7, 8}));
     }
-}
-
-TEST(CanvasState, EveryLineAndRectangleCountsAsAChange)
-{
-    Bitmap bitmap(40, 30);
-    Canvas canvas(bitmap);
-    canvas.MoveTo(1, 1);
-    EXPECT_EQ(canvas.changeCount(), 0u);
-    canvas.LineTo(1, 1); // draws nothing, still a drawing call
-    canvas.SetPenStyle(PenStyle::psClear);
-    canvas.LineTo(5, 5);
-    canvas.Rectangle(3, 3, 3, 9); // empty
-    canvas.Rectangle(0, 0, 40, 30);
-    EXPECT_EQ(canvas.changeCount(), 4u);
 }
 
 TEST(CanvasState, PenAndBrushColoursAreResolved)

@@ -134,8 +134,9 @@ std::vector<Point> naiveLine(int width, int height, Point from, Point to)
     for (const Point& p : pixels)
         if (bitmap.pixel(p.x, p.y) != kInk)
             return ::testing::AssertionFailure() << "(" << p.x << "," << p.y << ") not set";
-    const auto inked = std::count(bitmap.pixels().begin(), bitmap.pixels().end(), kInk);
-    const auto papers = std::count(bitmap.pixels().begin(), bitmap.pixels().end(), kPaper);
+    // The stored words carry the opaque top byte.
+    const auto inked = std::count(bitmap.pixels().begin(), bitmap.pixels().end(), Bitmap::kOpaque | kInk);
+    const auto papers = std::count(bitmap.pixels().begin(), bitmap.pixels().end(), Bitmap::kOpaque | kPaper);
     if (inked != static_cast<std::ptrdiff_t>(pixels.size()) || inked + papers != std::ssize(bitmap.pixels()))
         return ::testing::AssertionFailure() << inked << " pixels set, " << pixels.size() << " expected";
     return ::testing::AssertionSuccess();

@@ -1,7 +1,7 @@
+#include "stimulus/stimulus_settings.h"
 #include "platform/rtl/text_to_int.h"
 #include "platform/rtl/wrap32.h"
 #include "stimulus/setting_source.h"
-#include "stimulus/stimulus_settings.h"
 
 namespace ml {
 

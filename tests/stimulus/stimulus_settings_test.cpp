@@ -10,21 +10,33 @@
 namespace ml {
 namespace {
 
-TEST(ReadSettings, ReadsEveryFieldOfTheDefaults)
+// Every field gets a value no other field has, so a field read from the wrong
+// control (or two swapped) cannot pass.
+TEST(ReadSettings, ReadsEachFieldFromItsOwnControl)
 {
     test::TableSettingSource source;
+    source.set(SettingField::ShaftLength, "101")
+        .set(SettingField::ShaftThickness, "102")
+        .set(SettingField::FrameGray, "103")
+        .set(SettingField::FillGray, "104")
+        .set(SettingField::FrameWidth, "105")
+        .set(SettingField::FinWidth, "106")
+        .set(SettingField::FinGray, "107")
+        .set(SettingField::FinLength, "108")
+        .set(SettingField::FinAngle, "109")
+        .set(SettingField::StackGap, "110");
     source.type = 1;
     const StimulusSettings s = readSettings(source);
-    EXPECT_EQ(s.ShaftLength, 150);
-    EXPECT_EQ(s.ShaftThickness, 1);
-    EXPECT_EQ(s.FrameGray, 0);
-    EXPECT_EQ(s.FillGray, 255);
-    EXPECT_EQ(s.FrameWidth, 1);
-    EXPECT_EQ(s.FinWidth, 1);
-    EXPECT_EQ(s.FinGray, 0);
-    EXPECT_EQ(s.FinLength, 50);
-    EXPECT_EQ(s.FinAngle, 30);
-    EXPECT_EQ(s.StackGap, 150);
+    EXPECT_EQ(s.ShaftLength, 101);
+    EXPECT_EQ(s.ShaftThickness, 102);
+    EXPECT_EQ(s.FrameGray, 103);
+    EXPECT_EQ(s.FillGray, 104);
+    EXPECT_EQ(s.FrameWidth, 105);
+    EXPECT_EQ(s.FinWidth, 106);
+    EXPECT_EQ(s.FinGray, 107);
+    EXPECT_EQ(s.FinLength, 108);
+    EXPECT_EQ(s.FinAngle, 109);
+    EXPECT_EQ(s.StackGap, 110);
     EXPECT_EQ(s.FigureType, 1);
 }
 

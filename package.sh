@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs what is missing, makes a release build in its own folder and writes
+# every package into dist/: the Debian package and, where that build is set
+# up, the Windows zip.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+tools/install-deps.sh
+
+# Debian's own optimisation and hardening flags, as its packages are built,
+# with every hardening option on.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+ldflags=$(dpkg-buildflags --get LDFLAGS)
+
+build=build-release
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
+  -DML_BUILD_TESTS=OFF -DML_BUILD_BENCHMARKS=OFF
+cmake --build "$build" -j "$(nproc)"
+
+rm -rf "$build/packages"
+cpack --config "$build/CPackConfig.cmake" -B "$build/packages"
+mkdir -p dist
+cp "$build"/packages/*.deb dist/
+echo "wrote dist/$(basename "$build"/packages/*.deb)"
+
+if [ -x tools/package-windows.sh ]; then
+  tools/package-windows.sh
+fi
