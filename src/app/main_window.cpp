@@ -111,7 +111,7 @@ Picture& TForm1::picture()
 
 void TForm1::refreshImage()
 {
-    Image1->update();
+    Image1->refresh();
 }
 
 void TForm1::setFocus(ControlId id)

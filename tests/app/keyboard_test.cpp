@@ -161,3 +161,53 @@ TEST_F(Keyboard, PlainCClosesFromButtonsAndTheGroupOnly)
 
 } // namespace
 } // namespace ml
+
+namespace ml {
+namespace {
+
+/// What the window shows on the screen, as last painted.
+QImage shownOnScreen(QWidget& window)
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_F(Keyboard, AfterEveryStepTheScreenShowsTheWholeWindowAsNewlyPainted)
+{
+    // A step repaints only what it changed (the length's text, the figure's
+    // box): what the screen shows must still be the window painted afresh,
+    // whatever the text's width or the figure's size does.
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0); // a steady cursor: no blink between the two pictures
+    focusOn(form->SpinEdit1);
+    QApplication::processEvents();
+
+    // clang-format off
+    const struct { int key; const char* text; } steps[] = {
+        { Qt::Key_Up,        "51"  },
+        { Qt::Key_Down,      "50"  },
+        { Qt::Key_Backspace, "5"   },
+        { Qt::Key_Backspace, ""    },
+        { Qt::Key_9,         "9"   },
+        { Qt::Key_Up,        "10"  },
+        { Qt::Key_Down,      "9"   },
+        { Qt::Key_Minus,     "9-"  },
+        { Qt::Key_Home,      "9-"  },
+        { Qt::Key_Minus,     "-9-" },
+    };
+    // clang-format on
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.text);
+        press(step.key);
+        QApplication::processEvents();
+        ASSERT_EQ(form->SpinEdit1->text(), QString::fromUtf8(step.text));
+        const QImage fresh = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_TRUE(shownOnScreen(*form) == fresh);
+    }
+    QApplication::setCursorFlashTime(flashTime);
+}
+
+} // namespace
+} // namespace ml

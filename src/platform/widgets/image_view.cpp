@@ -1,5 +1,6 @@
 #include "platform/widgets/image_view.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTransform>
 #include <QtMath>
@@ -34,12 +35,25 @@ const QImage& ImageView::frame() const
     return frame_;
 }
 
+void ImageView::refresh()
+{
+    const PixelBox box = picture_.bitmap().takeChangedBox();
+    if (box.isEmpty())
+        return;
+    // At a scaled display the image is centred in blocks of device pixels;
+    // one to one it sits at the corner, pixel (x, y) at widget point (x, y).
+    if (devicePixelRatioF() != 1.0)
+        update();
+    else
+        update(QRect(QPoint(box.left, box.top), QPoint(box.right, box.bottom)));
+}
+
 QImage ImageView::toImage() const
 {
     return frame().copy();
 }
 
-void ImageView::paintEvent(QPaintEvent*)
+void ImageView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     // Widget to device pixels: a whole-pixel shift and the scale, which is the
@@ -47,7 +61,9 @@ void ImageView::paintEvent(QPaintEvent*)
     const QTransform toDevice = painter.deviceTransform();
     const qreal ratio = toDevice.m11();
     if (ratio == 1.0) {
-        painter.drawImage(QPoint(0, 0), frame());
+        // Only the part to repaint: a step of the length changes a small box.
+        const QRect part = event->rect() & frame().rect();
+        painter.drawImage(part.topLeft(), frame(), part);
         return;
     }
 

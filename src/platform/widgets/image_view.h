@@ -17,7 +17,7 @@ namespace ml {
 /// resampling would draw a 1-pixel line 1 or 2 screen pixels wide depending on
 /// where it falls.
 ///
-/// Nothing repaints by itself: whoever draws on the picture calls update()
+/// Nothing repaints by itself: whoever draws on the picture calls refresh()
 /// once the drawing is done (or has stopped half-way).
 class ImageView : public QWidget {
     Q_OBJECT
@@ -28,6 +28,10 @@ public:
 
     Picture& picture() noexcept { return picture_; }
     const Picture& picture() const noexcept { return picture_; }
+
+    /// Repaints the pixels the picture changed since the last refresh (all of
+    /// them at a scaled display).
+    void refresh();
 
     /// A copy of the bitmap as an opaque RGB32 image, pixel for pixel.
     QImage toImage() const;

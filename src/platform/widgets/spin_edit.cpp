@@ -78,6 +78,7 @@ SpinEdit::SpinEdit(QWidget* parent)
         });
     }
     setTextMargins(0, 0, arrowWidth, 0);
+    narrowTextUpdates();
     ownModel_->setRepeatTimer(makeQtRepeatTimer());
     bindModel(*ownModel_);
     layoutArrows();
@@ -223,6 +224,33 @@ void SpinEdit::changeEvent(QEvent* event)
     QLineEdit::changeEvent(event);
     if (event->type() == QEvent::StyleChange)
         layoutArrows();
+}
+
+void SpinEdit::narrowTextUpdates()
+{
+    // The line edit repaints its whole self, frame and arrows included, for
+    // every new text, though only the text area can change: every step would
+    // redraw the frame, both arrows and the window behind the frame's rounded
+    // corners. The text's part of the line edit is its inner object's; take
+    // over its display-text signal, if it has one, and repaint only the text
+    // area. Any other change (focus, palette, size) still repaints it all.
+    const auto children = this->children();
+    for (QObject* child : children) {
+        if (!child->inherits("QWidgetLineControl"))
+            continue;
+        if (QObject::disconnect(child, SIGNAL(displayTextChanged(QString)), this, nullptr))
+            connect(child, SIGNAL(displayTextChanged(QString)), this, SLOT(updateTextArea()));
+        return;
+    }
+}
+
+void SpinEdit::updateTextArea()
+{
+    // Where the line edit draws its text, cursor and selection: everything it
+    // paints there is clipped to this rectangle.
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    update(style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins()));
 }
 
 void SpinEdit::layoutArrows()

@@ -78,7 +78,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
+private Q_SLOTS:
+    /// Repaints the part of the control that shows the text.
+    void updateTextArea();
+
 private:
+    /// Makes a new text repaint only the text area, not the whole control.
+    void narrowTextUpdates();
     void layoutArrows();
     /// Binds the arrows and the shown text to `model`.
     void bindModel(LengthControl& model);
