@@ -1,9 +1,8 @@
-#include "platform/canvas/picture.h"
 #include "platform/widgets/image_view.h"
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/spin_edit.h"
-#include "stimulus/draw_pass.h"
-#include "support/reference_drawing.h"
+#include "support/fresh_draw.h"
+#include "support/same_image.h"
 #include "support/table_setting_source.h"
 #include "window_fixture.h"
 
@@ -15,16 +14,9 @@
 namespace ml {
 namespace {
 
+using test::drawOnNewPicture;
 using test::sameImage;
 using test::TableSettingSource;
-
-/// What the core draws for these settings, on a picture of its own.
-Bitmap coreDrawing(const TableSettingSource& source)
-{
-    Picture picture(600, 400);
-    drawStimulus(source, picture);
-    return picture.bitmap();
-}
 
 class DrawButton : public test::WindowTest {
 protected:
@@ -58,7 +50,7 @@ TEST_F(DrawButton, DrawsTheStackedPairFromTheFieldsAsTheCoreDoes)
     expected.set(SettingField::ShaftThickness, "3")
         .set(SettingField::FinLength, "40")
         .set(SettingField::StackGap, "120");
-    EXPECT_TRUE(sameImage(image(), coreDrawing(expected)));
+    EXPECT_TRUE(sameImage(image(), drawOnNewPicture(expected)));
     EXPECT_FALSE(sameImage(image(), Bitmap(600, 400))) << "something is drawn";
     EXPECT_EQ(image().pixelFormat(), PixelFormat::Bit24);
     EXPECT_EQ(form->drawPassCount(), before + 1);
@@ -83,7 +75,7 @@ TEST_F(DrawButton, ABadTextReportsWhitensAndLeavesTheFocusThenTheWindowGoesOn)
     TableSettingSource expected;
     expected.S = 50;
     expected.set(SettingField::FinLength, "45");
-    EXPECT_TRUE(sameImage(image(), coreDrawing(expected)));
+    EXPECT_TRUE(sameImage(image(), drawOnNewPicture(expected)));
     EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->SpinEdit1));
     EXPECT_EQ(reporter.messages.size(), 1);
 }
@@ -121,7 +113,7 @@ TEST_F(DrawButton, EachFieldFeedsItsOwnSetting)
             expected.S = figureType == 0 ? 50 : 250;
             expected.type = figureType;
             expected.set(c.field, c.text);
-            EXPECT_TRUE(sameImage(image(), coreDrawing(expected)));
+            EXPECT_TRUE(sameImage(image(), drawOnNewPicture(expected)));
         }
     }
     EXPECT_TRUE(reporter.messages.isEmpty());

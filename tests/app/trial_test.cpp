@@ -1,12 +1,10 @@
-#include "platform/canvas/picture.h"
 #include "platform/widgets/image_view.h"
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/spin_arrow.h"
 #include "platform/widgets/spin_edit.h"
-#include "stimulus/draw_pass.h"
 #include "support/manual_repeat_timer.h"
-#include "support/reference_drawing.h"
-#include "support/table_setting_source.h"
+#include "support/fresh_draw.h"
+#include "support/same_image.h"
 #include "window_fixture.h"
 
 #include <QLineEdit>
@@ -18,18 +16,8 @@
 namespace ml {
 namespace {
 
+using test::drawOnNewPicture;
 using test::sameImage;
-using test::TableSettingSource;
-
-Bitmap coreDrawing(std::int32_t outwardLength, std::int32_t figureType = 0)
-{
-    TableSettingSource source;
-    source.S = outwardLength;
-    source.type = figureType;
-    Picture picture(600, 400);
-    drawStimulus(source, picture);
-    return picture.bitmap();
-}
 
 class Trials : public test::WindowTest {
 protected:
@@ -49,7 +37,7 @@ TEST_F(Trials, TheFirstTrialIsDrawnTwiceBeforeTheWindowIsShown)
         EXPECT_EQ(form->SpinEdit1->value(), c.length);
         EXPECT_EQ(form->SpinEdit1->text(), QString::number(c.length));
         EXPECT_EQ(form->drawPassCount(), 2); // the value's change, then the trial start
-        EXPECT_TRUE(sameImage(image(), coreDrawing(c.length)));
+        EXPECT_TRUE(sameImage(image(), drawOnNewPicture(c.length)));
         EXPECT_TRUE(test::focusWithin(focus(), form->SpinEdit1));
         showActive();
         EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->SpinEdit1));
@@ -74,7 +62,7 @@ TEST_F(Trials, TheNextTrialButtonDrawsOnceMoreWhenTheLengthStaysAndTwiceWhenItCh
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         EXPECT_EQ(form->SpinEdit1->value(), s.length);
         EXPECT_EQ(form->drawPassCount() - before, s.passes);
-        EXPECT_TRUE(sameImage(image(), coreDrawing(s.length)));
+        EXPECT_TRUE(sameImage(image(), drawOnNewPicture(s.length)));
         EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->SpinEdit1));
     }
     // An edited initial length counts from the next trial on.
@@ -97,7 +85,7 @@ TEST_F(Trials, ChoosingAnotherFigureTypeStartsATrialButTheSelectedOneDoesNot)
     EXPECT_EQ(form->RadioGroup1->itemIndex(), 1);
     EXPECT_EQ(form->SpinEdit1->value(), 250);
     EXPECT_EQ(form->drawPassCount() - before, 2);
-    EXPECT_TRUE(sameImage(image(), coreDrawing(250, 1)));
+    EXPECT_TRUE(sameImage(image(), drawOnNewPicture(250, 1)));
     EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->SpinEdit1));
 
     before = form->drawPassCount();
@@ -111,7 +99,7 @@ TEST_F(Trials, ChoosingAnotherFigureTypeStartsATrialButTheSelectedOneDoesNot)
     QTest::keyClick(brentano, Qt::Key_Down);
     EXPECT_EQ(form->RadioGroup1->itemIndex(), 0);
     EXPECT_EQ(form->SpinEdit1->value(), 50);
-    EXPECT_TRUE(sameImage(image(), coreDrawing(50, 0)));
+    EXPECT_TRUE(sameImage(image(), drawOnNewPicture(50, 0)));
     EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->SpinEdit1));
     EXPECT_TRUE(reporter.messages.isEmpty());
 }
@@ -123,13 +111,13 @@ TEST_F(Trials, EveryChangeOfTheLengthRedrawsOnce)
     int before = form->drawPassCount();
     form->SpinEdit1->setValue(51);
     EXPECT_EQ(form->drawPassCount(), before + 1);
-    EXPECT_TRUE(sameImage(image(), coreDrawing(51)));
+    EXPECT_TRUE(sameImage(image(), drawOnNewPicture(51)));
 
     // Text that is no integer draws with length 0 and reports nothing.
     before = form->drawPassCount();
     form->SpinEdit1->setText("abc");
     EXPECT_EQ(form->drawPassCount(), before + 1);
-    EXPECT_TRUE(sameImage(image(), coreDrawing(0)));
+    EXPECT_TRUE(sameImage(image(), drawOnNewPicture(0)));
     EXPECT_TRUE(reporter.messages.isEmpty());
 }
 
@@ -147,7 +135,7 @@ TEST_F(Trials, KeysInTheLengthControlRedrawOncePerChangeOfTheText)
         QTest::keyClick(control, Qt::Key_Up);
     EXPECT_EQ(form->SpinEdit1->value(), 55);
     EXPECT_EQ(form->drawPassCount(), before + 5);
-    EXPECT_TRUE(sameImage(image(), coreDrawing(55)));
+    EXPECT_TRUE(sameImage(image(), drawOnNewPicture(55)));
 
     // Emptying the text and typing "12": the empty text (length 0), "1", "12".
     before = form->drawPassCount();
@@ -155,7 +143,7 @@ TEST_F(Trials, KeysInTheLengthControlRedrawOncePerChangeOfTheText)
     QTest::keyClick(control, Qt::Key_Delete);
     QTest::keyClicks(control, "12");
     EXPECT_EQ(form->drawPassCount(), before + 3);
-    EXPECT_TRUE(sameImage(image(), coreDrawing(12)));
+    EXPECT_TRUE(sameImage(image(), drawOnNewPicture(12)));
 
     // Enter only beeps.
     before = form->drawPassCount();
@@ -178,7 +166,7 @@ TEST_F(Trials, KeysInTheLengthControlRedrawOncePerChangeOfTheText)
         form->SpinEdit1->setValue(step.from);
         QTest::keyClick(control, step.key);
         EXPECT_EQ(form->SpinEdit1->value(), step.to);
-        EXPECT_TRUE(sameImage(image(), coreDrawing(step.to)));
+        EXPECT_TRUE(sameImage(image(), drawOnNewPicture(step.to)));
     }
     EXPECT_TRUE(reporter.messages.isEmpty());
 }
@@ -238,7 +226,7 @@ TEST_F(Trials, AFailingDrawInsideTheLengthChangeStopsTheWholeTrialStart)
     queueCoins({ 0 });
     emit form->Button2->clicked();
     EXPECT_EQ(reporter.messages.size(), 2);
-    EXPECT_TRUE(sameImage(image(), coreDrawing(50)));
+    EXPECT_TRUE(sameImage(image(), drawOnNewPicture(50)));
     EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->SpinEdit1));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "platform/widgets/error_box.h"
+#include "support/qt_printers.h"
 #include "trial/trial_random.h"
 
 #include <QApplication>
@@ -13,12 +14,6 @@
 
 #include <deque>
 #include <memory>
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace ml::test {
 

@@ -4,7 +4,7 @@
 #include "export/save_stimulus.h"
 
 #include "platform/canvas/bitmap.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

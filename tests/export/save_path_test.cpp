@@ -1,9 +1,9 @@
 #include "export/save_path.h"
+#include "support/home_guard.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -42,23 +42,10 @@ TEST(SavePath, DrivePathsGoUnderHomeAndAllOthersStayAsTyped)
     }
 }
 
+/// Tests that set HOME, which is put back afterwards.
 class HomeEnvironment : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (const char* home = std::getenv("HOME"))
-            saved_ = home;
-    }
-    void TearDown() override
-    {
-        if (saved_)
-            ::setenv("HOME", saved_->c_str(), 1);
-        else
-            ::unsetenv("HOME");
-    }
-
 private:
-    std::optional<std::string> saved_;
+    ml::test::HomeGuard home_;
 };
 
 TEST_F(HomeEnvironment, HomeComesFromHomeVariable)

@@ -4,7 +4,8 @@
 #include "export/file_sink.h"
 #include "platform/canvas/bitmap.h"
 #include "platform/rtl/exception.h"
-#include "temp_folder.h"
+#include "support/home_guard.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -87,17 +88,15 @@ TEST(SaveStimulus, DrivePathsWriteUnderHome)
 {
     TempFolder home;
     std::filesystem::create_directory(home / "sub");
-    const char* savedHome = std::getenv("HOME");
-    const std::optional<std::string> restore
-        = savedHome ? std::optional<std::string>(savedHome) : std::nullopt;
-    ::setenv("HOME", home.path().c_str(), 1);
+    {
+        const ml::test::HomeGuard keepHome;
+        ::setenv("HOME", home.path().c_str(), 1);
 
-    const ml::Bitmap bitmap = stimulus(0x010203);
-    EXPECT_EQ(saveError(bitmap, "c:\\stimulus.bmp"), std::nullopt);
-    EXPECT_EQ(saveError(bitmap, "D:\\sub\\other.bmp"), std::nullopt);
-    EXPECT_EQ(saveError(bitmap, "c:\\missing\\x.bmp"), createError("c:\\missing\\x.bmp"));
-
-    restore ? ::setenv("HOME", restore->c_str(), 1) : ::unsetenv("HOME");
+        const ml::Bitmap bitmap = stimulus(0x010203);
+        EXPECT_EQ(saveError(bitmap, "c:\\stimulus.bmp"), std::nullopt);
+        EXPECT_EQ(saveError(bitmap, "D:\\sub\\other.bmp"), std::nullopt);
+        EXPECT_EQ(saveError(bitmap, "c:\\missing\\x.bmp"), createError("c:\\missing\\x.bmp"));
+    }
     EXPECT_EQ(readBytes(home / "stimulus.bmp").size(), 720054u);
     EXPECT_EQ(readBytes(home / "sub/other.bmp").size(), 720054u);
 }

@@ -1,10 +1,9 @@
 #include "fake_front_end.h"
 
 #include "form/error_text.h"
-#include "stimulus/draw_pass.h"
 #include "support/manual_repeat_timer.h"
-#include "support/reference_drawing.h"
-#include "support/table_setting_source.h"
+#include "support/fresh_draw.h"
+#include "support/same_image.h"
 
 #include <chrono>
 #include <filesystem>
@@ -17,19 +16,9 @@ namespace ml {
 namespace {
 
 using namespace std::chrono_literals;
+using test::drawOnNewPicture;
 using test::sameImage;
-using test::TableSettingSource;
 using Log = std::vector<std::string>;
-
-Bitmap coreDrawing(std::int32_t outwardLength, std::int32_t figureType = 0)
-{
-    TableSettingSource source;
-    source.S = outwardLength;
-    source.type = figureType;
-    Picture picture(600, 400);
-    drawStimulus(source, picture);
-    return picture.bitmap();
-}
 
 const Log kDrawn = {"refresh", "focus SpinEdit1"};
 
@@ -55,7 +44,7 @@ TEST_F(Handlers, CreationStartsTheFirstTrialDrawingOnTheChangeAndOnceMore)
         EXPECT_EQ(takeLog(), concat({{"show " + std::to_string(length)}, kDrawn, kDrawn}));
         EXPECT_EQ(logic->lengthControl().value(), length);
         EXPECT_EQ(logic->drawPassCount(), 2);
-        EXPECT_TRUE(sameImage(image(), coreDrawing(length)));
+        EXPECT_TRUE(sameImage(image(), drawOnNewPicture(length)));
         EXPECT_FALSE(logic->inside());
     }
     EXPECT_TRUE(ui.errors.empty());
@@ -88,7 +77,7 @@ TEST_F(Handlers, ATrialStartDrawsOnceWhenTheLengthStaysAndTwiceWhenItChanges)
     queueCoins({1});
     logic->run(&FormLogic::RadioGroup1Click);
     EXPECT_EQ(takeLog(), concat({{"show 250"}, kDrawn, kDrawn}));
-    EXPECT_TRUE(sameImage(image(), coreDrawing(250, 1)));
+    EXPECT_TRUE(sameImage(image(), drawOnNewPicture(250, 1)));
     EXPECT_TRUE(ui.errors.empty());
 }
 
@@ -132,7 +121,7 @@ TEST_F(Handlers, AFailureStopsTheWholeChainAndIsReportedOnceAfterItUnwound)
     queueCoins({0});
     logic->run(&FormLogic::Button2Click);
     EXPECT_EQ(takeLog(), concat({{"show 50"}, kDrawn, kDrawn}));
-    EXPECT_TRUE(sameImage(image(), coreDrawing(50)));
+    EXPECT_TRUE(sameImage(image(), drawOnNewPicture(50)));
 }
 
 TEST_F(Handlers, AFailureOfAnyTypeIsReportedAndTheNextEventRuns)
@@ -159,17 +148,17 @@ TEST_F(Handlers, EveryChangeOfTheLengthRedrawsOnceAndANonIntegerDrawsAtZero)
 
     length.step(StepDirection::Up);
     EXPECT_EQ(takeLog(), concat({{"show 51"}, kDrawn}));
-    EXPECT_TRUE(sameImage(image(), coreDrawing(51)));
+    EXPECT_TRUE(sameImage(image(), drawOnNewPicture(51)));
 
     // The user's own edits are not shown back; the same text again is no change.
     for (const char* text : {"", "1", "12", "12"})
         length.textEdited(text);
     EXPECT_EQ(takeLog(), concat({kDrawn, kDrawn, kDrawn}));
-    EXPECT_TRUE(sameImage(image(), coreDrawing(12)));
+    EXPECT_TRUE(sameImage(image(), drawOnNewPicture(12)));
 
     length.textEdited("abc");
     EXPECT_EQ(takeLog(), kDrawn);
-    EXPECT_TRUE(sameImage(image(), coreDrawing(0)));
+    EXPECT_TRUE(sameImage(image(), drawOnNewPicture(0)));
     EXPECT_TRUE(ui.errors.empty());
 }
 
@@ -210,7 +199,7 @@ TEST_F(Handlers, AHeldArrowWhoseStepFailsStopsRepeatingAtTheMessage)
     timer.advance(600ms);
     up.release(true);
     EXPECT_EQ(logic->lengthControl().text(), "54");
-    EXPECT_TRUE(sameImage(image(), coreDrawing(54)));
+    EXPECT_TRUE(sameImage(image(), drawOnNewPicture(54)));
     EXPECT_EQ(ui.errors.size(), 1u);
 }
 

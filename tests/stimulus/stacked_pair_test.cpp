@@ -1,5 +1,6 @@
-#include "fresh_draw.h"
+#include "support/fresh_draw.h"
 #include "support/reference_drawing.h"
+#include "support/same_image.h"
 #include "support/table_setting_source.h"
 
 #include <gtest/gtest.h>

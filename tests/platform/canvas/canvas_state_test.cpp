@@ -8,7 +8,7 @@
 namespace ml {
 namespace {
 
-constexpr Rgb kPaper = 0xFFFFFF;
+using test::kPaper;
 
 TEST(CanvasState, StartsWithASolidBlackOnePixelPenAndAWhiteBitmap)
 {

@@ -13,11 +13,10 @@
 namespace ml {
 namespace {
 
+using test::kInk;
+using test::kPaper;
 using detail::Int128;
 using test::drawLine;
-
-constexpr Rgb kInk = 0x000000;
-constexpr Rgb kPaper = 0xFFFFFF;
 
 struct LineCase {
     Point from;
@@ -128,18 +127,13 @@ std::vector<Point> naiveLine(int width, int height, Point from, Point to)
     return pixels;
 }
 
-/// Exactly these (distinct) pixels are ink, every other one is paper.
+/// Exactly these pixels are ink, every other one is paper.
 ::testing::AssertionResult inkExactly(const Bitmap& bitmap, const std::vector<Point>& pixels)
 {
+    test::ExpectedImage expected(bitmap.width(), bitmap.height(), kPaper);
     for (const Point& p : pixels)
-        if (bitmap.pixel(p.x, p.y) != kInk)
-            return ::testing::AssertionFailure() << "(" << p.x << "," << p.y << ") not set";
-    // The stored words carry the opaque top byte.
-    const auto inked = std::count(bitmap.pixels().begin(), bitmap.pixels().end(), Bitmap::kOpaque | kInk);
-    const auto papers = std::count(bitmap.pixels().begin(), bitmap.pixels().end(), Bitmap::kOpaque | kPaper);
-    if (inked != static_cast<std::ptrdiff_t>(pixels.size()) || inked + papers != std::ssize(bitmap.pixels()))
-        return ::testing::AssertionFailure() << inked << " pixels set, " << pixels.size() << " expected";
-    return ::testing::AssertionSuccess();
+        expected.pixel(p.x, p.y, kInk);
+    return expected.matches(bitmap);
 }
 
 TEST(CosmeticLine, ClippingKeepsExactlyTheUnclippedPixelsInside)

@@ -13,10 +13,9 @@
 namespace ml {
 namespace {
 
+using test::kInk;
+using test::kPaper;
 using detail::Int128;
-
-constexpr Rgb kInk = 0x000000;
-constexpr Rgb kPaper = 0xFFFFFF;
 
 void dot(Bitmap& bitmap, std::int32_t width, Point at)
 {

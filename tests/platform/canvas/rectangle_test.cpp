@@ -9,16 +9,16 @@
 namespace ml {
 namespace {
 
+using test::kPenColor;
+using test::kPenPixel;
+using test::kBrushColor;
+using test::kBrushPixel;
+using test::kBackground;
+using test::kPaper;
 using test::box;
 using test::join;
 using test::Runs;
 
-constexpr TColor kPenColor = 0x0000FF;
-constexpr Rgb kPenPixel = 0xFF0000;
-constexpr TColor kBrushColor = 0x00FF00;
-constexpr Rgb kBrushPixel = 0x00FF00;
-constexpr Rgb kBackground = 0x808080;
-constexpr Rgb kWhite = 0xFFFFFF;
 
 constexpr std::int32_t kNullPen = -1; // stands for psClear in the tables below
 
@@ -102,7 +102,7 @@ TEST_F(RectangleTest, ClearingWithANullPenKeepsTheLastColumnAndRow)
 {
     canvasWith(kNullPen).SetBrushColor(clWhite);
     canvas_.Rectangle(0, 0, 600, 400);
-    expect({}, box(0, 0, 598, 398), kPenPixel, kWhite);
+    expect({}, box(0, 0, 598, 398), kPenPixel, kPaper);
 }
 
 TEST_F(RectangleTest, ClearingWithAOnePixelPenFramesTheImage)
@@ -110,7 +110,7 @@ TEST_F(RectangleTest, ClearingWithAOnePixelPenFramesTheImage)
     canvasWith(1).SetBrushColor(clWhite);
     canvas_.Rectangle(0, 0, 600, 400);
     expect(join({box(0, 0, 599, 0), box(0, 1, 0, 398), box(599, 1, 599, 398), box(0, 399, 599, 399)}),
-           box(1, 1, 598, 398), kPenPixel, kWhite);
+           box(1, 1, 598, 398), kPenPixel, kPaper);
 }
 
 TEST_F(RectangleTest, ClearingWithAWidePenLeavesABandOfPen)
@@ -131,7 +131,7 @@ TEST_F(RectangleTest, ClearingWithAWidePenLeavesABandOfPen)
         canvas_.Rectangle(0, 0, 600, 400);
         // Pen on every pixel the white area leaves.
         test::ExpectedImage expected(600, 400, kPenPixel);
-        expected.paint(box(c.first, c.first, c.lastColumn, c.lastRow), kWhite);
+        expected.paint(box(c.first, c.first, c.lastColumn, c.lastRow), kPaper);
         EXPECT_TRUE(expected.matches(bitmap_));
     }
 }
@@ -143,7 +143,7 @@ TEST_F(RectangleTest, ClearingWithClNoneLeavesNoFrame)
         canvasWith(width).SetPenColor(clNone);
         canvas_.SetBrushColor(clWhite);
         canvas_.Rectangle(0, 0, 600, 400);
-        EXPECT_TRUE(test::ExpectedImage(600, 400, kWhite).matches(bitmap_)) << width;
+        EXPECT_TRUE(test::ExpectedImage(600, 400, kPaper).matches(bitmap_)) << width;
     }
 }
 

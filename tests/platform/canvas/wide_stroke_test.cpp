@@ -10,13 +10,12 @@
 namespace ml {
 namespace {
 
+using test::kInk;
+using test::kPaper;
 using test::box;
 using test::drawLine;
 using test::join;
 using test::Runs;
-
-constexpr Rgb kInk = 0x000000;
-constexpr Rgb kPaper = 0xFFFFFF;
 
 struct StrokeCase {
     const char* what;

@@ -13,16 +13,15 @@
 namespace ml {
 namespace {
 
+using test::kPenColor;
+using test::kPenPixel;
+using test::kBrushColor;
+using test::kBrushPixel;
+using test::kBackground;
 using test::box;
 using test::join;
 using test::Run;
 using test::Runs;
-
-constexpr TColor kPenColor = 0x0000FF; // red
-constexpr Rgb kPenPixel = 0xFF0000;
-constexpr TColor kBrushColor = 0x00FF00; // green
-constexpr Rgb kBrushPixel = 0x00FF00;
-constexpr Rgb kBackground = 0x808080; // neither white nor a drawing colour
 
 struct WorkedExample {
     const char* name;

@@ -2,7 +2,7 @@
 #include "platform/widgets/spin_edit.h"
 
 #include "support/manual_repeat_timer.h"
-#include "qt_printers.h"
+#include "support/qt_printers.h"
 
 #include <QTest>
 

@@ -1,7 +1,6 @@
 #include "platform/widgets/spin_arrow.h"
 #include "platform/widgets/spin_edit.h"
-
-#include "qt_printers.h"
+#include "support/qt_printers.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -17,7 +17,7 @@ class TempFolder {
 public:
     TempFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ml_export_XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "ml_test_XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr)
             path_ = pattern;
     }
