@@ -13,6 +13,15 @@ cmake --preset default
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
 
+# The Windows build, cross-compiled with MinGW-w64: its unit tests and its
+# end-to-end tests run under Wine, the latter comparing its pixels and files
+# with the Linux build's render_stimulus from the build above. The code is
+# that of the shipped build; its debug information, a quarter of the compile
+# time, is left out.
+cmake --preset windows
+cmake --build --preset windows -j "$jobs"
+ctest --preset windows -j "$jobs"
+
 # Every sanitizer report aborts the test that triggered it. The end-to-end
 # tests drive the shipped program and run in the first pass only.
 # (The asan test preset sets the sanitizers' options and leaves out e2e.)
@@ -20,4 +29,4 @@ cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
-echo "All tests passed (plain and sanitized)."
+echo "All tests passed (plain, Windows under Wine, and sanitized)."

@@ -10,6 +10,8 @@ packages=(
   fonts-ipafont-gothic
   xvfb xdotool x11-utils
   dpkg-dev file lintian desktop-file-utils appstream
+  # The Windows build: cross compiler, and Wine to run its tests.
+  g++-mingw-w64-x86-64-posix wine wine64 imagemagick
 )
 
 missing=()

@@ -107,9 +107,11 @@ void LengthControl::setOnChange(std::function<void()> changed)
 
 void LengthControl::takeText(std::string text, bool show)
 {
-    if (text == text_)
+    // Swapped in before comparing, rather than compared and then moved: the
+    // latter trips a false "may be used uninitialized" in GCC 12 at -O3.
+    text_.swap(text);
+    if (text_ == text)
         return;
-    text_ = std::move(text);
     if (show && show_)
         show_(text_);
     if (changed_)

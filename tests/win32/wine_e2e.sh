@@ -1,0 +1,182 @@
+#!/usr/bin/env bash
+# Drives the Windows program under Wine on a bare X server, against the Linux
+# build's own renders: the window is found by its caption with a 1008 × 698
+# client area; the first trial shows exactly the stacked pair at 50 or 250 on
+# screen and saves it, under the default path c:\stimulus.bmp as typed, as
+# the very file the Linux build writes; ↑ and the upper arrow add exactly 1
+# each; a bad setting text brings up the error box and the program goes on;
+# choosing the Brentano form starts a new trial at 50 or 250; Tab, Shift+Tab,
+# Enter and Esc move and press as in a dialog, the arrow keys choose in the
+# figure-type group; Alt+C ends the program with 0.
+#
+# Usage: wine_e2e.sh <muller-lyer.exe> <Linux render_stimulus> <wine_run.sh> <Wine prefix>
+set -euo pipefail
+source "$(dirname "$0")/../e2e/lib.sh"
+
+program=$1
+render=$2
+wine_run=$3
+prefix=$4
+[ -x "$render" ] || fail "no Linux render_stimulus at $render: build the Linux tree first"
+
+# Client coordinates of the controls used, from the window definition.
+spin_text=(680 474)     # SpinEdit1 at 656, 456, 73 × 37; its arrows take the right 16 px
+up_arrow=(721 464)      # its upper arrow: x 713 … 728, y 456 … 473
+button1=(952 524)       # Button1 (draw) at 908, 504, 89 × 41
+button3=(758 602)       # Button3 (save) at 680, 584, 157 × 37
+edit1=(308 585)         # Edit1 at 280, 572, 57 × 27
+edit3=(804 657)         # Edit3 (path) at 680, 644, 249 × 27
+brentano_item=(520 665) # RadioGroup1's second item, the lower half below its caption
+image_area=600x400+168+8
+
+expected=$work/expected
+mkdir "$expected"
+for n in 50 250; do
+  "$render" "$expected/stacked_$n.bmp" 0 "$n" "$n"
+  "$render" "$expected/stacked_$((n + 5)).bmp" 0 "$n" "$n" $((n + 1)) $((n + 2)) $((n + 3)) $((n + 4)) $((n + 5))
+  "$render" "$expected/brentano_$n.bmp" 1 "$n" "$n"
+done
+
+# expect_one_of <file> <name>...: prints the name of the render the file
+# equals byte for byte; fails when it equals none.
+expect_one_of() {
+  local file=$1 name
+  shift
+  for name in "$@"; do
+    if cmp -s "$file" "$expected/$name.bmp"; then
+      echo "$name"
+      return
+    fi
+  done
+  echo "FAIL: $file equals none of $*" >&2
+  return 1
+}
+
+# screen_shows <name>: the image area on screen has exactly the render's pixels.
+screen_shows() {
+  import -window "$wid" -crop "$image_area" +repage "$work/screen.png"
+  local differing
+  differing=$(compare -metric AE "$work/screen.png" "$expected/$1.bmp" null: 2>&1) || true
+  [ "$differing" = 0 ]
+}
+
+# find_window <name pattern> <seconds>: prints the first visible window so
+# named once there is one. Polls: a search that waits (--sync) gives up when
+# one of the windows Wine makes and drops while starting goes mid-search.
+find_window() {
+  local tries=$(($2 * 10)) found
+  while [ "$tries" -gt 0 ]; do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+    if [ -n "$found" ]; then
+      echo "$found"
+      return
+    fi
+    tries=$((tries - 1))
+    sleep 0.1
+  done
+  return 1
+}
+
+# wine_dismiss_error_box <what brought it up>: as dismiss_error_box, with
+# the polling search.
+wine_dismiss_error_box() {
+  local box
+  box=$(find_window '^muller-lyer$' 10) || fail "no error box after $1"
+  xdotool windowfocus --sync "$box" key Return
+  wait_until 5 no_error_box || fail "the error box did not close"
+  xdotool windowfocus --sync "$wid"
+}
+
+# A Windows path for a file in our folder (Wine's drive Z: is the root).
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+
+save_to() {
+  type_into "${edit3[@]}" "$(windows_path "$1")"
+  click "${button3[@]}"
+}
+
+"$(dirname "$wine_run")/wine_prefix.sh" "$prefix"
+# Programs of one prefix share Wine's desktop, which lives on the display of
+# the program that started it: wait until an earlier test's has gone, so that
+# ours opens on our X server.
+wineserver=$(command -v wineserver64 || command -v wineserver || echo /usr/lib/wine/wineserver64)
+WINEPREFIX=$prefix "$wineserver" -w
+default_file=$prefix/drive_c/stimulus.bmp
+rm -f "$default_file"
+
+start_xvfb
+timeout 60 "$wine_run" "$prefix" "$program" >"$work/program.log" 2>&1 &
+app_pid=$!
+wid=$(find_window "^${caption}\$" 30) || fail "no window captioned $caption: $(cat "$work/program.log")"
+xdotool windowfocus --sync "$wid"
+
+# Without a window manager, Wine's top-level X window is the client area.
+geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
+[ "$geometry" = 1008x698 ] || fail "client area $geometry, not 1008x698"
+
+# The first trial, on screen and saved under the default path as typed.
+first_shown() { screen_shows stacked_50 || screen_shows stacked_250; }
+wait_until 10 first_shown || fail "the image area shows neither first trial"
+click "${button3[@]}"
+wait_until 10 test -f "$default_file" || fail "nothing saved at c:\\stimulus.bmp"
+first=$(expect_one_of "$default_file" stacked_50 stacked_250) || exit 1
+start=${first#stacked_}
+screen_shows "$first" || fail "the screen and the saved file show different trials"
+
+# ↑ four times in the length control and a click on its upper arrow:
+# exactly +5, on screen and in the file.
+saved=$work/saved
+mkdir "$saved"
+click "${spin_text[@]}"
+xdotool key Up Up Up Up
+click "${up_arrow[@]}"
+save_to "$saved/up.bmp"
+wait_until 10 test -f "$saved/up.bmp" || fail "no file saved after ↑"
+expect_one_of "$saved/up.bmp" "stacked_$((start + 5))" >/dev/null
+screen_shows "stacked_$((start + 5))" || fail "the screen does not show the length $((start + 5))"
+
+# A setting that is not an integer: the error box, then the program goes on.
+type_into "${edit1[@]}" abc
+click "${button1[@]}"
+wine_dismiss_error_box "drawing with Edit1 = abc"
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended after the error box"
+type_into "${edit1[@]}" 150
+
+# The Brentano form starts a new trial.
+click "${brentano_item[@]}"
+save_to "$saved/brentano.bmp"
+wait_until 10 test -f "$saved/brentano.bmp" || fail "no file saved after choosing the Brentano form"
+expect_one_of "$saved/brentano.bmp" brentano_50 brentano_250 >/dev/null
+
+listing=$(shopt -s dotglob nullglob && cd "$saved" && echo *)
+[ "$listing" = "brentano.bmp up.bmp" ] || fail "the save folder holds: $listing"
+
+# The keyboard: after a trial the focus is in the length control, and Tab
+# goes on to the save button, which Enter presses. The save leaves the focus
+# on the draw button; Esc presses nothing; Shift+Tab goes back along the tab
+# order through the close button, wraps to the next-trial button and reaches
+# the save button again after six steps.
+keyed=$saved/keyed.bmp
+type_into "${edit3[@]}" "$(windows_path "$keyed")"
+click "${spin_text[@]}"
+xdotool key Tab Return
+wait_until 10 test -f "$keyed" || fail "Tab from the length control and Enter did not save"
+rm "$keyed"
+xdotool key Escape
+sleep 0.5
+[ ! -e "$keyed" ] || fail "Esc pressed a button"
+error_box_shown && fail "Esc brought up a message"
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab Return
+wait_until 10 test -f "$keyed" || fail "six Shift+Tabs from the draw button and Enter did not save"
+
+# Shift+Tab twice from the length control reaches the figure-type group, on
+# its selected item (the Brentano form); ↑ there selects the stacked pair,
+# which starts a trial.
+click "${spin_text[@]}"
+xdotool key shift+Tab shift+Tab Up
+wait_until 10 first_shown || fail "↑ in the figure-type group did not start a stacked-pair trial"
+
+close_with_alt_c
+WINEPREFIX=$prefix "$wineserver" -w # the desktop goes while its display is there
+rm -f "$default_file"
+echo "PASS (first trial at $start)"
