@@ -1,5 +1,7 @@
 #include "platform/widgets/error_box.h"
-#include "window_fixture.h"
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
 
 #include <QMessageBox>
 
@@ -30,7 +32,7 @@ TEST(ErrorBox, IsAStopBoxWithOneOkButtonCaptionedWithTheProgramFileName)
     const auto box = makeErrorBox(QString::fromUtf8("'abc' は整数ではありません"));
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
     EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
-    EXPECT_EQ(box->windowTitle(), "app_tests"); // this test program's file name
+    EXPECT_EQ(box->windowTitle(), "widgets_tests"); // this test program's file name
     EXPECT_EQ(box->text(), QString::fromUtf8("'abc' は整数ではありません."));
 }
 
