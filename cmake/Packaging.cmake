@@ -19,6 +19,10 @@ set(packaging_out ${PROJECT_BINARY_DIR}/packaging)
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${ML_PACKAGE_NAME})
 
 install(TARGETS muller-lyer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The command-line renderer ships beside the window; dpkg-shlibdeps adds libpng.
+if(TARGET muller-lyer-render)
+  install(TARGETS muller-lyer-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
 
 configure_file(${packaging_src}/app.desktop.in ${packaging_out}/${ML_APP_ID}.desktop @ONLY)
 install(FILES ${packaging_out}/${ML_APP_ID}.desktop

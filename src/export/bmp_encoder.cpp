@@ -25,6 +25,13 @@ void putU32(std::vector<std::uint8_t>& out, std::uint32_t value)
 
 std::vector<std::uint8_t> encodeBmp24(const Bitmap& bitmap)
 {
+    std::vector<std::uint8_t> out;
+    encodeBmp24(bitmap, out);
+    return out;
+}
+
+void encodeBmp24(const Bitmap& bitmap, std::vector<std::uint8_t>& out)
+{
     const int width = bitmap.width();
     const int height = bitmap.height();
     // Readers address rows in 4-byte units, so every row is filled up to one.
@@ -32,7 +39,7 @@ std::vector<std::uint8_t> encodeBmp24(const Bitmap& bitmap)
     const std::uint32_t pixelBytes = rowBytes * static_cast<std::uint32_t>(height);
     const std::uint32_t pixelOffset = kFileHeaderBytes + kInfoHeaderBytes;
 
-    std::vector<std::uint8_t> out;
+    out.clear();
     out.reserve(pixelOffset + pixelBytes);
 
     // File header.
@@ -67,7 +74,6 @@ std::vector<std::uint8_t> encodeBmp24(const Bitmap& bitmap)
         }
         out.insert(out.end(), padding, 0);
     }
-    return out;
 }
 
 } // namespace ml

@@ -13,4 +13,8 @@ class Bitmap;
 /// Any width and height ≥ 0; a 600 × 400 bitmap gives 720054 bytes, unpadded.
 std::vector<std::uint8_t> encodeBmp24(const Bitmap& bitmap);
 
+/// As above into out, replacing its contents but keeping its storage, so that
+/// encoding many images in a row does not fetch fresh memory for each.
+void encodeBmp24(const Bitmap& bitmap, std::vector<std::uint8_t>& out);
+
 } // namespace ml

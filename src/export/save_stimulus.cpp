@@ -3,6 +3,7 @@
 #include "export/bmp_encoder.h"
 #include "export/file_sink.h"
 #include "export/replace_file.h"
+#include "export/save_failure.h"
 #include "export/save_path.h"
 #include "platform/rtl/exception.h"
 
@@ -16,14 +17,9 @@ void saveStimulus(const Bitmap& bitmap, const std::string& typedPath)
 void saveStimulus(const Bitmap& bitmap, const std::string& typedPath, FileSink& sink)
 {
     const std::vector<std::uint8_t> bytes = encodeBmp24(bitmap);
-    switch (replaceFile(fileSystemPath(typedPath), bytes, sink)) {
-    case ReplaceResult::Replaced:
-        return;
-    case ReplaceResult::CannotCreate:
-        throw Exception("ファイル " + typedPath + " を作成できません");
-    case ReplaceResult::WriteFailed:
-        throw Exception("ストリームへの書き込みエラー");
-    }
+    const ReplaceResult result = replaceFile(fileSystemPath(typedPath), bytes, sink);
+    if (result != ReplaceResult::Replaced)
+        throw Exception(saveFailureMessage(result, typedPath));
 }
 
 } // namespace ml

@@ -43,6 +43,11 @@ TEST(BmpEncoder, SmallImageIsByteExactWithPaddedBottomUpRows)
         0x33, 0x22, 0x11, 0x66, 0x55, 0x44, 0x99, 0x88, 0x77, 0x00, 0x00, 0x00, // top row
     };
     EXPECT_EQ(ml::encodeBmp24(bitmap), expected);
+
+    // Into a buffer that held a larger file: only the new file remains.
+    Bytes reused = ml::encodeBmp24(ml::Bitmap(600, 400));
+    ml::encodeBmp24(bitmap, reused);
+    EXPECT_EQ(reused, expected);
 }
 
 TEST(BmpEncoder, StimulusHeaderIsByteExact)

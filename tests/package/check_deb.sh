@@ -54,6 +54,8 @@ entry_key() { sed -n "s/^$1=//p" "$root$entries"; }
 [ "$(entry_key Exec)" = muller-lyer ] || fail "Exec is '$(entry_key Exec)', expected muller-lyer"
 has /usr/bin/muller-lyer
 [ -x "$root/usr/bin/muller-lyer" ] || fail "the program is not executable"
+has /usr/bin/muller-lyer-render
+"$root/usr/bin/muller-lyer-render" --version >/dev/null || fail "the packaged renderer does not run"
 icon=$(entry_key Icon)
 has "/usr/share/icons/hicolor/scalable/apps/$icon.svg"
 for size in 48 128 256; do

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace ml::render {
+
+struct RenderOption;
+
+/// What the command line asks for.
+struct CommandLine {
+    enum class Action { Render, Batch, Help, Version };
+    Action action = Action::Render;
+    std::string output;    // -o, for Render
+    std::string batchFile; // --batch, for Batch
+    /// Setting options in the order given, each with its text as typed.
+    std::vector<std::pair<const RenderOption*, std::string>> settings;
+};
+
+/// Reads the arguments after the program's name. Every option takes the next
+/// argument as its value, even one that starts with "-" (--gap -20); the form
+/// --gap=-20 works too. --help and --version anywhere win over everything else. Throws
+/// InvalidValue, in English, for an unknown option, a missing value, a stray
+/// argument, no -o without --batch, or --batch with -o or settings.
+CommandLine parseCommandLine(std::span<const std::string_view> args);
+
+} // namespace ml::render

@@ -1,0 +1,70 @@
+#include "render/help_text.h"
+
+#include "form/form_definition.h"
+#include "render/render_options.h"
+
+namespace ml::render {
+
+namespace {
+
+/// One line of the option list: the option in a column of its own, then text.
+std::string entry(std::string_view option, std::string_view text)
+{
+    std::string line = "  ";
+    line += option;
+    line.append(option.size() < 22 ? 22 - option.size() : 0, ' ');
+    line += ' ';
+    line += text;
+    return line + '\n';
+}
+
+std::string text(ControlId id)
+{
+    return std::string(definitionOf(id).text);
+}
+
+std::string optionEntry(const RenderOption& option)
+{
+    if (option.target == OptionTarget::FigureType) {
+        const ControlDefinition& group = definitionOf(option.control);
+        return entry("--type TYPE",
+                     text(option.control) + ": stacked (" + std::string(group.items[0]) + ") or brentano ("
+                         + std::string(group.items[1]) + "); default "
+                         + (kInitialFigureType == 0 ? "stacked" : "brentano"));
+    }
+    return entry("--" + std::string(option.name) + " N",
+                 text(option.label) + ": " + std::string(option.help) + "; default " + text(option.control));
+}
+
+} // namespace
+
+std::string helpText()
+{
+    std::string help = "Usage: muller-lyer-render [OPTIONS] -o FILE\n"
+                       "       muller-lyer-render --batch FILE.csv\n"
+                       "\n"
+                       "Draws the 600 x 400 stimulus exactly as the window saves it when, right after\n"
+                       "it starts, the settings are typed in and the draw button is pressed.\n"
+                       "FILE ending in .png (any case) is written as PNG (8-bit RGB), any other name\n"
+                       "as the window's 24-bit BMP. A file is replaced only once the new one is\n"
+                       "complete.\n"
+                       "\n"
+                       "Settings (named after the window's fields; N is an integer as the window\n"
+                       "takes it: decimal, or hexadecimal after $; an option not given keeps the\n"
+                       "window's default):\n";
+    for (const RenderOption& option : renderOptions())
+        help += optionEntry(option);
+    help += '\n';
+    help += entry("-o, --output FILE", text(ControlId::Label28) + ": the image file to write");
+    help += entry("--batch FILE.csv", "one image per row: a header row names the columns (the");
+    help += entry("", "options without the dashes, plus output); an empty cell keeps");
+    help += entry("", "the default; faults name the line:column and skip the row");
+    help += entry("-h, --help", "show this help");
+    help += entry("--version", "show the version");
+    help += "\n"
+            "Exit status: 0 when every image was written, 1 when a file could not be\n"
+            "written, 2 for bad usage or values (in a batch: any bad row).\n";
+    return help;
+}
+
+} // namespace ml::render

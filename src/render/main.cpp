@@ -1,0 +1,92 @@
+// muller-lyer-render: the window's stimulus as a file, without the window.
+#include "platform/rtl/exception.h"
+#include "render/batch.h"
+#include "render/command_line.h"
+#include "render/console.h"
+#include "render/exit_status.h"
+#include "render/fresh_start.h"
+#include "render/help_text.h"
+#include "render/image_file.h"
+#include "render/render_options.h"
+#include "render/stimulus_texts.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace ml::render;
+
+int renderOne(const CommandLine& command, Console& console)
+{
+    StimulusTexts texts;
+    bool valid = true;
+    // In the order the window reads its fields, so that faults come out in
+    // its order; an option given twice counts as last given.
+    for (const RenderOption& option : renderOptions()) {
+        const auto given = std::find_if(command.settings.rbegin(), command.settings.rend(),
+                                        [&option](const auto& setting) { return setting.first == &option; });
+        if (given == command.settings.rend())
+            continue;
+        try {
+            texts.set(option, given->second);
+        } catch (const ml::Exception& e) {
+            console.error("--" + std::string(option.name), e.what());
+            valid = false;
+        }
+    }
+    if (!valid)
+        return kInvalid;
+
+    FreshStartRenderer renderer;
+    const std::string failure = ImageFileWriter().write(command.output, renderer.render(texts));
+    if (!failure.empty()) {
+        console.error("-o", failure);
+        return kWriteFailed;
+    }
+    return kWritten;
+}
+
+int run(int argc, char** argv, Console& console)
+{
+    const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
+    CommandLine command;
+    try {
+        command = parseCommandLine(args);
+    } catch (const ml::Exception& e) {
+        console.error({}, std::string(e.what()) + " (see --help)");
+        return kInvalid;
+    }
+
+    switch (command.action) {
+    case CommandLine::Action::Help:
+        std::fputs(helpText().c_str(), stdout);
+        return kWritten;
+    case CommandLine::Action::Version:
+        std::printf("%s %s\n", kProgramName.data(), ML_VERSION);
+        return kWritten;
+    case CommandLine::Action::Batch:
+        return runBatch(command.batchFile, console);
+    case CommandLine::Action::Render:
+        break;
+    }
+    return renderOne(command, console);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Console console(stderr, ::isatty(STDERR_FILENO) == 1);
+    try {
+        return run(argc, argv, console);
+    } catch (const std::exception& e) {
+        // Only running out of memory gets here.
+        console.error({}, e.what());
+        return kWriteFailed;
+    }
+}

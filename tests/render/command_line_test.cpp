@@ -1,0 +1,96 @@
+// The renderer program as a user meets it: its messages, exit statuses and
+// help, run as a separate process in a fresh folder.
+#include "renderer_process.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace ml {
+namespace {
+
+struct Failure {
+    const char* name;
+    QStringList args;
+    int status;
+    const char* err;
+};
+
+// clang-format off
+const Failure kFailures[] = {
+    {"every bad integer, in the window's order", {"--gap", "5 ", "--fin-angle", "abc", "-o", "x.bmp"}, 2,
+        "muller-lyer-render: --fin-angle: 'abc' は整数ではありません\n"
+        "muller-lyer-render: --gap: '5 ' は整数ではありません\n"},
+    {"empty value",           {"--length=", "-o", "x.bmp"},            2, "muller-lyer-render: --length: '' は整数ではありません\n"},
+    {"out of range",          {"--length", "2147483648", "-o", "x.bmp"}, 2, "muller-lyer-render: --length: '2147483648' は整数ではありません\n"},
+    {"hex with a sign",       {"--fin-gray", "-$10", "-o", "x.bmp"},   2, "muller-lyer-render: --fin-gray: '-$10' は整数ではありません\n"},
+    {"unknown figure type",   {"--type", "Brentano", "-o", "x.bmp"},   2, "muller-lyer-render: --type: 'Brentano' is neither stacked nor brentano\n"},
+    {"unknown option",        {"--colour", "1", "-o", "x.bmp"},        2, "muller-lyer-render: unknown option '--colour' (see --help)\n"},
+    {"missing value",         {"-o", "x.bmp", "--gap"},                2, "muller-lyer-render: option '--gap' needs a value (see --help)\n"},
+    {"no output",             {"--gap", "5"},                          2, "muller-lyer-render: no output file: give -o FILE (see --help)\n"},
+    {"stray argument",        {"x.bmp"},                               2, "muller-lyer-render: unexpected argument 'x.bmp' (see --help)\n"},
+    {"batch with settings",   {"--batch", "a.csv", "--gap", "5"},      2,
+        "muller-lyer-render: --batch takes its settings and file names from the CSV file alone (see --help)\n"},
+    {"unreadable batch",      {"--batch", "none.csv"},                 2, "muller-lyer-render: none.csv: cannot read: No such file or directory\n"},
+    {"missing folder",        {"-o", "missing/x.bmp"},                 1, "muller-lyer-render: -o: ファイル missing/x.bmp を作成できません\n"},
+    {"empty path",            {"-o", ""},                              1, "muller-lyer-render: -o: ファイル  を作成できません\n"},
+    {"a folder's name",       {"-o", "."},                             1, "muller-lyer-render: -o: ファイル . を作成できません\n"},
+};
+// clang-format on
+
+TEST(RendererCommandLine, FailuresAreReportedByOptionAndWriteNothing)
+{
+    for (const Failure& f : kFailures) {
+        SCOPED_TRACE(f.name);
+        const QTemporaryDir dir;
+        const test::RendererRun run = test::runRenderer(f.args, dir.path());
+        EXPECT_EQ(run.status, f.status);
+        EXPECT_EQ(run.err.toStdString(), f.err);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    }
+}
+
+TEST(RendererCommandLine, HelpNamesEachOptionWithItsWindowFieldAndDefault)
+{
+    // clang-format off
+    const struct { const char* option; const char* field; const char* byDefault; } rows[] = {
+        {"--length",       "外向図形の長さ",                  "default 150"},
+        {"--shaft-length", "被誘導領域（主線）の長さ（横）",   "default 150"},
+        {"--shaft-width",  "被誘導領域（主線）の幅（縦）",     "default 1"},
+        {"--frame-gray",   "被誘導領域（主線）の枠の明るさ",   "default 0"},
+        {"--fill-gray",    "被誘導領域（主線）の中の明るさ",   "default 255"},
+        {"--fin-gray",     "矢羽の明るさ",                    "default 0"},
+        {"--frame-width",  "被誘導領域（主線）の枠の太さ",     "default 1"},
+        {"--fin-width",    "矢羽の太さ",                      "default 1"},
+        {"--fin-length",   "矢羽の長さ",                      "default 50"},
+        {"--fin-angle",    "矢羽の角度",                      "default 30"},
+        {"--gap",          "2つ上下の場合のgap",              "default 150"},
+        {"--type",         "テスト図形の種類",                "default stacked"},
+        {"-o, --output",   "保存先とファイル名",               ""},
+    };
+    // clang-format on
+    const test::RendererRun run = test::runRenderer({"--length", "x", "--help"});
+    ASSERT_EQ(run.status, 0);
+    EXPECT_TRUE(run.err.isEmpty());
+    const QStringList lines = QString::fromUtf8(run.out).split('\n');
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.option);
+        const QString start = QString("  ") + row.option + ' ';
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(start); });
+        ASSERT_NE(line, lines.end());
+        EXPECT_TRUE(line->contains(QString::fromUtf8(row.field))) << line->toStdString();
+        EXPECT_TRUE(line->endsWith(QString::fromUtf8(row.byDefault))) << line->toStdString();
+    }
+}
+
+TEST(RendererCommandLine, VersionIsTheProjectsVersion)
+{
+    const test::RendererRun run = test::runRenderer({"--version"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.toStdString(), std::string("muller-lyer-render ") + ML_PROJECT_VERSION + "\n");
+}
+
+} // namespace
+} // namespace ml
