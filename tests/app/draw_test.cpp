@@ -4,7 +4,7 @@
 #include "support/fresh_draw.h"
 #include "support/same_image.h"
 #include "support/table_setting_source.h"
-#include "window_fixture.h"
+#include "app/window_fixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>

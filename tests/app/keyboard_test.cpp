@@ -1,7 +1,7 @@
 #include "platform/widgets/image_view.h"
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/spin_edit.h"
-#include "window_fixture.h"
+#include "app/window_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>

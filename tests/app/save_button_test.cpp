@@ -1,4 +1,4 @@
-#include "window_fixture.h"
+#include "app/window_fixture.h"
 
 #include "platform/widgets/image_view.h"
 #include "platform/widgets/spin_edit.h"

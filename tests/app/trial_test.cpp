@@ -5,7 +5,7 @@
 #include "support/manual_repeat_timer.h"
 #include "support/fresh_draw.h"
 #include "support/same_image.h"
-#include "window_fixture.h"
+#include "app/window_fixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>

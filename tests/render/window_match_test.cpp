@@ -4,7 +4,7 @@
 // byte for byte. The PNG is read back with Qt's reader, which shares no code
 // with the renderer.
 #include "renderer_process.h"
-#include "window_fixture.h"
+#include "app/window_fixture.h"
 
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/spin_edit.h"
