@@ -1,10 +1,10 @@
+#include "app/window_fixture.h"
 #include "platform/widgets/image_view.h"
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/spin_edit.h"
 #include "support/fresh_draw.h"
 #include "support/same_image.h"
 #include "support/table_setting_source.h"
-#include "app/window_fixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,7 +22,7 @@ class DrawButton : public test::WindowTest {
 protected:
     void SetUp() override
     {
-        create({ 0 }); // the first trial starts at Edit4's 50
+        create({0}); // the first trial starts at Edit4's 50
         showActive();
     }
 
@@ -64,7 +64,7 @@ TEST_F(DrawButton, ABadTextReportsWhitensAndLeavesTheFocusThenTheWindowGoesOn)
 {
     type(form->Edit10, "abc");
     emit form->Button1->clicked(); // as the button delivers it, without taking the focus
-    EXPECT_EQ(reporter.messages, QStringList { QString::fromUtf8("'abc' は整数ではありません") });
+    EXPECT_EQ(reporter.messages, QStringList{QString::fromUtf8("'abc' は整数ではありません")});
     EXPECT_TRUE(sameImage(image(), Bitmap(600, 400)));
     EXPECT_EQ(image().pixelFormat(), PixelFormat::Bit24) << "kept from the first trial";
     EXPECT_EQ(QApplication::focusWidget(), form->Edit10);
@@ -88,6 +88,7 @@ TEST_F(DrawButton, EachFieldFeedsItsOwnSetting)
         const char* text;
     };
     const Case cases[] = {
+        // clang-format off
         { form->Edit1, SettingField::ShaftLength, "200" },
         { form->Edit2, SettingField::ShaftThickness, "5" },
         { form->Edit5, SettingField::FrameGray, "128" },
@@ -98,9 +99,10 @@ TEST_F(DrawButton, EachFieldFeedsItsOwnSetting)
         { form->Edit10, SettingField::FinLength, "30" },
         { form->Edit11, SettingField::FinAngle, "45" },
         { form->Edit12, SettingField::StackGap, "180" },
+        // clang-format on
     };
-    for (const int figureType : { 0, 1 }) {
-        queueCoins({ 1 }); // a change of figure type starts a trial: 250
+    for (const int figureType : {0, 1}) {
+        queueCoins({1}); // a change of figure type starts a trial: 250
         form->RadioGroup1->setItemIndex(figureType);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.edit->objectName().toStdString() + " " + std::to_string(figureType));

@@ -1,11 +1,11 @@
+#include "app/window_fixture.h"
 #include "platform/widgets/image_view.h"
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/spin_arrow.h"
 #include "platform/widgets/spin_edit.h"
-#include "support/manual_repeat_timer.h"
 #include "support/fresh_draw.h"
+#include "support/manual_repeat_timer.h"
 #include "support/same_image.h"
-#include "app/window_fixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,9 +30,9 @@ TEST_F(Trials, TheFirstTrialIsDrawnTwiceBeforeTheWindowIsShown)
         int coin;
         std::int32_t length;
     };
-    for (const Case c : { Case { 0, 50 }, Case { 1, 250 } }) {
+    for (const Case c : {Case{0, 50}, Case{1, 250}}) {
         SCOPED_TRACE(c.coin);
-        create({ c.coin });
+        create({c.coin});
         EXPECT_FALSE(form->isVisible());
         EXPECT_EQ(form->SpinEdit1->value(), c.length);
         EXPECT_EQ(form->SpinEdit1->text(), QString::number(c.length));
@@ -47,17 +47,17 @@ TEST_F(Trials, TheFirstTrialIsDrawnTwiceBeforeTheWindowIsShown)
 
 TEST_F(Trials, TheNextTrialButtonDrawsOnceMoreWhenTheLengthStaysAndTwiceWhenItChanges)
 {
-    create({ 0 });
+    create({0});
     showActive();
     struct Step {
         int coin;
         std::int32_t length;
         int passes;
     };
-    const Step steps[] = { { 0, 50, 1 }, { 1, 250, 2 }, { 1, 250, 1 }, { 0, 50, 2 } };
+    const Step steps[] = {{0, 50, 1}, {1, 250, 2}, {1, 250, 1}, {0, 50, 2}};
     for (const Step& s : steps) {
         SCOPED_TRACE(s.length);
-        queueCoins({ s.coin });
+        queueCoins({s.coin});
         const int before = form->drawPassCount();
         QTest::mouseClick(form->Button2, Qt::LeftButton);
         EXPECT_EQ(form->SpinEdit1->value(), s.length);
@@ -67,7 +67,7 @@ TEST_F(Trials, TheNextTrialButtonDrawsOnceMoreWhenTheLengthStaysAndTwiceWhenItCh
     }
     // An edited initial length counts from the next trial on.
     form->Edit4->setText("100");
-    queueCoins({ 0 });
+    queueCoins({0});
     QTest::mouseClick(form->Button2, Qt::LeftButton);
     EXPECT_EQ(form->SpinEdit1->value(), 100);
     EXPECT_TRUE(reporter.messages.isEmpty());
@@ -75,11 +75,11 @@ TEST_F(Trials, TheNextTrialButtonDrawsOnceMoreWhenTheLengthStaysAndTwiceWhenItCh
 
 TEST_F(Trials, ChoosingAnotherFigureTypeStartsATrialButTheSelectedOneDoesNot)
 {
-    create({ 0 });
+    create({0});
     showActive();
     QRadioButton* brentano = form->RadioGroup1->items().at(1);
 
-    queueCoins({ 1 });
+    queueCoins({1});
     int before = form->drawPassCount();
     QTest::mouseClick(brentano, Qt::LeftButton);
     EXPECT_EQ(form->RadioGroup1->itemIndex(), 1);
@@ -94,7 +94,7 @@ TEST_F(Trials, ChoosingAnotherFigureTypeStartsATrialButTheSelectedOneDoesNot)
 
     // An arrow key inside the group selects the other item (wrapping at the
     // ends) and starts a trial.
-    queueCoins({ 0 });
+    queueCoins({0});
     brentano->setFocus(Qt::TabFocusReason);
     QTest::keyClick(brentano, Qt::Key_Down);
     EXPECT_EQ(form->RadioGroup1->itemIndex(), 0);
@@ -106,7 +106,7 @@ TEST_F(Trials, ChoosingAnotherFigureTypeStartsATrialButTheSelectedOneDoesNot)
 
 TEST_F(Trials, EveryChangeOfTheLengthRedrawsOnce)
 {
-    create({ 0 });
+    create({0});
     showActive();
     int before = form->drawPassCount();
     form->SpinEdit1->setValue(51);
@@ -123,7 +123,7 @@ TEST_F(Trials, EveryChangeOfTheLengthRedrawsOnce)
 
 TEST_F(Trials, KeysInTheLengthControlRedrawOncePerChangeOfTheText)
 {
-    create({ 0 });
+    create({0});
     showActive();
     int beeps = 0;
     form->SpinEdit1->setBeep([&beeps] { ++beeps; });
@@ -157,9 +157,11 @@ TEST_F(Trials, KeysInTheLengthControlRedrawOncePerChangeOfTheText)
         Qt::Key key;
         std::int32_t to;
     } steps[] = {
+        // clang-format off
         { 0, Qt::Key_Down, -1 },
         { 2147483647, Qt::Key_Up, -2147483647 - 1 },
         { -2147483647 - 1, Qt::Key_Down, 2147483647 },
+        // clang-format on
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.to);
@@ -173,23 +175,23 @@ TEST_F(Trials, KeysInTheLengthControlRedrawOncePerChangeOfTheText)
 
 TEST_F(Trials, ABadInitialLengthStopsTheTrialBeforeTheLengthChanges)
 {
-    create({ 0 });
+    create({0});
     showActive();
     form->Edit4->setText("5O");
     form->Button1->setFocus(Qt::MouseFocusReason);
     const Bitmap drawn = image();
     const int before = form->drawPassCount();
 
-    queueCoins({ 0 });
+    queueCoins({0});
     emit form->Button2->clicked();
-    EXPECT_EQ(reporter.messages, QStringList { QString::fromUtf8("'5O' は整数ではありません") });
+    EXPECT_EQ(reporter.messages, QStringList{QString::fromUtf8("'5O' は整数ではありません")});
     EXPECT_EQ(form->SpinEdit1->value(), 50);
     EXPECT_EQ(form->drawPassCount(), before);
     EXPECT_TRUE(sameImage(image(), drawn));
     EXPECT_EQ(QApplication::focusWidget(), form->Button1);
 
     // Through the figure type: the group shows the new type, the image the old one.
-    queueCoins({ 0 });
+    queueCoins({0});
     form->RadioGroup1->items().at(1)->click();
     EXPECT_EQ(reporter.messages.size(), 2);
     EXPECT_EQ(form->RadioGroup1->itemIndex(), 1);
@@ -198,24 +200,24 @@ TEST_F(Trials, ABadInitialLengthStopsTheTrialBeforeTheLengthChanges)
 
 TEST_F(Trials, AFailingDrawInsideTheLengthChangeStopsTheWholeTrialStart)
 {
-    create({ 0 });
+    create({0});
     showActive();
     form->Edit11->setText("abc");
     form->Edit11->setFocus(Qt::MouseFocusReason);
 
     // The new length's change draws, fails, and the trial start stops there:
     // one message, one pass, the value already set.
-    queueCoins({ 1 });
+    queueCoins({1});
     int before = form->drawPassCount();
     emit form->Button2->clicked();
-    EXPECT_EQ(reporter.messages, QStringList { QString::fromUtf8("'abc' は整数ではありません") });
+    EXPECT_EQ(reporter.messages, QStringList{QString::fromUtf8("'abc' は整数ではありません")});
     EXPECT_EQ(form->drawPassCount() - before, 1);
     EXPECT_EQ(form->SpinEdit1->value(), 250);
     EXPECT_TRUE(sameImage(image(), Bitmap(600, 400)));
     EXPECT_EQ(QApplication::focusWidget(), form->Edit11);
 
     // Same length again: no change event, the trial start's own pass fails.
-    queueCoins({ 1 });
+    queueCoins({1});
     before = form->drawPassCount();
     emit form->Button2->clicked();
     EXPECT_EQ(reporter.messages.size(), 2);
@@ -223,7 +225,7 @@ TEST_F(Trials, AFailingDrawInsideTheLengthChangeStopsTheWholeTrialStart)
 
     // Corrected, the next trial draws normally.
     form->Edit11->setText("30");
-    queueCoins({ 0 });
+    queueCoins({0});
     emit form->Button2->clicked();
     EXPECT_EQ(reporter.messages.size(), 2);
     EXPECT_TRUE(sameImage(image(), drawOnNewPicture(50)));
@@ -233,7 +235,7 @@ TEST_F(Trials, AFailingDrawInsideTheLengthChangeStopsTheWholeTrialStart)
 TEST_F(Trials, AHeldArrowWhoseStepFailsStopsRepeatingWhenTheMessageComes)
 {
     using namespace std::chrono_literals;
-    create({ 0 });
+    create({0});
     showActive();
     auto owned = std::make_unique<ManualRepeatTimer>();
     ManualRepeatTimer& timer = *owned;
@@ -243,7 +245,7 @@ TEST_F(Trials, AHeldArrowWhoseStepFailsStopsRepeatingWhenTheMessageComes)
     SpinArrow* up = form->SpinEdit1->upArrow();
     QTest::mousePress(up, Qt::LeftButton, {}, up->rect().center());
     timer.advance(1000ms);
-    EXPECT_EQ(reporter.messages, QStringList { QString::fromUtf8("'5O' は整数ではありません") });
+    EXPECT_EQ(reporter.messages, QStringList{QString::fromUtf8("'5O' は整数ではありません")});
     EXPECT_FALSE(up->isHeld());
     EXPECT_FALSE(timer.running());
     QTest::mouseRelease(up, Qt::LeftButton, {}, up->rect().center());

@@ -55,11 +55,11 @@ inline bool focusWithin(const QWidget* focus, const QWidget* control)
 class WindowTest : public ::testing::Test {
 protected:
     /// coins: the results of the coin flips, first trial first.
-    void create(std::initializer_list<int> coins = { 0 })
+    void create(std::initializer_list<int> coins = {0})
     {
         coins_->assign(coins.begin(), coins.end());
-        form = std::make_unique<TForm1>(
-            [results = coins_] { return std::make_unique<QueuedCoin>(results); }, reporter);
+        form = std::make_unique<TForm1>([results = coins_] { return std::make_unique<QueuedCoin>(results); },
+                                        reporter);
     }
 
     /// Shows the window and makes it the active one, so that keys reach it.

@@ -18,6 +18,7 @@ struct PathCase {
 TEST(SavePath, DrivePathsGoUnderHomeAndAllOthersStayAsTyped)
 {
     const PathCase cases[] = {
+        // clang-format off
         { "c:\\stimulus.bmp", "/home/u", "/home/u/stimulus.bmp" }, // the window's default
         { "C:\\a\\b.bmp", "/home/u", "/home/u/a/b.bmp" },
         { "z:\\x\\\\y", "/home/u", "/home/u/x//y" },
@@ -35,6 +36,7 @@ TEST(SavePath, DrivePathsGoUnderHomeAndAllOthersStayAsTyped)
         { "/tmp/a\\b.bmp", "/home/u", "/tmp/a\\b.bmp" },
         { "刺激.bmp", "/home/u", "刺激.bmp" },
         { "", "/home/u", "" },
+        // clang-format on
     };
     for (const PathCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "typed \"" << c.typed << "\", home \"" << c.home << '"');

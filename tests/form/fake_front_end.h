@@ -89,7 +89,8 @@ protected:
     void create(std::initializer_list<int> coins = {0})
     {
         coins_->assign(coins.begin(), coins.end());
-        logic = std::make_unique<FormLogic>(ui, [results = coins_] { return std::make_unique<QueuedCoin>(results); });
+        logic = std::make_unique<FormLogic>(
+            ui, [results = coins_] { return std::make_unique<QueuedCoin>(results); });
         ui.logic = logic.get();
         logic->lengthControl().setView([this](const std::string& text) { ui.log.push_back("show " + text); });
         logic->create();

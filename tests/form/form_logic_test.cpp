@@ -1,8 +1,8 @@
 #include "fake_front_end.h"
 
 #include "form/error_text.h"
-#include "support/manual_repeat_timer.h"
 #include "support/fresh_draw.h"
+#include "support/manual_repeat_timer.h"
 #include "support/same_image.h"
 
 #include <chrono>
@@ -59,9 +59,11 @@ TEST_F(Handlers, ATrialStartDrawsOnceWhenTheLengthStaysAndTwiceWhenItChanges)
         const char* edit4;
         Log log;
     } steps[] = {
+        // clang-format off
         {0, "50", kDrawn},
         {1, "50", concat({{"show 250"}, kDrawn, kDrawn})},
         {0, "100", concat({{"show 100"}, kDrawn, kDrawn})}, // an edited initial length counts at once
+        // clang-format on
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.edit4);
@@ -93,12 +95,14 @@ TEST_F(Handlers, AFailureStopsTheWholeChainAndIsReportedOnceAfterItUnwound)
         const char* length; // afterwards
     } cases[] = {
         // The initial length is read before anything changes.
+        // clang-format off
         {"bad initial length", ControlId::Edit4, 0, {}, 0, "50"},
         // The new length's change draws and fails: the trial start stops inside
         // the change, with the value set and the cleared image shown.
         {"bad setting, new length", ControlId::Edit11, 1, {"show 250", "refresh"}, 1, "250"},
         // Same length: no change; the trial start's own pass fails.
         {"bad setting, same length", ControlId::Edit11, 1, {"refresh"}, 1, "250"},
+        // clang-format on
     };
     create({0});
     for (const auto& c : cases) {
@@ -169,8 +173,9 @@ TEST_F(Handlers, ABadSettingReachedByAKeyIsReportedOncePerKey)
     takeLog();
     logic->lengthControl().step(StepDirection::Down);
     logic->lengthControl().step(StepDirection::Down);
-    EXPECT_EQ(takeLog(), (Log{"show 49", "refresh", "error 'x' は整数ではありません", "show 48", "refresh",
-                              "error 'x' は整数ではありません"}));
+    EXPECT_EQ(takeLog(),
+              (Log{"show 49", "refresh", "error 'x' は整数ではありません", "show 48", "refresh",
+                   "error 'x' は整数ではありません"}));
     EXPECT_TRUE(sameImage(image(), Bitmap(600, 400))) << "cleared before the failure";
 }
 
@@ -207,8 +212,8 @@ TEST_F(Handlers, SavingWritesTheImageThenFocusesTheDrawButton)
 {
     create({1});
     const std::filesystem::path file = std::filesystem::temp_directory_path()
-                                       / ("ml_form_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())
-                                          + "_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".bmp");
+        / ("ml_form_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_"
+           + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".bmp");
     ui.texts[ControlId::Edit3] = file.string();
     takeLog();
     logic->run(&FormLogic::Button3Click);

@@ -13,10 +13,10 @@
 namespace ml {
 namespace {
 
-using test::kInk;
-using test::kPaper;
 using detail::Int128;
 using test::drawLine;
+using test::kInk;
+using test::kPaper;
 
 struct LineCase {
     Point from;
@@ -28,6 +28,7 @@ TEST(CosmeticLine, EveryOctantRoundsToNearestWithHalvesToTheSmallerCoordinate)
 {
     const LineCase cases[] = {
         // No ties (k·2/5 is never a half).
+        // clang-format off
         {{10, 10}, {15, 12}, {{10, 10}, {11, 10}, {12, 11}, {13, 11}, {14, 12}}},
         {{10, 10}, {12, 15}, {{10, 10}, {10, 11}, {11, 12}, {11, 13}, {12, 14}}},
         {{10, 10}, {8, 15}, {{10, 10}, {10, 11}, {9, 12}, {9, 13}, {8, 14}}},
@@ -51,6 +52,7 @@ TEST(CosmeticLine, EveryOctantRoundsToNearestWithHalvesToTheSmallerCoordinate)
         {{3, 4}, {3, 1}, {{3, 4}, {3, 3}, {3, 2}}},
         {{3, 1}, {3, 4}, {{3, 1}, {3, 2}, {3, 3}}},
         {{5, 1}, {2, 4}, {{5, 1}, {4, 2}, {3, 3}}},
+        // clang-format on
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(::testing::Message()
@@ -188,12 +190,14 @@ TEST(CosmeticLine, FullLengthHorizontalAndVerticalLines)
     for (const auto& [from, to] : rows) {
         Bitmap bitmap(600, 400);
         drawLine(bitmap, from, to);
-        EXPECT_TRUE(test::ExpectedImage(600, 400, kPaper).paint(test::box(0, 7, 599, 7), kInk).matches(bitmap));
+        EXPECT_TRUE(
+            test::ExpectedImage(600, 400, kPaper).paint(test::box(0, 7, 599, 7), kInk).matches(bitmap));
     }
     for (const auto& [from, to] : columns) {
         Bitmap bitmap(600, 400);
         drawLine(bitmap, from, to);
-        EXPECT_TRUE(test::ExpectedImage(600, 400, kPaper).paint(test::box(9, 0, 9, 399), kInk).matches(bitmap));
+        EXPECT_TRUE(
+            test::ExpectedImage(600, 400, kPaper).paint(test::box(9, 0, 9, 399), kInk).matches(bitmap));
     }
 }
 

@@ -9,16 +9,15 @@
 namespace ml {
 namespace {
 
-using test::kPenColor;
-using test::kPenPixel;
-using test::kBrushColor;
-using test::kBrushPixel;
-using test::kBackground;
-using test::kPaper;
 using test::box;
 using test::join;
+using test::kBackground;
+using test::kBrushColor;
+using test::kBrushPixel;
+using test::kPaper;
+using test::kPenColor;
+using test::kPenPixel;
 using test::Runs;
-
 
 constexpr std::int32_t kNullPen = -1; // stands for psClear in the tables below
 
@@ -58,6 +57,7 @@ protected:
 TEST_F(RectangleTest, EachPenDrawsItsOutlineAndFill)
 {
     const RectangleCase cases[] = {
+        // clang-format off
         {"null pen: fill one smaller each way", kNullPen, {10, 10}, {20, 16}, {}, box(10, 10, 18, 14)},
         {"null pen, corners reversed", kNullPen, {20, 16}, {10, 10}, {}, box(10, 10, 18, 14)},
         {"null pen, 2 x 2: one pixel", kNullPen, {10, 10}, {12, 12}, {}, box(10, 10, 10, 10)},
@@ -87,6 +87,7 @@ TEST_F(RectangleTest, EachPenDrawsItsOutlineAndFill)
         {"width 3, one column", 3, {10, 10}, {11, 15},
          join({box(10, 9, 10, 9), box(9, 10, 11, 14), box(10, 15, 10, 15)}), {}},
         {"width 9, empty", 9, {10, 10}, {10, 16}, {}, {}},
+        // clang-format on
     };
     for (const RectangleCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -151,6 +152,7 @@ TEST_F(RectangleTest, ExtremeCornersAndWidths)
 {
     const RectangleCase cases[] = {
         // The outline lies far outside: only the brush shows.
+        // clang-format off
         {"1-pixel pen, whole range", 1, {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {}, box(0, 0, 599, 399)},
         {"null pen, whole range reversed", kNullPen, {INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {},
          box(0, 0, 599, 399)},
@@ -161,6 +163,7 @@ TEST_F(RectangleTest, ExtremeCornersAndWidths)
         {"1-pixel pen, edges inside", 1, {300, INT_MIN}, {INT_MAX, 200},
          join({box(300, 0, 300, 199), box(300, 199, 599, 199)}),
          box(301, 0, 599, 198)},
+        // clang-format on
     };
     for (const RectangleCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,11 +15,13 @@ TEST(ErrorBox, AppendsAPeriodWhenTheLastCharacterSortsAfterIt)
         const char* shown;
     };
     const Case cases[] = {
+        // clang-format off
         { "'abc' は整数ではありません", "'abc' は整数ではありません." },
         { "ストリームへの書き込みエラー", "ストリームへの書き込みエラー." }, { "done.", "done." },
         { "a-", "a-" }, // '-' sorts before '.'
         { "ok!", "ok!" }, { "a/", "a/." }, // '/' sorts after '.'
         { "x 1", "x 1." }, { "", "" }, { "😀", "😀." }, // the last code unit is a low surrogate
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

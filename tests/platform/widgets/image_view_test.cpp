@@ -30,8 +30,8 @@ TEST(ImageView, ShowsTheBitmapOneToOne)
 }
 
 struct ScaleCase {
-    qreal ratio; // device pixels per widget unit
-    int block; // device pixels per bitmap pixel, each way
+    qreal ratio;   // device pixels per widget unit
+    int block;     // device pixels per bitmap pixel, each way
     int left, top; // the image's corner in device pixels
 };
 

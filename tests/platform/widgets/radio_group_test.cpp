@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         group.resize(120, 90);
-        group.setItems({ "first", "second", "third" });
+        group.setItems({"first", "second", "third"});
         group.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&group));
     }
@@ -112,7 +112,7 @@ TEST_F(RadioGroupTest, ClickingAnItemSelectsItWithOneEventAndTheSelectedOneWithN
 TEST_F(RadioGroupTest, OnlyTheSelectedItemIsATabStop)
 {
     // The first item while none is selected, then the selected one.
-    for (const int selected : { -1, 2 }) {
+    for (const int selected : {-1, 2}) {
         SCOPED_TRACE(selected);
         group.setItemIndex(selected);
         const int stop = selected < 0 ? 0 : selected;
