@@ -3,7 +3,7 @@
 #include "app/main_window.h"
 #include "platform/widgets/error_box.h"
 #include "support/qt_printers.h"
-#include "trial/trial_random.h"
+#include "support/queued_coin.h"
 
 #include <QApplication>
 #include <QString>
@@ -22,26 +22,6 @@ class RecordingReporter final : public ErrorReporter {
 public:
     void report(const QString& message) override { messages.append(message); }
     QStringList messages;
-};
-
-/// A trial coin that returns the queued results (0 once the queue is empty).
-class QueuedCoin final : public TrialRandom {
-public:
-    explicit QueuedCoin(std::shared_ptr<std::deque<int>> results)
-        : results_(std::move(results))
-    {
-    }
-    int next() override
-    {
-        if (results_->empty())
-            return 0;
-        const int r = results_->front();
-        results_->pop_front();
-        return r;
-    }
-
-private:
-    std::shared_ptr<std::deque<int>> results_;
 };
 
 /// Whether the keyboard focus is on `control` or inside it (a compound
