@@ -9,6 +9,7 @@
 #include "ratio_reporter.h"
 #include "render/batch.h"
 #include "render/console.h"
+#include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,50 +26,33 @@ namespace {
 int images = 1000;
 constexpr std::size_t kBmpBytes = 720054;
 
-/// A fresh folder for the run, removed with its files at the end.
-class Folder {
-public:
-    Folder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ml_render_bench_XXXXXX").string();
-        if (::mkdtemp(pattern.data()) != nullptr)
-            path_ = pattern;
-    }
-    ~Folder() { std::filesystem::remove_all(path_); }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-
-    std::string file(int i) const
-    {
-        char name[32];
-        std::snprintf(name, sizeof name, "/stimulus%04d.bmp", i);
-        return path_ + name;
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
+/// The n-th stimulus file in the folder.
+std::string stimulusFile(const ml::test::TempFolder& folder, int n)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "stimulus%04d.bmp", n);
+    return folder / name;
+}
 
 void writeBuffers(benchmark::State& state)
 {
-    const Folder folder;
+    const ml::test::TempFolder folder;
     const std::vector<std::uint8_t> bytes(kBmpBytes, 0xFF);
     for (auto _ : state)
         for (int i = 0; i < images; ++i)
-            if (ml::replaceFile(folder.file(i), bytes, ml::systemFileSink()) != ml::ReplaceResult::Replaced)
+            if (ml::replaceFile(stimulusFile(folder, i), bytes, ml::systemFileSink()) != ml::ReplaceResult::Replaced)
                 state.SkipWithError("a write failed");
 }
 
 void batchOfDefaults(benchmark::State& state)
 {
-    const Folder folder;
+    const ml::test::TempFolder folder;
     const std::string csv = folder.path() + "/stimuli.csv";
     {
         std::ofstream out(csv);
         out << "output\n";
         for (int i = 0; i < images; ++i)
-            out << folder.file(i) << '\n';
+            out << stimulusFile(folder, i) << '\n';
     }
     // Not a terminal: no progress line; good rows print nothing.
     ml::render::Console console(stderr, false);

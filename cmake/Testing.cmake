@@ -1,13 +1,33 @@
-# Registers a GoogleTest program. Natively every test case becomes a test of
-# its own. In the Windows cross build the whole program is one test run under
-# Wine: starting Wine once per case would cost about a second each.
-function(ml_add_gtest target)
+# ml_add_test_suite(<name> [QT] SOURCES <files>… LIBS <libraries>…)
+#
+# One GoogleTest program and its registration. Each program links the shared
+# test support (tests/support) and the warnings; QT programs get the shared Qt
+# main, which creates the QApplication, and run offscreen.
+#
+# Natively every test case becomes a ctest test of its own, named Suite.Case.
+# In the Windows cross build the whole program is one test run under Wine:
+# starting Wine once per case would cost about a second each.
+function(ml_add_test_suite name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "QT" "" "SOURCES;LIBS")
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ${arg_LIBS} ml_test_support ml_warnings)
+  if(arg_QT)
+    target_link_libraries(${name} PRIVATE ml_qt_test_main)
+  else()
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
+
   if(CMAKE_CROSSCOMPILING)
-    add_test(NAME ${target} COMMAND ${target})
+    add_test(NAME ${name} COMMAND ${name})
     # One Wine test at a time: programs of one prefix share one Wine desktop,
     # and the end-to-end test's must be the one on its X display.
-    set_tests_properties(${target} PROPERTIES LABELS wine TIMEOUT 180 RESOURCE_LOCK wineprefix)
+    set_tests_properties(${name} PROPERTIES LABELS wine TIMEOUT 180 RESOURCE_LOCK wineprefix)
+  elseif(arg_QT)
+    gtest_discover_tests(${name}
+      DISCOVERY_TIMEOUT 30
+      PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen
+    )
   else()
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 30)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 30)
   endif()
 endfunction()

@@ -12,9 +12,9 @@ tools/install-deps.sh >&2
 # The same optimisation as the tested build; the debug information is
 # stripped from the copy that goes into the zip.
 build=build-win-release
-cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DML_BUILD_TESTS=OFF -DML_BUILD_BENCHMARKS=OFF >&2
-cmake --build "$build" -j "$(nproc)" --target muller-lyer >&2
+# (the windows-release preset in CMakePresets.json)
+cmake --preset windows-release >&2
+cmake --build --preset windows-release -j "$(nproc)" --target muller-lyer >&2
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 [ -n "$version" ] || { echo "no project version in $build/CMakeCache.txt" >&2; exit 1; }

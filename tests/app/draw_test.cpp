@@ -1,11 +1,10 @@
-#include "platform/canvas/picture.h"
+#include "app/window_fixture.h"
 #include "platform/widgets/image_view.h"
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/spin_edit.h"
-#include "stimulus/draw_pass.h"
-#include "support/reference_drawing.h"
+#include "support/fresh_draw.h"
+#include "support/same_image.h"
 #include "support/table_setting_source.h"
-#include "window_fixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,22 +14,15 @@
 namespace ml {
 namespace {
 
+using test::drawOnNewPicture;
 using test::sameImage;
 using test::TableSettingSource;
-
-/// What the core draws for these settings, on a picture of its own.
-Bitmap coreDrawing(const TableSettingSource& source)
-{
-    Picture picture(600, 400);
-    drawStimulus(source, picture);
-    return picture.bitmap();
-}
 
 class DrawButton : public test::WindowTest {
 protected:
     void SetUp() override
     {
-        create({ 0 }); // the first trial starts at Edit4's 50
+        create({0}); // the first trial starts at Edit4's 50
         showActive();
     }
 
@@ -58,7 +50,7 @@ TEST_F(DrawButton, DrawsTheStackedPairFromTheFieldsAsTheCoreDoes)
     expected.set(SettingField::ShaftThickness, "3")
         .set(SettingField::FinLength, "40")
         .set(SettingField::StackGap, "120");
-    EXPECT_TRUE(sameImage(image(), coreDrawing(expected)));
+    EXPECT_TRUE(sameImage(image(), drawOnNewPicture(expected)));
     EXPECT_FALSE(sameImage(image(), Bitmap(600, 400))) << "something is drawn";
     EXPECT_EQ(image().pixelFormat(), PixelFormat::Bit24);
     EXPECT_EQ(form->drawPassCount(), before + 1);
@@ -72,7 +64,7 @@ TEST_F(DrawButton, ABadTextReportsWhitensAndLeavesTheFocusThenTheWindowGoesOn)
 {
     type(form->Edit10, "abc");
     emit form->Button1->clicked(); // as the button delivers it, without taking the focus
-    EXPECT_EQ(reporter.messages, QStringList { QString::fromUtf8("'abc' は整数ではありません") });
+    EXPECT_EQ(reporter.messages, QStringList{QString::fromUtf8("'abc' は整数ではありません")});
     EXPECT_TRUE(sameImage(image(), Bitmap(600, 400)));
     EXPECT_EQ(image().pixelFormat(), PixelFormat::Bit24) << "kept from the first trial";
     EXPECT_EQ(QApplication::focusWidget(), form->Edit10);
@@ -83,7 +75,7 @@ TEST_F(DrawButton, ABadTextReportsWhitensAndLeavesTheFocusThenTheWindowGoesOn)
     TableSettingSource expected;
     expected.S = 50;
     expected.set(SettingField::FinLength, "45");
-    EXPECT_TRUE(sameImage(image(), coreDrawing(expected)));
+    EXPECT_TRUE(sameImage(image(), drawOnNewPicture(expected)));
     EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->SpinEdit1));
     EXPECT_EQ(reporter.messages.size(), 1);
 }
@@ -96,6 +88,7 @@ TEST_F(DrawButton, EachFieldFeedsItsOwnSetting)
         const char* text;
     };
     const Case cases[] = {
+        // clang-format off
         { form->Edit1, SettingField::ShaftLength, "200" },
         { form->Edit2, SettingField::ShaftThickness, "5" },
         { form->Edit5, SettingField::FrameGray, "128" },
@@ -106,9 +99,10 @@ TEST_F(DrawButton, EachFieldFeedsItsOwnSetting)
         { form->Edit10, SettingField::FinLength, "30" },
         { form->Edit11, SettingField::FinAngle, "45" },
         { form->Edit12, SettingField::StackGap, "180" },
+        // clang-format on
     };
-    for (const int figureType : { 0, 1 }) {
-        queueCoins({ 1 }); // a change of figure type starts a trial: 250
+    for (const int figureType : {0, 1}) {
+        queueCoins({1}); // a change of figure type starts a trial: 250
         form->RadioGroup1->setItemIndex(figureType);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.edit->objectName().toStdString() + " " + std::to_string(figureType));
@@ -121,7 +115,7 @@ TEST_F(DrawButton, EachFieldFeedsItsOwnSetting)
             expected.S = figureType == 0 ? 50 : 250;
             expected.type = figureType;
             expected.set(c.field, c.text);
-            EXPECT_TRUE(sameImage(image(), coreDrawing(expected)));
+            EXPECT_TRUE(sameImage(image(), drawOnNewPicture(expected)));
         }
     }
     EXPECT_TRUE(reporter.messages.isEmpty());

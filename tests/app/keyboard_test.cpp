@@ -1,7 +1,7 @@
+#include "app/window_fixture.h"
 #include "platform/widgets/image_view.h"
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/spin_edit.h"
-#include "window_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -25,9 +25,9 @@ protected:
     std::vector<QWidget*> tabOrder() const
     {
         const TForm1& f = *form;
-        return { f.BitBtn1, f.Button1, f.Edit1, f.Edit2, f.Edit5, f.Edit6, f.Edit7, f.Edit8, f.Edit9,
-            f.Edit10, f.Edit11, f.RadioGroup1, f.Edit12, f.SpinEdit1, f.Button3, f.Edit3, f.Edit4, f.Edit13,
-            f.Button2 };
+        return {f.BitBtn1, f.Button1, f.Edit1,  f.Edit2,  f.Edit5,       f.Edit6,  f.Edit7,
+                f.Edit8,   f.Edit9,   f.Edit10, f.Edit11, f.RadioGroup1, f.Edit12, f.SpinEdit1,
+                f.Button3, f.Edit3,   f.Edit4,  f.Edit13, f.Button2};
     }
 
     /// Puts the focus on a control the way a click would (a group: its selected item).
@@ -64,7 +64,7 @@ TEST_F(Keyboard, TabVisitsTheControlsInOrderAndWraps)
 
 TEST_F(Keyboard, TabEntersTheFigureTypeGroupAtItsSelectedItem)
 {
-    queueCoins({ 0 });
+    queueCoins({0});
     form->RadioGroup1->setItemIndex(1);
     focusOn(form->Edit11);
     press(Qt::Key_Tab);
@@ -95,8 +95,8 @@ TEST_F(Keyboard, EnterPressesOnlyTheFocusedButtonAndEscNothing)
     EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->SpinEdit1));
 
     // Enter and Esc elsewhere press no button.
-    for (QWidget* w : std::vector<QWidget*> {
-             form->Edit1, form->Edit3, form->SpinEdit1, form->RadioGroup1, form->Button1, form->BitBtn1 }) {
+    for (QWidget* w : std::vector<QWidget*>{form->Edit1, form->Edit3, form->SpinEdit1, form->RadioGroup1,
+                                            form->Button1, form->BitBtn1}) {
         SCOPED_TRACE(w->objectName().toStdString());
         focusOn(w);
         QWidget* focused = QApplication::focusWidget();
@@ -124,7 +124,7 @@ TEST_F(Keyboard, EnterOnTheCloseButtonCloses)
 TEST_F(Keyboard, AltCClosesFromAnywhere)
 {
     const std::vector<QWidget*> places
-        = { form->Edit1, form->SpinEdit1, form->RadioGroup1, form->Button2, form->Edit3 };
+        = {form->Edit1, form->SpinEdit1, form->RadioGroup1, form->Button2, form->Edit3};
     for (QWidget* w : places) {
         SCOPED_TRACE(w->objectName().toStdString());
         if (!form->isVisible())
@@ -138,7 +138,7 @@ TEST_F(Keyboard, AltCClosesFromAnywhere)
 TEST_F(Keyboard, PlainCClosesFromButtonsAndTheGroupOnly)
 {
     // In a text field the key is typed (or refused by the length control).
-    for (QWidget* w : std::vector<QWidget*> { form->Edit1, form->SpinEdit1 }) {
+    for (QWidget* w : std::vector<QWidget*>{form->Edit1, form->SpinEdit1}) {
         SCOPED_TRACE(w->objectName().toStdString());
         focusOn(w);
         press(Qt::Key_End);
@@ -147,8 +147,7 @@ TEST_F(Keyboard, PlainCClosesFromButtonsAndTheGroupOnly)
     }
     EXPECT_EQ(form->Edit1->text(), "150c");
 
-    for (QWidget* w :
-        std::vector<QWidget*> { form->Button1, form->RadioGroup1, form->Button3, form->BitBtn1 }) {
+    for (QWidget* w : std::vector<QWidget*>{form->Button1, form->RadioGroup1, form->Button3, form->BitBtn1}) {
         SCOPED_TRACE(w->objectName().toStdString());
         if (!form->isVisible())
             showActive();

@@ -1,4 +1,4 @@
-#include "window_fixture.h"
+#include "app/window_fixture.h"
 
 #include "platform/widgets/image_view.h"
 #include "platform/widgets/spin_edit.h"
@@ -16,7 +16,7 @@ class SaveButton : public test::WindowTest {
 protected:
     void SetUp() override
     {
-        create({ 0 });
+        create({0});
         showActive();
     }
 };
@@ -78,7 +78,7 @@ TEST_F(SaveButton, APathThatCannotBeCreatedIsReportedAndTheFocusStays)
     form->Edit3->setText("/no such folder/x.bmp");
     QTest::mouseClick(form->Button3, Qt::LeftButton);
     EXPECT_EQ(reporter.messages,
-        QStringList { QString::fromUtf8("ファイル /no such folder/x.bmp を作成できません") });
+              QStringList{QString::fromUtf8("ファイル /no such folder/x.bmp を作成できません")});
     EXPECT_EQ(QApplication::focusWidget(), form->Button3);
 }
 

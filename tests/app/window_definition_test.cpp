@@ -1,8 +1,8 @@
+#include "app/window_fixture.h"
 #include "app/window_font.h"
 #include "platform/widgets/image_view.h"
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/spin_edit.h"
-#include "window_fixture.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -125,7 +125,7 @@ protected:
 TEST_F(WindowDefinition, TheWindowHasItsCaptionPlaceAndClientSize)
 {
     EXPECT_EQ(form->windowTitle(),
-        QString::fromUtf8("基礎実験・ミュラー・リヤー錯視の測定（キャンセル法による調整法）"));
+              QString::fromUtf8("基礎実験・ミュラー・リヤー錯視の測定（キャンセル法による調整法）"));
     // Offscreen windows have no frame: the client area starts at the frame's corner.
     EXPECT_EQ(form->geometry(), QRect(4, 13, 1008, 698));
     EXPECT_EQ(form->font().pixelSize(), 19);
@@ -171,6 +171,7 @@ TEST_F(WindowDefinition, EachFieldHoldsTheControlOfItsName)
 {
     const TForm1& f = *form;
     const std::pair<const QWidget*, const char*> fields[] = {
+        // clang-format off
         { f.Image1, "Image1" }, { f.BitBtn1, "BitBtn1" }, { f.Button1, "Button1" }, { f.Button2, "Button2" },
         { f.Button3, "Button3" }, { f.RadioGroup1, "RadioGroup1" }, { f.SpinEdit1, "SpinEdit1" },
         { f.Edit1, "Edit1" }, { f.Edit2, "Edit2" }, { f.Edit3, "Edit3" }, { f.Edit4, "Edit4" },
@@ -185,6 +186,7 @@ TEST_F(WindowDefinition, EachFieldHoldsTheControlOfItsName)
         { f.Label24, "Label24" }, { f.Label25, "Label25" }, { f.Label26, "Label26" }, { f.Label27, "Label27" },
         { f.Label28, "Label28" }, { f.Label29, "Label29" }, { f.Label30, "Label30" }, { f.Label31, "Label31" },
         { f.Label32, "Label32" }, { f.Label33, "Label33" },
+        // clang-format on
     };
     for (const auto& [field, name] : fields) {
         SCOPED_TRACE(name);
@@ -271,11 +273,13 @@ TEST(WindowFontFamily, PrefersThePlatformGothicThenItsMetricTwinThenNoto)
         const char* chosen;
     };
     const Case cases[] = {
+        // clang-format off
         { { "DejaVu Sans", "ＭＳ Ｐゴシック", "IPAPGothic" }, "ＭＳ Ｐゴシック" },
         { { "MS PGothic", "IPAPGothic" }, "MS PGothic" },
         { { "IPAGothic", "IPAPGothic", "Noto Sans CJK JP" }, "IPAPGothic" },
         { { "IPAGothic", "Noto Sans CJK JP" }, "Noto Sans CJK JP" },
         { {}, "Noto Sans CJK JP" },
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen);

@@ -2,7 +2,8 @@
 
 #include "app/main_window.h"
 #include "platform/widgets/error_box.h"
-#include "trial/trial_random.h"
+#include "support/qt_printers.h"
+#include "support/queued_coin.h"
 
 #include <QApplication>
 #include <QString>
@@ -13,12 +14,6 @@
 
 #include <deque>
 #include <memory>
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace ml::test {
 
@@ -27,26 +22,6 @@ class RecordingReporter final : public ErrorReporter {
 public:
     void report(const QString& message) override { messages.append(message); }
     QStringList messages;
-};
-
-/// A trial coin that returns the queued results (0 once the queue is empty).
-class QueuedCoin final : public TrialRandom {
-public:
-    explicit QueuedCoin(std::shared_ptr<std::deque<int>> results)
-        : results_(std::move(results))
-    {
-    }
-    int next() override
-    {
-        if (results_->empty())
-            return 0;
-        const int r = results_->front();
-        results_->pop_front();
-        return r;
-    }
-
-private:
-    std::shared_ptr<std::deque<int>> results_;
 };
 
 /// Whether the keyboard focus is on `control` or inside it (a compound
@@ -60,11 +35,11 @@ inline bool focusWithin(const QWidget* focus, const QWidget* control)
 class WindowTest : public ::testing::Test {
 protected:
     /// coins: the results of the coin flips, first trial first.
-    void create(std::initializer_list<int> coins = { 0 })
+    void create(std::initializer_list<int> coins = {0})
     {
         coins_->assign(coins.begin(), coins.end());
-        form = std::make_unique<TForm1>(
-            [results = coins_] { return std::make_unique<QueuedCoin>(results); }, reporter);
+        form = std::make_unique<TForm1>([results = coins_] { return std::make_unique<QueuedCoin>(results); },
+                                        reporter);
     }
 
     /// Shows the window and makes it the active one, so that keys reach it.

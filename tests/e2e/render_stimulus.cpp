@@ -31,11 +31,13 @@ using ml::SettingField;
 const std::map<std::string, SettingField>& fieldsByEdit()
 {
     static const std::map<std::string, SettingField> fields = {
+        // clang-format off
         { "Edit1", SettingField::ShaftLength }, { "Edit2", SettingField::ShaftThickness },
         { "Edit5", SettingField::FrameGray },   { "Edit6", SettingField::FillGray },
         { "Edit7", SettingField::FrameWidth },  { "Edit8", SettingField::FinWidth },
         { "Edit9", SettingField::FinGray },     { "Edit10", SettingField::FinLength },
         { "Edit11", SettingField::FinAngle },   { "Edit12", SettingField::StackGap },
+        // clang-format on
     };
     return fields;
 }
@@ -43,7 +45,7 @@ const std::map<std::string, SettingField>& fieldsByEdit()
 int usage()
 {
     std::fprintf(stderr,
-        "usage: render_stimulus <out.bmp> <figure type> <outward length>... [<edit>=<text>]...\n");
+                 "usage: render_stimulus <out.bmp> <figure type> <outward length>... [<edit>=<text>]...\n");
     return 2;
 }
 

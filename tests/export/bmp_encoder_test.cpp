@@ -24,21 +24,21 @@ TEST(BmpEncoder, SmallImageIsByteExactWithPaddedBottomUpRows)
     bitmap.setPixel(2, 1, 0x010203);
 
     const Bytes expected = {
-        0x42, 0x4D, // "BM"
-        0x4E, 0x00, 0x00, 0x00, // file size 78
-        0x00, 0x00, 0x00, 0x00, // reserved
-        0x36, 0x00, 0x00, 0x00, // pixel data at 54
-        0x28, 0x00, 0x00, 0x00, // information header size 40
-        0x03, 0x00, 0x00, 0x00, // width 3
-        0x02, 0x00, 0x00, 0x00, // height 2
-        0x01, 0x00, // planes
-        0x18, 0x00, // 24 bits per pixel
-        0x00, 0x00, 0x00, 0x00, // no compression
-        0x18, 0x00, 0x00, 0x00, // image size 24
-        0x00, 0x00, 0x00, 0x00, // horizontal resolution
-        0x00, 0x00, 0x00, 0x00, // vertical resolution
-        0x00, 0x00, 0x00, 0x00, // colours used
-        0x00, 0x00, 0x00, 0x00, // important colours
+        0x42, 0x4D,                                                             // "BM"
+        0x4E, 0x00, 0x00, 0x00,                                                 // file size 78
+        0x00, 0x00, 0x00, 0x00,                                                 // reserved
+        0x36, 0x00, 0x00, 0x00,                                                 // pixel data at 54
+        0x28, 0x00, 0x00, 0x00,                                                 // information header size 40
+        0x03, 0x00, 0x00, 0x00,                                                 // width 3
+        0x02, 0x00, 0x00, 0x00,                                                 // height 2
+        0x01, 0x00,                                                             // planes
+        0x18, 0x00,                                                             // 24 bits per pixel
+        0x00, 0x00, 0x00, 0x00,                                                 // no compression
+        0x18, 0x00, 0x00, 0x00,                                                 // image size 24
+        0x00, 0x00, 0x00, 0x00,                                                 // horizontal resolution
+        0x00, 0x00, 0x00, 0x00,                                                 // vertical resolution
+        0x00, 0x00, 0x00, 0x00,                                                 // colours used
+        0x00, 0x00, 0x00, 0x00,                                                 // important colours
         0xCC, 0xBB, 0xAA, 0xFF, 0xEE, 0xDD, 0x03, 0x02, 0x01, 0x00, 0x00, 0x00, // bottom row
         0x33, 0x22, 0x11, 0x66, 0x55, 0x44, 0x99, 0x88, 0x77, 0x00, 0x00, 0x00, // top row
     };
@@ -69,9 +69,9 @@ TEST(BmpEncoder, StimulusHeaderIsByteExact)
 TEST(BmpEncoder, StimulusCornersLandAtTheirOffsetsAndAllElseIsWhite)
 {
     ml::Bitmap bitmap(600, 400);
-    bitmap.setPixel(0, 0, 0x112233); // top left
-    bitmap.setPixel(599, 0, 0x445566); // top right
-    bitmap.setPixel(0, 399, 0x778899); // bottom left
+    bitmap.setPixel(0, 0, 0x112233);     // top left
+    bitmap.setPixel(599, 0, 0x445566);   // top right
+    bitmap.setPixel(0, 399, 0x778899);   // bottom left
     bitmap.setPixel(599, 399, 0xAABBCC); // bottom right
 
     Bytes file = ml::encodeBmp24(bitmap);
@@ -82,16 +82,18 @@ TEST(BmpEncoder, StimulusCornersLandAtTheirOffsetsAndAllElseIsWhite)
         Bytes bgr;
     };
     const Corner corners[] = {
+        // clang-format off
         { 54, { 0x99, 0x88, 0x77 } }, // bottom row first: bottom left
         { 1851, { 0xCC, 0xBB, 0xAA } }, // bottom right
         { 718254, { 0x33, 0x22, 0x11 } }, // last row stored: top left
         { 720051, { 0x66, 0x55, 0x44 } }, // top right
+        // clang-format on
     };
     for (const Corner& corner : corners) {
         SCOPED_TRACE(corner.offset);
         EXPECT_EQ(Bytes(file.begin() + static_cast<std::ptrdiff_t>(corner.offset),
-                      file.begin() + static_cast<std::ptrdiff_t>(corner.offset + 3)),
-            corner.bgr);
+                        file.begin() + static_cast<std::ptrdiff_t>(corner.offset + 3)),
+                  corner.bgr);
         std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(corner.offset), 3, 0xFF);
     }
     const auto nonWhite
@@ -110,11 +112,13 @@ struct SizeCase {
 TEST(BmpEncoder, RowsArePaddedWithZerosToFourBytes)
 {
     const SizeCase cases[] = {
+        // clang-format off
         { 1, 1, 58, 4, 4 },
         { 2, 3, 78, 24, 8 },
         { 4, 2, 78, 24, 12 },
         { 5, 1, 70, 16, 16 },
         { 0, 0, 54, 0, 0 },
+        // clang-format on
     };
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);

@@ -4,7 +4,7 @@
 #include "export/save_stimulus.h"
 
 #include "platform/canvas/bitmap.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +36,8 @@ TEST_P(BmpRoundTrip, QtReadsBackEveryPixel)
     for (int y = 0; y < size.height; ++y)
         for (int x = 0; x < size.width; ++x)
             bitmap.setPixel(x, y,
-                static_cast<ml::Rgb>(
-                    ((x * 7 + y) & 0xFF) << 16 | ((y * 5 + x * 3) & 0xFF) << 8 | ((x + y * 11 + 40) & 0xFF)));
+                            static_cast<ml::Rgb>(((x * 7 + y) & 0xFF) << 16 | ((y * 5 + x * 3) & 0xFF) << 8
+                                                 | ((x + y * 11 + 40) & 0xFF)));
 
     ml::test::TempFolder folder;
     const std::string path = folder / "round_trip.dat";
@@ -53,7 +53,9 @@ TEST_P(BmpRoundTrip, QtReadsBackEveryPixel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BmpRoundTrip,
-    testing::Values(Size { 600, 400 }, Size { 3, 2 }, Size { 5, 7 }, Size { 1, 1 }),
-    [](const testing::TestParamInfo<Size>& info) { return testing::PrintToString(info.param); });
+                         testing::Values(Size{600, 400}, Size{3, 2}, Size{5, 7}, Size{1, 1}),
+                         [](const testing::TestParamInfo<Size>& info) {
+                             return testing::PrintToString(info.param);
+                         });
 
 } // namespace

@@ -25,7 +25,8 @@ class WinTempFolder : public testing::Test {
 protected:
     void SetUp() override
     {
-        const std::string unique = std::to_string(::GetCurrentProcessId()) + "_" + std::to_string(::GetTickCount64());
+        const std::string unique
+            = std::to_string(::GetCurrentProcessId()) + "_" + std::to_string(::GetTickCount64());
         root_ = fs::temp_directory_path() / ("ml_export_" + unique);
         fs::create_directories(root_);
     }
@@ -47,7 +48,8 @@ protected:
 
     std::size_t entryCount() const
     {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(root_), fs::directory_iterator()));
+        return static_cast<std::size_t>(
+            std::distance(fs::directory_iterator(root_), fs::directory_iterator()));
     }
 
     fs::path root_;
@@ -56,7 +58,7 @@ protected:
 Bytes readBytes(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 ml::Bitmap stimulus(ml::Rgb corner)
@@ -68,8 +70,8 @@ ml::Bitmap stimulus(ml::Rgb corner)
 }
 
 /// The message saving throws, or nullopt when it succeeds.
-std::optional<std::string> saveError(
-    const ml::Bitmap& bitmap, const std::string& typed, ml::FileSink& sink = ml::systemFileSink())
+std::optional<std::string> saveError(const ml::Bitmap& bitmap, const std::string& typed,
+                                     ml::FileSink& sink = ml::systemFileSink())
 {
     try {
         ml::saveStimulus(bitmap, typed, sink);
@@ -103,7 +105,7 @@ TEST_F(WinTempFolder, SavingWritesTheBmpBytesUnderAnyNameAndReplacesTheOldFile)
 {
     const ml::Bitmap first = stimulus(0x0000FF);
     const ml::Bitmap second = stimulus(0xFF0000);
-    for (const char* name : { "stimulus.bmp", "刺激 1.txt", "no_extension" }) {
+    for (const char* name : {"stimulus.bmp", "刺激 1.txt", "no_extension"}) {
         SCOPED_TRACE(name);
         ASSERT_EQ(saveError(first, typed(name)), std::nullopt);
         ASSERT_EQ(saveError(second, typed(name)), std::nullopt);
@@ -147,7 +149,7 @@ TEST_F(WinTempFolder, PathsThatCannotBeCreatedReportTheTypedPathAndLeaveNothing)
         SCOPED_TRACE(typedPath);
         EXPECT_EQ(saveError(stimulus(0), typedPath), "ファイル " + typedPath + " を作成できません");
     }
-    EXPECT_EQ(readBytes(path("locked.bmp")), (Bytes { 'o', 'l', 'd' }));
+    EXPECT_EQ(readBytes(path("locked.bmp")), (Bytes{'o', 'l', 'd'}));
     EXPECT_EQ(entryCount(), 2u) << "a temporary file was left behind";
 }
 

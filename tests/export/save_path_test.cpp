@@ -1,9 +1,9 @@
 #include "export/save_path.h"
+#include "support/home_guard.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <optional>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -18,6 +18,7 @@ struct PathCase {
 TEST(SavePath, DrivePathsGoUnderHomeAndAllOthersStayAsTyped)
 {
     const PathCase cases[] = {
+        // clang-format off
         { "c:\\stimulus.bmp", "/home/u", "/home/u/stimulus.bmp" }, // the window's default
         { "C:\\a\\b.bmp", "/home/u", "/home/u/a/b.bmp" },
         { "z:\\x\\\\y", "/home/u", "/home/u/x//y" },
@@ -35,6 +36,7 @@ TEST(SavePath, DrivePathsGoUnderHomeAndAllOthersStayAsTyped)
         { "/tmp/a\\b.bmp", "/home/u", "/tmp/a\\b.bmp" },
         { "刺激.bmp", "/home/u", "刺激.bmp" },
         { "", "/home/u", "" },
+        // clang-format on
     };
     for (const PathCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "typed \"" << c.typed << "\", home \"" << c.home << '"');
@@ -42,23 +44,10 @@ TEST(SavePath, DrivePathsGoUnderHomeAndAllOthersStayAsTyped)
     }
 }
 
+/// Tests that set HOME, which is put back afterwards.
 class HomeEnvironment : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (const char* home = std::getenv("HOME"))
-            saved_ = home;
-    }
-    void TearDown() override
-    {
-        if (saved_)
-            ::setenv("HOME", saved_->c_str(), 1);
-        else
-            ::unsetenv("HOME");
-    }
-
 private:
-    std::optional<std::string> saved_;
+    ml::test::HomeGuard home_;
 };
 
 TEST_F(HomeEnvironment, HomeComesFromHomeVariable)

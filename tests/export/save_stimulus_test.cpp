@@ -4,7 +4,8 @@
 #include "export/file_sink.h"
 #include "platform/canvas/bitmap.h"
 #include "platform/rtl/exception.h"
-#include "temp_folder.h"
+#include "support/home_guard.h"
+#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,8 @@ ml::Bitmap stimulus(ml::Rgb corner)
 }
 
 /// The message saving throws, or nullopt when it succeeds.
-std::optional<std::string> saveError(
-    const ml::Bitmap& bitmap, const std::string& typed, ml::FileSink& sink = ml::systemFileSink())
+std::optional<std::string> saveError(const ml::Bitmap& bitmap, const std::string& typed,
+                                     ml::FileSink& sink = ml::systemFileSink())
 {
     try {
         ml::saveStimulus(bitmap, typed, sink);
@@ -58,7 +59,7 @@ TEST(SaveStimulus, AnyNameReceivesTheBmpBytes)
     TempFolder folder;
     const ml::Bitmap bitmap = stimulus(0x123456);
     const Bytes expected = ml::encodeBmp24(bitmap);
-    for (const char* name : { "stimulus.bmp", "stimulus.png", "no_extension", "刺激 1.txt", ".hidden" }) {
+    for (const char* name : {"stimulus.bmp", "stimulus.png", "no_extension", "刺激 1.txt", ".hidden"}) {
         SCOPED_TRACE(name);
         const std::string path = folder / name;
         ASSERT_EQ(saveError(bitmap, path), std::nullopt);
@@ -79,25 +80,23 @@ TEST(SaveStimulus, SavingTwiceLeavesTheSecondImage)
     const Bytes written = readBytes(path);
     ASSERT_EQ(written.size(), 720054u);
     EXPECT_EQ(written[54 + 3 * 599 + 2], 0xFF); // bottom-right pixel's red byte
-    EXPECT_EQ(written[54 + 3 * 599], 0x00); // and its blue byte
-    EXPECT_EQ(folder.entries(), std::set<std::string> { "stimulus.bmp" });
+    EXPECT_EQ(written[54 + 3 * 599], 0x00);     // and its blue byte
+    EXPECT_EQ(folder.entries(), std::set<std::string>{"stimulus.bmp"});
 }
 
 TEST(SaveStimulus, DrivePathsWriteUnderHome)
 {
     TempFolder home;
     std::filesystem::create_directory(home / "sub");
-    const char* savedHome = std::getenv("HOME");
-    const std::optional<std::string> restore
-        = savedHome ? std::optional<std::string>(savedHome) : std::nullopt;
-    ::setenv("HOME", home.path().c_str(), 1);
+    {
+        const ml::test::HomeGuard keepHome;
+        ::setenv("HOME", home.path().c_str(), 1);
 
-    const ml::Bitmap bitmap = stimulus(0x010203);
-    EXPECT_EQ(saveError(bitmap, "c:\\stimulus.bmp"), std::nullopt);
-    EXPECT_EQ(saveError(bitmap, "D:\\sub\\other.bmp"), std::nullopt);
-    EXPECT_EQ(saveError(bitmap, "c:\\missing\\x.bmp"), createError("c:\\missing\\x.bmp"));
-
-    restore ? ::setenv("HOME", restore->c_str(), 1) : ::unsetenv("HOME");
+        const ml::Bitmap bitmap = stimulus(0x010203);
+        EXPECT_EQ(saveError(bitmap, "c:\\stimulus.bmp"), std::nullopt);
+        EXPECT_EQ(saveError(bitmap, "D:\\sub\\other.bmp"), std::nullopt);
+        EXPECT_EQ(saveError(bitmap, "c:\\missing\\x.bmp"), createError("c:\\missing\\x.bmp"));
+    }
     EXPECT_EQ(readBytes(home / "stimulus.bmp").size(), 720054u);
     EXPECT_EQ(readBytes(home / "sub/other.bmp").size(), 720054u);
 }
@@ -106,17 +105,17 @@ TEST(SaveStimulus, PathsThatNameNoCreatableFileGiveTheCreateError)
 {
     TempFolder folder;
     std::filesystem::create_directory(folder / "sub");
-    ml::test::writeBytes(folder / "plain", { 1, 2, 3 });
+    ml::test::writeBytes(folder / "plain", {1, 2, 3});
     const std::set<std::string> before = folder.entries();
 
     const std::string cases[] = {
         folder / "missing/stimulus.bmp", // missing folder
-        folder / "sub", // a folder's name
-        folder / "sub/", // a folder's name, as a folder
-        folder / "sub/..", // a folder's name, by "…"
-        folder / "plain/stimulus.bmp", // a file used as a folder
-        "", // empty path
-        folder / std::string(300, 'x'), // a name too long for the system
+        folder / "sub",                  // a folder's name
+        folder / "sub/",                 // a folder's name, as a folder
+        folder / "sub/..",               // a folder's name, by "…"
+        folder / "plain/stimulus.bmp",   // a file used as a folder
+        "",                              // empty path
+        folder / std::string(300, 'x'),  // a name too long for the system
     };
     for (const std::string& typed : cases) {
         SCOPED_TRACE(typed);
@@ -124,7 +123,7 @@ TEST(SaveStimulus, PathsThatNameNoCreatableFileGiveTheCreateError)
     }
     EXPECT_EQ(folder.entries(), before);
     EXPECT_TRUE(std::filesystem::is_empty(folder / "sub"));
-    EXPECT_EQ(readBytes(folder / "plain"), (Bytes { 1, 2, 3 }));
+    EXPECT_EQ(readBytes(folder / "plain"), (Bytes{1, 2, 3}));
 }
 
 /// Runs check in a child process that cannot override permission bits: as
@@ -156,7 +155,11 @@ bool isUtf8(const std::string& text)
 {
     for (std::size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
-        const std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+        const std::size_t length = byte < 0x80 ? 1
+            : (byte >> 5) == 0x6               ? 2
+            : (byte >> 4) == 0xE               ? 3
+            : (byte >> 3) == 0x1E              ? 4
+                                               : 0;
         if (length == 0 || i + length > text.size())
             return false;
         char32_t code = length == 1 ? byte : byte & (0x7F >> length);
@@ -166,7 +169,7 @@ bool isUtf8(const std::string& text)
                 return false;
             code = (code << 6) | (next & 0x3F);
         }
-        static constexpr char32_t kSmallest[] = { 0, 0, 0x80, 0x800, 0x10000 };
+        static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
         if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
             return false;
         i += length;
@@ -198,14 +201,14 @@ std::string repeat(const std::string& text, int times)
     return out;
 }
 
-const Bytes kOld = { 7, 7, 7 };
+const Bytes kOld = {7, 7, 7};
 
 /// A target as an ordinary user meets it, set up by root in a folder holding
 /// "readonly" (0555) and "open" (0777).
 struct OddTarget {
     const char* what;
     std::function<std::string(const TempFolder&)> setUp; // gives the path to type
-    bool saves; // or gives the create error
+    bool saves;                                          // or gives the create error
     std::function<void(const TempFolder&, const std::string& typed)> check;
 };
 
@@ -229,6 +232,7 @@ TEST(SaveStimulus, OddTargetsGetWhatAPlainOverwriteWouldGive)
     const std::string japanese253 = "a" + repeat("刺", 84); // a cut at 240 lands mid-character
 
     const OddTarget targets[] = {
+        // clang-format off
         { "new file in a read-only folder",
             [](const TempFolder& f) { return f / "readonly/stimulus.bmp"; }, false,
             [](const TempFolder& f, const std::string&) { EXPECT_EQ(entryCount(f / "readonly"), 0u); } },
@@ -339,6 +343,7 @@ TEST(SaveStimulus, OddTargetsGetWhatAPlainOverwriteWouldGive)
                 EXPECT_EQ(readBytes(typed), image);
                 EXPECT_EQ(entryCount(f / "open"), 1u);
             } },
+        // clang-format on
     };
     for (const OddTarget& target : targets) {
         SCOPED_TRACE(target.what);
@@ -462,6 +467,7 @@ struct WriteFailure {
 TEST(SaveStimulus, WriteThatStopsShortGivesTheWriteErrorAndKeepsTheOldFile)
 {
     const WriteFailure failures[] = {
+        // clang-format off
         { "disk full at once", FailingSink::Fail::Write, 0 },
         { "disk full inside the header", FailingSink::Fail::Write, 20 },
         { "disk full inside the pixels", FailingSink::Fail::Write, 400000 },
@@ -469,6 +475,7 @@ TEST(SaveStimulus, WriteThatStopsShortGivesTheWriteErrorAndKeepsTheOldFile)
         { "device takes no more", FailingSink::Fail::WriteNothing, 65536 },
         { "flush fails", FailingSink::Fail::Sync, 0 },
         { "close reports a late failure", FailingSink::Fail::Close, 0 },
+        // clang-format on
     };
     for (const WriteFailure& failure : failures) {
         SCOPED_TRACE(failure.name);
@@ -480,12 +487,12 @@ TEST(SaveStimulus, WriteThatStopsShortGivesTheWriteErrorAndKeepsTheOldFile)
         FailingSink sink(failure.fail, failure.acceptBytes);
         EXPECT_EQ(saveError(stimulus(0xFF0000), path, sink), kWriteError);
         EXPECT_EQ(readBytes(path), before);
-        EXPECT_EQ(folder.entries(), std::set<std::string> { "stimulus.bmp" });
+        EXPECT_EQ(folder.entries(), std::set<std::string>{"stimulus.bmp"});
 
         // With no earlier file, nothing at all is left.
         FailingSink again(failure.fail, failure.acceptBytes);
         EXPECT_EQ(saveError(stimulus(0xFF0000), folder / "new.bmp", again), kWriteError);
-        EXPECT_EQ(folder.entries(), std::set<std::string> { "stimulus.bmp" });
+        EXPECT_EQ(folder.entries(), std::set<std::string>{"stimulus.bmp"});
     }
 }
 
@@ -520,18 +527,20 @@ struct ModeCase {
 TEST(SaveStimulus, PermissionsAreThoseOfAPlainCreateOrOfTheReplacedFile)
 {
     const ModeCase cases[] = {
+        // clang-format off
         { 022, std::nullopt, 0644 },
         { 077, std::nullopt, 0600 },
         { 002, std::nullopt, 0664 },
         { 022, 0640, 0640 },
         { 077, 0666, 0666 },
+        // clang-format on
     };
     for (const ModeCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "umask " << std::oct << c.umask);
         TempFolder folder;
         const std::string path = folder / "stimulus.bmp";
         if (c.existing) {
-            ml::test::writeBytes(path, { 1 });
+            ml::test::writeBytes(path, {1});
             ::chmod(path.c_str(), *c.existing);
         }
         const mode_t saved = ::umask(c.umask);

@@ -40,8 +40,10 @@ struct Direction {
 };
 
 const Direction directions[] = {
+    // clang-format off
     {"up", StepDirection::Up, {"51", "52", "53", "54"}},
     {"down", StepDirection::Down, {"49", "48", "47", "46"}},
+    // clang-format on
 };
 
 Texts first(const Texts& texts, std::size_t n)

@@ -4,11 +4,11 @@
 #include "form/form_logic.h"
 #include "form/front_end.h"
 #include "platform/canvas/picture.h"
-#include "trial/trial_random.h"
+#include "support/queued_coin.h"
 
-#include <deque>
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -17,26 +17,6 @@
 #include <vector>
 
 namespace ml::test {
-
-/// A trial coin that returns the queued results (0 once the queue is empty).
-class QueuedCoin final : public TrialRandom {
-public:
-    explicit QueuedCoin(std::shared_ptr<std::deque<int>> results)
-        : results_(std::move(results))
-    {
-    }
-    int next() override
-    {
-        if (results_->empty())
-            return 0;
-        const int r = results_->front();
-        results_->pop_front();
-        return r;
-    }
-
-private:
-    std::shared_ptr<std::deque<int>> results_;
-};
 
 /// A window without a toolkit: edits are a table of texts starting from the
 /// definition's defaults; what the logic does to it is logged in order.
@@ -89,7 +69,8 @@ protected:
     void create(std::initializer_list<int> coins = {0})
     {
         coins_->assign(coins.begin(), coins.end());
-        logic = std::make_unique<FormLogic>(ui, [results = coins_] { return std::make_unique<QueuedCoin>(results); });
+        logic = std::make_unique<FormLogic>(
+            ui, [results = coins_] { return std::make_unique<QueuedCoin>(results); });
         ui.logic = logic.get();
         logic->lengthControl().setView([this](const std::string& text) { ui.log.push_back("show " + text); });
         logic->create();

@@ -55,7 +55,7 @@ TEST(FormDefinition, TheTabOrderRunsThroughTheInputControlsOnce)
     for (const ControlDefinition& def : controlDefinitions()) {
         SCOPED_TRACE(std::string(def.name));
         const bool takesFocus = def.kind != ControlKind::Label && def.kind != ControlKind::Image
-                                && def.kind != ControlKind::SaveDialog;
+            && def.kind != ControlKind::SaveDialog;
         ASSERT_EQ(def.tabIndex >= 0, takesFocus);
         if (takesFocus) {
             ASSERT_LT(def.tabIndex, 19);
@@ -63,10 +63,11 @@ TEST(FormDefinition, TheTabOrderRunsThroughTheInputControlsOnce)
             order[static_cast<std::size_t>(def.tabIndex)] = def.name;
         }
     }
-    EXPECT_EQ(order, (std::vector<std::string_view>{"BitBtn1", "Button1", "Edit1", "Edit2", "Edit5", "Edit6",
-                                                    "Edit7", "Edit8", "Edit9", "Edit10", "Edit11", "RadioGroup1",
-                                                    "Edit12", "SpinEdit1", "Button3", "Edit3", "Edit4", "Edit13",
-                                                    "Button2"}));
+    EXPECT_EQ(
+        order,
+        (std::vector<std::string_view>{"BitBtn1", "Button1", "Edit1", "Edit2", "Edit5", "Edit6", "Edit7",
+                                       "Edit8", "Edit9", "Edit10", "Edit11", "RadioGroup1", "Edit12",
+                                       "SpinEdit1", "Button3", "Edit3", "Edit4", "Edit13", "Button2"}));
 }
 
 TEST(FormDefinition, FontColoursAsRgb)

@@ -1,10 +1,9 @@
 #include "fake_front_end.h"
 
 #include "form/error_text.h"
-#include "stimulus/draw_pass.h"
+#include "support/fresh_draw.h"
 #include "support/manual_repeat_timer.h"
-#include "support/reference_drawing.h"
-#include "support/table_setting_source.h"
+#include "support/same_image.h"
 
 #include <chrono>
 #include <filesystem>
@@ -17,19 +16,9 @@ namespace ml {
 namespace {
 
 using namespace std::chrono_literals;
+using test::drawOnNewPicture;
 using test::sameImage;
-using test::TableSettingSource;
 using Log = std::vector<std::string>;
-
-Bitmap coreDrawing(std::int32_t outwardLength, std::int32_t figureType = 0)
-{
-    TableSettingSource source;
-    source.S = outwardLength;
-    source.type = figureType;
-    Picture picture(600, 400);
-    drawStimulus(source, picture);
-    return picture.bitmap();
-}
 
 const Log kDrawn = {"refresh", "focus SpinEdit1"};
 
@@ -55,7 +44,7 @@ TEST_F(Handlers, CreationStartsTheFirstTrialDrawingOnTheChangeAndOnceMore)
         EXPECT_EQ(takeLog(), concat({{"show " + std::to_string(length)}, kDrawn, kDrawn}));
         EXPECT_EQ(logic->lengthControl().value(), length);
         EXPECT_EQ(logic->drawPassCount(), 2);
-        EXPECT_TRUE(sameImage(image(), coreDrawing(length)));
+        EXPECT_TRUE(sameImage(image(), drawOnNewPicture(length)));
         EXPECT_FALSE(logic->inside());
     }
     EXPECT_TRUE(ui.errors.empty());
@@ -70,9 +59,11 @@ TEST_F(Handlers, ATrialStartDrawsOnceWhenTheLengthStaysAndTwiceWhenItChanges)
         const char* edit4;
         Log log;
     } steps[] = {
+        // clang-format off
         {0, "50", kDrawn},
         {1, "50", concat({{"show 250"}, kDrawn, kDrawn})},
         {0, "100", concat({{"show 100"}, kDrawn, kDrawn})}, // an edited initial length counts at once
+        // clang-format on
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.edit4);
@@ -88,7 +79,7 @@ TEST_F(Handlers, ATrialStartDrawsOnceWhenTheLengthStaysAndTwiceWhenItChanges)
     queueCoins({1});
     logic->run(&FormLogic::RadioGroup1Click);
     EXPECT_EQ(takeLog(), concat({{"show 250"}, kDrawn, kDrawn}));
-    EXPECT_TRUE(sameImage(image(), coreDrawing(250, 1)));
+    EXPECT_TRUE(sameImage(image(), drawOnNewPicture(250, 1)));
     EXPECT_TRUE(ui.errors.empty());
 }
 
@@ -104,12 +95,14 @@ TEST_F(Handlers, AFailureStopsTheWholeChainAndIsReportedOnceAfterItUnwound)
         const char* length; // afterwards
     } cases[] = {
         // The initial length is read before anything changes.
+        // clang-format off
         {"bad initial length", ControlId::Edit4, 0, {}, 0, "50"},
         // The new length's change draws and fails: the trial start stops inside
         // the change, with the value set and the cleared image shown.
         {"bad setting, new length", ControlId::Edit11, 1, {"show 250", "refresh"}, 1, "250"},
         // Same length: no change; the trial start's own pass fails.
         {"bad setting, same length", ControlId::Edit11, 1, {"refresh"}, 1, "250"},
+        // clang-format on
     };
     create({0});
     for (const auto& c : cases) {
@@ -132,7 +125,7 @@ TEST_F(Handlers, AFailureStopsTheWholeChainAndIsReportedOnceAfterItUnwound)
     queueCoins({0});
     logic->run(&FormLogic::Button2Click);
     EXPECT_EQ(takeLog(), concat({{"show 50"}, kDrawn, kDrawn}));
-    EXPECT_TRUE(sameImage(image(), coreDrawing(50)));
+    EXPECT_TRUE(sameImage(image(), drawOnNewPicture(50)));
 }
 
 TEST_F(Handlers, AFailureOfAnyTypeIsReportedAndTheNextEventRuns)
@@ -159,17 +152,17 @@ TEST_F(Handlers, EveryChangeOfTheLengthRedrawsOnceAndANonIntegerDrawsAtZero)
 
     length.step(StepDirection::Up);
     EXPECT_EQ(takeLog(), concat({{"show 51"}, kDrawn}));
-    EXPECT_TRUE(sameImage(image(), coreDrawing(51)));
+    EXPECT_TRUE(sameImage(image(), drawOnNewPicture(51)));
 
     // The user's own edits are not shown back; the same text again is no change.
     for (const char* text : {"", "1", "12", "12"})
         length.textEdited(text);
     EXPECT_EQ(takeLog(), concat({kDrawn, kDrawn, kDrawn}));
-    EXPECT_TRUE(sameImage(image(), coreDrawing(12)));
+    EXPECT_TRUE(sameImage(image(), drawOnNewPicture(12)));
 
     length.textEdited("abc");
     EXPECT_EQ(takeLog(), kDrawn);
-    EXPECT_TRUE(sameImage(image(), coreDrawing(0)));
+    EXPECT_TRUE(sameImage(image(), drawOnNewPicture(0)));
     EXPECT_TRUE(ui.errors.empty());
 }
 
@@ -180,8 +173,9 @@ TEST_F(Handlers, ABadSettingReachedByAKeyIsReportedOncePerKey)
     takeLog();
     logic->lengthControl().step(StepDirection::Down);
     logic->lengthControl().step(StepDirection::Down);
-    EXPECT_EQ(takeLog(), (Log{"show 49", "refresh", "error 'x' は整数ではありません", "show 48", "refresh",
-                              "error 'x' は整数ではありません"}));
+    EXPECT_EQ(takeLog(),
+              (Log{"show 49", "refresh", "error 'x' は整数ではありません", "show 48", "refresh",
+                   "error 'x' は整数ではありません"}));
     EXPECT_TRUE(sameImage(image(), Bitmap(600, 400))) << "cleared before the failure";
 }
 
@@ -210,7 +204,7 @@ TEST_F(Handlers, AHeldArrowWhoseStepFailsStopsRepeatingAtTheMessage)
     timer.advance(600ms);
     up.release(true);
     EXPECT_EQ(logic->lengthControl().text(), "54");
-    EXPECT_TRUE(sameImage(image(), coreDrawing(54)));
+    EXPECT_TRUE(sameImage(image(), drawOnNewPicture(54)));
     EXPECT_EQ(ui.errors.size(), 1u);
 }
 
@@ -218,8 +212,8 @@ TEST_F(Handlers, SavingWritesTheImageThenFocusesTheDrawButton)
 {
     create({1});
     const std::filesystem::path file = std::filesystem::temp_directory_path()
-                                       / ("ml_form_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed())
-                                          + "_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".bmp");
+        / ("ml_form_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_"
+           + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".bmp");
     ui.texts[ControlId::Edit3] = file.string();
     takeLog();
     logic->run(&FormLogic::Button3Click);

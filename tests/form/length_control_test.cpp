@@ -90,9 +90,9 @@ TEST_F(LengthControlTest, OnlyAnActualChangeOfTheTextIsShownAndReported)
     control.step(StepDirection::Down);
     control.textEdited("abc");
     control.step(StepDirection::Up);
-    EXPECT_EQ(events, (std::vector<std::string>{"show 50", "change 50", "change 007", "show 7", "change 7",
-                                                "change ", "show -1", "change -1", "change abc", "show 1",
-                                                "change 1"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"show 50", "change 50", "change 007", "show 7", "change 7", "change ",
+                                        "show -1", "change -1", "change abc", "show 1", "change 1"}));
 }
 
 TEST_F(LengthControlTest, AFailingChangeLeavesTheNewTextInPlace)

@@ -94,7 +94,7 @@ TEST(RendererBatch, WritesEveryGoodRowAndNamesEachBadCell)
         EXPECT_EQ(run.status, b.status);
         EXPECT_EQ(run.err.toStdString(), b.err);
 
-        QStringList expectedFiles {"stimuli.csv"};
+        QStringList expectedFiles{"stimuli.csv"};
         for (const Written& w : b.written)
             expectedFiles << QString::fromUtf8(w.file);
         expectedFiles.sort();
@@ -106,7 +106,7 @@ TEST(RendererBatch, WritesEveryGoodRowAndNamesEachBadCell)
             const QString suffix = QString::fromUtf8(w.file).endsWith(".png") ? "x.png" : "x.bmp";
             ASSERT_EQ(test::runRenderer(QStringList(w.sameAs) << "-o" << suffix, single.path()).status, 0);
             EXPECT_TRUE(test::fileBytes(dir.filePath(QString::fromUtf8(w.file)))
-                == test::fileBytes(single.filePath(suffix)));
+                        == test::fileBytes(single.filePath(suffix)));
         }
     }
 }

@@ -78,7 +78,8 @@ TEST(RendererCommandLine, HelpNamesEachOptionWithItsWindowFieldAndDefault)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.option);
         const QString start = QString("  ") + row.option + ' ';
-        const auto line = std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(start); });
+        const auto line
+            = std::find_if(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(start); });
         ASSERT_NE(line, lines.end());
         EXPECT_TRUE(line->contains(QString::fromUtf8(row.field))) << line->toStdString();
         EXPECT_TRUE(line->endsWith(QString::fromUtf8(row.byDefault))) << line->toStdString();

@@ -3,8 +3,8 @@
 // renderer is run with the same settings, and the saved files must be equal
 // byte for byte. The PNG is read back with Qt's reader, which shares no code
 // with the renderer.
+#include "app/window_fixture.h"
 #include "renderer_process.h"
-#include "window_fixture.h"
 
 #include "platform/widgets/radio_group.h"
 #include "platform/widgets/spin_edit.h"
@@ -97,9 +97,9 @@ std::vector<std::string> pngChunks(const QByteArray& png)
             EXPECT_EQ(length, 13u);
             EXPECT_EQ(u32(at + 8), 600u);
             EXPECT_EQ(u32(at + 12), 400u);
-            EXPECT_EQ(png[at + 16], 8);  // bits per sample
-            EXPECT_EQ(png[at + 17], 2);  // colour type: RGB
-            EXPECT_EQ(png[at + 20], 0);  // not interlaced
+            EXPECT_EQ(png[at + 16], 8); // bits per sample
+            EXPECT_EQ(png[at + 17], 2); // colour type: RGB
+            EXPECT_EQ(png[at + 20], 0); // not interlaced
         }
         if (chunks.empty() || chunks.back() != type || type != "IDAT")
             chunks.push_back(type);
@@ -129,7 +129,8 @@ protected:
 
     static QStringList rendererArgs(const Case& c, const QString& output)
     {
-        QStringList args {"--type", c.figureType == 1 ? "brentano" : "stacked", "--length", QString::number(c.length)};
+        QStringList args{"--type", c.figureType == 1 ? "brentano" : "stacked", "--length",
+                         QString::number(c.length)};
         for (const Setting& s : c.settings)
             args << QString("--") + s.option << QString::fromUtf8(s.text);
         return args << "-o" << output;
@@ -153,11 +154,12 @@ TEST_F(WindowAndRenderer, SaveTheSameImageForTheSameSettings)
         const test::RendererRun png = test::runRenderer(rendererArgs(c, dir.filePath("renderer.Png")));
         EXPECT_EQ(png.status, 0) << png.err.toStdString();
         const QByteArray pngBytes = test::fileBytes(dir.filePath("renderer.Png"));
-        EXPECT_EQ(pngChunks(pngBytes), (std::vector<std::string> {"IHDR", "IDAT", "IEND"}));
+        EXPECT_EQ(pngChunks(pngBytes), (std::vector<std::string>{"IHDR", "IDAT", "IEND"}));
         const QImage decoded = QImage::fromData(pngBytes, "PNG");
         const QImage expected = QImage::fromData(saved, "BMP");
         ASSERT_EQ(decoded.size(), QSize(600, 400));
-        EXPECT_TRUE(decoded.convertToFormat(QImage::Format_RGB32) == expected.convertToFormat(QImage::Format_RGB32));
+        EXPECT_TRUE(decoded.convertToFormat(QImage::Format_RGB32)
+                    == expected.convertToFormat(QImage::Format_RGB32));
     }
 }
 

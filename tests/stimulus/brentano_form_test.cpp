@@ -1,5 +1,6 @@
-#include "fresh_draw.h"
+#include "support/fresh_draw.h"
 #include "support/reference_drawing.h"
+#include "support/same_image.h"
 #include "support/table_setting_source.h"
 
 #include <gtest/gtest.h>
@@ -30,12 +31,14 @@ TEST(BrentanoForm, DefaultsJoinBothFiguresAtColumn223)
         source.S = S;
         Bitmap expected(600, 400);
         paintBlock(expected, 74, 199, xr, 199, kBlack);
+        // clang-format off
         drawSegments(expected, {{{74, 199}, {117, 174}},
                                 {{74, 199}, {117, 224}},
                                 {{223, 199}, {180, 174}},
                                 {{223, 199}, {180, 224}},
                                 {{xr, 199}, {xr + 43, 174}},
                                 {{xr, 199}, {xr + 43, 224}}});
+        // clang-format on
         EXPECT_TRUE(sameImage(drawOnNewPicture(source), expected));
     }
 }
@@ -48,10 +51,12 @@ TEST(BrentanoForm, TheJunctionDependsOnlyOnTheFinLength)
         const char* shaftLength;
         int X1, xr;
     } cases[] = {
+        // clang-format off
         {"50", "150", 74, 373},
         {"51", "150", 75, 374}, // Round(25.5) = 26
         {"53", "150", 75, 374}, // Round(26.5) = 26
         {"50", "100", 124, 373},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.finLength << " " << c.shaftLength);
@@ -75,12 +80,14 @@ TEST(BrentanoForm, ThickLineLeavesTheJunctionAndRightEndColumnsUnfilled)
     Bitmap expected(600, 400);
     paintBlock(expected, 74, 198, 222, 201, 0x808080);
     paintBlock(expected, 224, 198, 372, 201, 0x808080);
+    // clang-format off
     drawSegments(expected, {{{74, 198}, {117, 173}},
                             {{74, 201}, {117, 226}},
                             {{223, 198}, {180, 173}},
                             {{223, 201}, {180, 226}},
                             {{373, 198}, {416, 173}},
                             {{373, 201}, {416, 226}}});
+    // clang-format on
     const Bitmap actual = drawOnNewPicture(source);
     EXPECT_TRUE(sameImage(actual, expected));
     EXPECT_EQ(actual.pixel(223, 199), 0xFFFFFFu);
@@ -94,10 +101,12 @@ TEST(BrentanoForm, ALongInwardLineIsClippedAtTheLeftEdge)
     source.set(SettingField::ShaftLength, "300");
     Bitmap expected(600, 400);
     paintBlock(expected, 0, 199, 373, 199, kBlack);
+    // clang-format off
     drawSegments(expected, {{{223, 199}, {180, 174}},
                             {{223, 199}, {180, 224}},
                             {{373, 199}, {416, 174}},
                             {{373, 199}, {416, 224}}});
+    // clang-format on
     EXPECT_TRUE(sameImage(drawOnNewPicture(source), expected));
 }
 

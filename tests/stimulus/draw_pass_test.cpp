@@ -2,6 +2,7 @@
 #include "platform/rtl/exception.h"
 #include "stimulus/draw_pass.h"
 #include "support/reference_drawing.h"
+#include "support/same_image.h"
 #include "support/table_setting_source.h"
 
 #include <gtest/gtest.h>

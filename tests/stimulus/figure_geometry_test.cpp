@@ -22,6 +22,7 @@ TEST(FigureGeometry, DerivesCentreAndGapWithTiesToEven)
         std::int32_t L, T, G;
         std::int32_t B, C, X0, Y0, H;
     } cases[] = {
+        // clang-format off
         {150, 1, 150, 151, 2, 224, 199, 75}, // the defaults: Round(75.5) = 76
         {149, 1, 150, 150, 2, 225, 199, 75},
         {151, 1, 150, 152, 2, 224, 199, 75},
@@ -36,6 +37,7 @@ TEST(FigureGeometry, DerivesCentreAndGapWithTiesToEven)
         {150, 1, -99, 151, 2, 224, 199, -50},
         {2147483647, 1, 0, -2147483647 - 1, 2, 1073742124, 199, 0}, // L + 1 wraps
         {-2147483647 - 1, 2147483647, 0, -2147483647, -2147483647 - 1, 1073742124, 1073742024, 0},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "L=" << c.L << " T=" << c.T << " G=" << c.G);
@@ -58,8 +60,10 @@ TEST(FigureGeometry, GrayLevelsBecomeColoursWrappingInThirtyTwoBits)
         std::int32_t gray;
         TColor color;
     } cases[] = {
+        // clang-format off
         {0, 0x000000},   {128, 0x808080},        {255, 0xFFFFFF},
         {256, 0x01010100}, {-1, -65793}, {2147483647, 0x7FFEFEFF},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gray);
@@ -73,6 +77,7 @@ TEST(FinVector, RoundsTheExtendedPrecisionProduct)
         std::int32_t length, angle;
         FinVector expected;
     } cases[] = {
+        // clang-format off
         {50, 30, {43, 25}},   // the defaults
         {51, 60, {25, 44}},   // cos lies just below one half: 25, not 26
         {50, 0, {50, 0}},
@@ -88,6 +93,7 @@ TEST(FinVector, RoundsTheExtendedPrecisionProduct)
         {-2147483647 - 1, 0, {-2147483647 - 1, 0}},
         // 2^31 does not fit: it wraps like any 32-bit assignment.
         {-2147483647 - 1, 180, {-2147483647 - 1, 0}},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "length " << c.length << " angle " << c.angle);

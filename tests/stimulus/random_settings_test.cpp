@@ -17,12 +17,15 @@ namespace {
 // failure reproduces; the pass count keeps the run to a few seconds under ASan.
 class RandomSettings {
 public:
-    explicit RandomSettings(std::uint32_t seed) : engine_(seed) {}
+    explicit RandomSettings(std::uint32_t seed)
+        : engine_(seed)
+    {
+    }
 
     std::int32_t value()
     {
-        static constexpr std::array<std::int32_t, 10> edges = {
-            0, 1, -1, 2, 2147483647, -2147483647 - 1, 2147483646, -2147483647, 1073741824, 300};
+        static constexpr std::array<std::int32_t, 10> edges
+            = {0, 1, -1, 2, 2147483647, -2147483647 - 1, 2147483646, -2147483647, 1073741824, 300};
         switch (std::uniform_int_distribution<int>(0, 3)(engine_)) {
         case 0:
             return edges[std::uniform_int_distribution<std::size_t>(0, edges.size() - 1)(engine_)];

@@ -1,5 +1,6 @@
-#include "fresh_draw.h"
+#include "support/fresh_draw.h"
 #include "support/reference_drawing.h"
+#include "support/same_image.h"
 #include "support/table_setting_source.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +22,12 @@ constexpr Rgb kBlack = 0x000000;
 void drawDefaultInwardFigure(Bitmap& expected)
 {
     paintBlock(expected, 224, 274, 373, 274, kBlack);
+    // clang-format off
     drawSegments(expected, {{{224, 274}, {267, 249}},
                             {{224, 274}, {267, 299}},
                             {{373, 274}, {330, 249}},
                             {{373, 274}, {330, 299}}});
+    // clang-format on
 }
 
 TEST(StackedPair, DefaultsPlaceTheOutwardFigureByItsLength)
@@ -34,10 +37,12 @@ TEST(StackedPair, DefaultsPlaceTheOutwardFigureByItsLength)
         int xa, xb;
         int leftFinX, rightFinX;
     } cases[] = {
+        // clang-format off
         {50, 274, 322, 231, 365},  // O = Round(50.5) = 50
         {150, 224, 372, 181, 415}, // O = Round(0.5) = 0: one column shorter than the inward line
         {151, 224, 373, 181, 416}, // S = L + 1: both lines span L columns
         {250, 174, 422, 131, 465}, // O = Round(-49.5) = -50
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.S);
@@ -46,10 +51,12 @@ TEST(StackedPair, DefaultsPlaceTheOutwardFigureByItsLength)
 
         Bitmap expected(600, 400);
         paintBlock(expected, c.xa, 124, c.xb, 124, kBlack);
+        // clang-format off
         drawSegments(expected, {{{c.xa, 124}, {c.leftFinX, 99}},
                                 {{c.xa, 124}, {c.leftFinX, 149}},
                                 {{c.xb, 124}, {c.rightFinX, 99}},
                                 {{c.xb, 124}, {c.rightFinX, 149}}});
+        // clang-format on
         drawDefaultInwardFigure(expected);
         EXPECT_TRUE(sameImage(drawOnNewPicture(source), expected));
     }
@@ -61,6 +68,7 @@ void drawThickFigures(Bitmap& expected)
 {
     paintBlock(expected, 224, 123, 372, 126, 0x808080);
     paintBlock(expected, 224, 273, 373, 276, 0x808080);
+    // clang-format off
     drawSegments(expected,
                  {{{224, 123}, {181, 98}},
                   {{224, 126}, {181, 151}},
@@ -70,6 +78,7 @@ void drawThickFigures(Bitmap& expected)
                   {{224, 276}, {267, 301}},
                   {{373, 273}, {330, 248}},
                   {{373, 276}, {330, 301}}},
+                 // clang-format on
                  0x404040);
 }
 
@@ -109,6 +118,7 @@ TEST(StackedPair, ZeroWidthsHideFinsOrMainLines)
 
     source.set(SettingField::FinWidth, "1").set(SettingField::FrameWidth, "0");
     Bitmap finsOnly(600, 400);
+    // clang-format off
     drawSegments(finsOnly, {{{224, 124}, {181, 99}},
                             {{224, 124}, {181, 149}},
                             {{372, 124}, {415, 99}},
@@ -117,6 +127,7 @@ TEST(StackedPair, ZeroWidthsHideFinsOrMainLines)
                             {{224, 274}, {267, 299}},
                             {{373, 274}, {330, 249}},
                             {{373, 274}, {330, 299}}});
+    // clang-format on
     EXPECT_TRUE(sameImage(drawOnNewPicture(source), finsOnly));
 }
 
@@ -127,10 +138,12 @@ TEST(StackedPair, NegativeLengthsDrawWhatTheFormulasGive)
     source.S = -10;
     Bitmap expected(600, 400);
     paintBlock(expected, 292, 124, 304, 124, kBlack);
+    // clang-format off
     drawSegments(expected, {{{304, 124}, {261, 99}},
                             {{304, 124}, {261, 149}},
                             {{292, 124}, {335, 99}},
                             {{292, 124}, {335, 149}}});
+    // clang-format on
     drawDefaultInwardFigure(expected);
     EXPECT_TRUE(sameImage(drawOnNewPicture(source), expected));
 }

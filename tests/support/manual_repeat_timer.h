@@ -12,7 +12,7 @@ namespace ml {
 class ManualRepeatTimer final : public RepeatTimer {
 public:
     void start(std::chrono::milliseconds firstDelay, std::chrono::milliseconds interval,
-        std::function<void()> tick) override
+               std::function<void()> tick) override
     {
         running_ = true;
         due_ = now_ + firstDelay;
@@ -40,9 +40,9 @@ public:
 
 private:
     bool running_ = false;
-    std::chrono::milliseconds now_ { 0 };
-    std::chrono::milliseconds due_ { 0 };
-    std::chrono::milliseconds interval_ { 0 };
+    std::chrono::milliseconds now_{0};
+    std::chrono::milliseconds due_{0};
+    std::chrono::milliseconds interval_{0};
     std::function<void()> tick_;
 };
 

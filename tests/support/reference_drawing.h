@@ -3,8 +3,6 @@
 #include "platform/canvas/bitmap.h"
 #include "platform/canvas/canvas.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <initializer_list>
 
@@ -34,28 +32,6 @@ inline void paintBlock(Bitmap& bitmap, int x0, int y0, int x1, int y1, Rgb color
 {
     for (int y = y0; y <= y1; ++y)
         bitmap.fillSpan(y, x0, x1, color);
-}
-
-/// Whole-image comparison that names the first differing pixels.
-inline ::testing::AssertionResult sameImage(const Bitmap& actual, const Bitmap& expected)
-{
-    int differences = 0;
-    auto result = ::testing::AssertionSuccess();
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            if (actual.pixel(x, y) == expected.pixel(x, y))
-                continue;
-            if (differences == 0)
-                result = ::testing::AssertionFailure();
-            if (differences < 10)
-                result << "(" << x << "," << y << ") is " << std::hex << actual.pixel(x, y) << " expected "
-                       << expected.pixel(x, y) << std::dec << "; ";
-            ++differences;
-        }
-    }
-    if (differences > 0)
-        result << differences << " pixels differ";
-    return result;
 }
 
 } // namespace ml::test

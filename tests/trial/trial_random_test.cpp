@@ -44,9 +44,11 @@ TEST(TrialRandom, TheFirstFlipOfARunIsFairAcrossSeeds)
         std::uint32_t first;
         std::uint32_t step;
     } cases[] = {
+        // clang-format off
         { "runs started a millisecond apart", 0, 1 },
         { "runs spread over the day", 0, 21600 },
         { "runs around noon", 43200000, 7 },
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.seeds);
@@ -73,12 +75,13 @@ TEST(TrialRandom, EqualSeedsGiveEqualSequences)
 
 TEST(TrialRandom, TheSeedIsTheMillisecondOfTheDay)
 {
-    const sys_days day = year { 2024 } / March / 15;
+    const sys_days day = year{2024} / March / 15;
     const struct {
         const char* moment;
         system_clock::time_point at;
         std::uint32_t seed;
     } cases[] = {
+        // clang-format off
         { "midnight", day, 0 },
         { "one millisecond later", day + 1ms, 1 },
         { "12:34:56.789", day + 12h + 34min + 56s + 789ms, 45296789 },
@@ -86,6 +89,7 @@ TEST(TrialRandom, TheSeedIsTheMillisecondOfTheDay)
         { "the next midnight", day + 24h, 0 },
         { "the epoch", system_clock::time_point {}, 0 },
         { "just before the epoch", system_clock::time_point {} - 1ms, 86399999 },
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.moment);

@@ -23,9 +23,14 @@ TEST(WideText, JapaneseAndAsciiTextSurviveTheRoundTrip)
 
 TEST(WideText, BrokenTextBecomesEmptyOrTheReplacementCharacter)
 {
-    EXPECT_EQ(ml::widen("\xE3\x81"), L"");  // a cut-off sequence
-    EXPECT_EQ(ml::widen("a\xFF" "b"), L""); // a byte that never starts one
-    EXPECT_EQ(ml::narrow(std::wstring(L"a\xD800" L"b")), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(ml::widen("\xE3\x81"), L""); // a cut-off sequence
+    EXPECT_EQ(ml::widen("a\xFF"
+                        "b"),
+              L""); // a byte that never starts one
+    EXPECT_EQ(ml::narrow(std::wstring(L"a\xD800"
+                                      L"b")),
+              "a\xEF\xBF\xBD"
+              "b");
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 namespace ml {
 namespace {
 
-constexpr Rgb kPaper = 0xFFFFFF;
+using test::kPaper;
 
 TEST(CanvasState, StartsWithASolidBlackOnePixelPenAndAWhiteBitmap)
 {
@@ -48,7 +48,8 @@ TEST(CanvasState, LineToMovesTheCurrentPointEvenWithANullPen)
     // The next visible line starts where the hidden one ended.
     canvas.SetPenStyle(PenStyle::psSolid);
     canvas.LineTo(24, 10);
-    EXPECT_TRUE(test::ExpectedImage(40, 30, kPaper).paint(test::box(20, 10, 23, 10), 0x000000).matches(bitmap));
+    EXPECT_TRUE(
+        test::ExpectedImage(40, 30, kPaper).paint(test::box(20, 10, 23, 10), 0x000000).matches(bitmap));
     EXPECT_EQ(canvas.penPos(), (Point{24, 10}));
 
     canvas.SetPenWidth(9);
@@ -73,7 +74,7 @@ TEST(CanvasState, PenAndBrushColoursAreResolved)
     Bitmap bitmap(40, 30);
     Canvas canvas(bitmap);
     canvas.SetBrushColor(static_cast<TColor>(0x8000000F)); // button face
-    canvas.SetPenColor(0x02FF8040); // top byte ignored
+    canvas.SetPenColor(0x02FF8040);                        // top byte ignored
     canvas.Rectangle(0, 0, 4, 4);
     canvas.SetPenColor(static_cast<TColor>(0x80000002)); // active caption
     canvas.SetPenWidth(3);
@@ -81,7 +82,8 @@ TEST(CanvasState, PenAndBrushColoursAreResolved)
     canvas.LineTo(20, 20);
     test::ExpectedImage expected(40, 30, kPaper);
     using test::box;
-    expected.paint(test::join({box(0, 0, 3, 0), box(0, 1, 0, 2), box(3, 1, 3, 2), box(0, 3, 3, 3)}), 0x4080FF);
+    expected.paint(test::join({box(0, 0, 3, 0), box(0, 1, 0, 2), box(3, 1, 3, 2), box(0, 3, 3, 3)}),
+                   0x4080FF);
     expected.paint(test::box(1, 1, 2, 2), 0xD4D0C8);
     expected.paint({{19, 20, 20}, {20, 19, 21}, {21, 20, 20}}, 0x0A246A);
     EXPECT_TRUE(expected.matches(bitmap));

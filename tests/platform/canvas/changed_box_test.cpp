@@ -29,21 +29,21 @@ TEST(ChangedBox, HoldsTheOldAndTheNewInkAfterAClearAndARedraw)
 
     bitmap.fillSpan(2, 3, 8, kBlack);
     bitmap.setPixel(5, 6, kRed);
-    EXPECT_EQ(bitmap.takeChangedBox(), (PixelBox{ 3, 2, 8, 6 }));
+    EXPECT_EQ(bitmap.takeChangedBox(), (PixelBox{3, 2, 8, 6}));
     EXPECT_TRUE(bitmap.takeChangedBox().isEmpty()) << "taking the box starts the next one empty";
 
     // The next pass: a clear, then the figure one pixel further right.
     clearWhite(bitmap);
     bitmap.fillSpan(2, 4, 9, kBlack);
     bitmap.setPixel(6, 6, kRed);
-    EXPECT_EQ(bitmap.takeChangedBox(), (PixelBox{ 3, 2, 9, 6 }));
+    EXPECT_EQ(bitmap.takeChangedBox(), (PixelBox{3, 2, 9, 6}));
 
     // A white span covering one end of a row's ink leaves the rest inked: a
     // later clear must still report the other end.
     bitmap.fillSpan(2, 0, 5, kWhite);
-    EXPECT_EQ(bitmap.takeChangedBox(), (PixelBox{ 4, 2, 5, 2 }));
+    EXPECT_EQ(bitmap.takeChangedBox(), (PixelBox{4, 2, 5, 2}));
     clearWhite(bitmap);
-    EXPECT_EQ(bitmap.takeChangedBox(), (PixelBox{ 6, 2, 9, 6 }));
+    EXPECT_EQ(bitmap.takeChangedBox(), (PixelBox{6, 2, 9, 6}));
 }
 
 TEST(ChangedBox, HoldsEveryPixelThatChanged)
@@ -51,7 +51,7 @@ TEST(ChangedBox, HoldsEveryPixelThatChanged)
     // Many passes of spans and pixels in three colours, some white, some off
     // the bitmap: each box must hold every pixel that differs from the last.
     Bitmap bitmap(37, 23);
-    const Rgb colors[] = { kWhite, kBlack, kRed, kWhite };
+    const Rgb colors[] = {kWhite, kBlack, kRed, kWhite};
     std::uint32_t seed = 12345;
     const auto next = [&seed](int range) {
         seed = seed * 1103515245u + 12345u;
@@ -77,7 +77,8 @@ TEST(ChangedBox, HoldsEveryPixelThatChanged)
             for (int x = 0; x < 37; ++x) {
                 const std::size_t i = static_cast<std::size_t>(y) * 37 + static_cast<std::size_t>(x);
                 const bool inside = x >= box.left && x <= box.right && y >= box.top && y <= box.bottom;
-                ASSERT_TRUE(inside || before[i] == after[i]) << "(" << x << ", " << y << ") changed outside the box";
+                ASSERT_TRUE(inside || before[i] == after[i])
+                    << "(" << x << ", " << y << ") changed outside the box";
             }
         before = after;
     }

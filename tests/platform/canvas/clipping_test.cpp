@@ -68,8 +68,8 @@ TEST(Clipping, CutDrawingsMatchWholeOnesInside)
         for (int y = 0; y < kSmallHeight; ++y)
             for (int x = 0; x < kSmallWidth; ++x)
                 ASSERT_EQ(small.pixel(x, y), large.pixel(x + kOffset, y + kOffset))
-                    << "pixel " << x << "," << y << (call.rectangle ? " rectangle " : " line ") << call.a.x << ","
-                    << call.a.y << " " << call.b.x << "," << call.b.y << " width " << call.width
+                    << "pixel " << x << "," << y << (call.rectangle ? " rectangle " : " line ") << call.a.x
+                    << "," << call.a.y << " " << call.b.x << "," << call.b.y << " width " << call.width
                     << (call.nullPen ? " null pen" : "");
     }
 }

@@ -14,6 +14,7 @@ struct ColorCase {
 TEST(ResolveColor, MapsEveryKindOfValue)
 {
     const ColorCase cases[] = {
+        // clang-format off
         {"black", 0x000000, 0x000000},
         {"white", 0xFFFFFF, 0xFFFFFF},
         {"red is the lowest byte", 0x0000FF, 0xFF0000},
@@ -38,6 +39,7 @@ TEST(ResolveColor, MapsEveryKindOfValue)
         {"grey -1: index 255", -65793, 0x000000},
         {"only the low byte names the index", static_cast<TColor>(0xFFFFFF0F), 0xD4D0C8},
         {"most negative: index 0, scroll bar", INT32_MIN, 0xD4D0C8},
+        // clang-format on
     };
     for (const ColorCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,9 +15,8 @@ namespace {
 
 using detail::Int128;
 using test::drawLine;
-
-constexpr Rgb kInk = 0x000000;
-constexpr Rgb kPaper = 0xFFFFFF;
+using test::kInk;
+using test::kPaper;
 
 struct LineCase {
     Point from;
@@ -29,6 +28,7 @@ TEST(CosmeticLine, EveryOctantRoundsToNearestWithHalvesToTheSmallerCoordinate)
 {
     const LineCase cases[] = {
         // No ties (k·2/5 is never a half).
+        // clang-format off
         {{10, 10}, {15, 12}, {{10, 10}, {11, 10}, {12, 11}, {13, 11}, {14, 12}}},
         {{10, 10}, {12, 15}, {{10, 10}, {10, 11}, {11, 12}, {11, 13}, {12, 14}}},
         {{10, 10}, {8, 15}, {{10, 10}, {10, 11}, {9, 12}, {9, 13}, {8, 14}}},
@@ -52,6 +52,7 @@ TEST(CosmeticLine, EveryOctantRoundsToNearestWithHalvesToTheSmallerCoordinate)
         {{3, 4}, {3, 1}, {{3, 4}, {3, 3}, {3, 2}}},
         {{3, 1}, {3, 4}, {{3, 1}, {3, 2}, {3, 3}}},
         {{5, 1}, {2, 4}, {{5, 1}, {4, 2}, {3, 3}}},
+        // clang-format on
     };
     for (const LineCase& c : cases) {
         SCOPED_TRACE(::testing::Message()
@@ -128,18 +129,13 @@ std::vector<Point> naiveLine(int width, int height, Point from, Point to)
     return pixels;
 }
 
-/// Exactly these (distinct) pixels are ink, every other one is paper.
+/// Exactly these pixels are ink, every other one is paper.
 ::testing::AssertionResult inkExactly(const Bitmap& bitmap, const std::vector<Point>& pixels)
 {
+    test::ExpectedImage expected(bitmap.width(), bitmap.height(), kPaper);
     for (const Point& p : pixels)
-        if (bitmap.pixel(p.x, p.y) != kInk)
-            return ::testing::AssertionFailure() << "(" << p.x << "," << p.y << ") not set";
-    // The stored words carry the opaque top byte.
-    const auto inked = std::count(bitmap.pixels().begin(), bitmap.pixels().end(), Bitmap::kOpaque | kInk);
-    const auto papers = std::count(bitmap.pixels().begin(), bitmap.pixels().end(), Bitmap::kOpaque | kPaper);
-    if (inked != static_cast<std::ptrdiff_t>(pixels.size()) || inked + papers != std::ssize(bitmap.pixels()))
-        return ::testing::AssertionFailure() << inked << " pixels set, " << pixels.size() << " expected";
-    return ::testing::AssertionSuccess();
+        expected.pixel(p.x, p.y, kInk);
+    return expected.matches(bitmap);
 }
 
 TEST(CosmeticLine, ClippingKeepsExactlyTheUnclippedPixelsInside)
@@ -194,12 +190,14 @@ TEST(CosmeticLine, FullLengthHorizontalAndVerticalLines)
     for (const auto& [from, to] : rows) {
         Bitmap bitmap(600, 400);
         drawLine(bitmap, from, to);
-        EXPECT_TRUE(test::ExpectedImage(600, 400, kPaper).paint(test::box(0, 7, 599, 7), kInk).matches(bitmap));
+        EXPECT_TRUE(
+            test::ExpectedImage(600, 400, kPaper).paint(test::box(0, 7, 599, 7), kInk).matches(bitmap));
     }
     for (const auto& [from, to] : columns) {
         Bitmap bitmap(600, 400);
         drawLine(bitmap, from, to);
-        EXPECT_TRUE(test::ExpectedImage(600, 400, kPaper).paint(test::box(9, 0, 9, 399), kInk).matches(bitmap));
+        EXPECT_TRUE(
+            test::ExpectedImage(600, 400, kPaper).paint(test::box(9, 0, 9, 399), kInk).matches(bitmap));
     }
 }
 

@@ -2,11 +2,12 @@
 
 #include "platform/canvas/bitmap.h"
 #include "platform/canvas/canvas.h"
+#include "support/canvas_colors.h"
+#include "support/same_image.h"
 
 #include <gtest/gtest.h>
 
 #include <initializer_list>
-#include <sstream>
 #include <vector>
 
 namespace ml::test {
@@ -48,8 +49,9 @@ inline void fillBitmap(Bitmap& bitmap, Rgb color)
 class ExpectedImage {
 public:
     ExpectedImage(int width, int height, Rgb background)
-        : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height), background)
+        : bitmap_(width, height)
     {
+        fillBitmap(bitmap_, background);
     }
 
     ExpectedImage& paint(const Runs& runs, Rgb color)
@@ -62,34 +64,15 @@ public:
 
     ExpectedImage& pixel(int x, int y, Rgb color)
     {
-        if (x >= 0 && x < width_ && y >= 0 && y < height_)
-            pixels_[static_cast<std::size_t>(y * width_ + x)] = color;
+        if (x >= 0 && x < bitmap_.width() && y >= 0 && y < bitmap_.height())
+            bitmap_.setPixel(x, y, color);
         return *this;
     }
 
-    ::testing::AssertionResult matches(const Bitmap& bitmap) const
-    {
-        if (bitmap.width() != width_ || bitmap.height() != height_)
-            return ::testing::AssertionFailure() << "size differs";
-        std::ostringstream diff;
-        int count = 0;
-        for (int y = 0; y < height_; ++y) {
-            for (int x = 0; x < width_; ++x) {
-                const Rgb want = pixels_[static_cast<std::size_t>(y * width_ + x)];
-                const Rgb got = bitmap.pixel(x, y);
-                if (want != got && count++ < 8)
-                    diff << " (" << x << "," << y << ") want " << std::hex << want << " got " << got << std::dec;
-            }
-        }
-        if (count == 0)
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << count << " pixels differ:" << diff.str();
-    }
+    ::testing::AssertionResult matches(const Bitmap& bitmap) const { return sameImage(bitmap, bitmap_); }
 
 private:
-    int width_;
-    int height_;
-    std::vector<Rgb> pixels_;
+    Bitmap bitmap_;
 };
 
 /// One LineTo from `from` to `to` with a new solid black pen of the given width.

@@ -14,9 +14,8 @@ namespace ml {
 namespace {
 
 using detail::Int128;
-
-constexpr Rgb kInk = 0x000000;
-constexpr Rgb kPaper = 0xFFFFFF;
+using test::kInk;
+using test::kPaper;
 
 void dot(Bitmap& bitmap, std::int32_t width, Point at)
 {
@@ -34,6 +33,7 @@ struct DiskRows {
 TEST(PenDisk, RowsMatchTheTable)
 {
     const DiskRows table[] = {
+        // clang-format off
         {2, {0}},
         {3, {0, 1}},
         {4, {0, 1}},
@@ -51,6 +51,7 @@ TEST(PenDisk, RowsMatchTheTable)
         {16, {2, 3, 5, 5, 6, 7, 7, 7}},
         {20, {2, 4, 5, 6, 7, 8, 8, 9, 9, 9}},
         {33, {3, 6, 8, 9, 11, 12, 12, 13, 14, 14, 15, 15, 15, 16, 16, 16, 16}},
+        // clang-format on
     };
     const Point centre{50, 40};
     for (const DiskRows& disk : table) {
@@ -104,7 +105,8 @@ TEST(PenDisk, EveryPixelFollowsTheDiskRule)
                         expected.pixel(x, y, kInk);
             Bitmap bitmap(200, 180);
             dot(bitmap, width, centre);
-            ASSERT_TRUE(expected.matches(bitmap)) << "width " << width << " at " << centre.x << "," << centre.y;
+            ASSERT_TRUE(expected.matches(bitmap))
+                << "width " << width << " at " << centre.x << "," << centre.y;
         }
     }
 }

@@ -11,14 +11,13 @@ namespace {
 
 using test::box;
 using test::join;
+using test::kBackground;
+using test::kBrushColor;
+using test::kBrushPixel;
+using test::kPaper;
+using test::kPenColor;
+using test::kPenPixel;
 using test::Runs;
-
-constexpr TColor kPenColor = 0x0000FF;
-constexpr Rgb kPenPixel = 0xFF0000;
-constexpr TColor kBrushColor = 0x00FF00;
-constexpr Rgb kBrushPixel = 0x00FF00;
-constexpr Rgb kBackground = 0x808080;
-constexpr Rgb kWhite = 0xFFFFFF;
 
 constexpr std::int32_t kNullPen = -1; // stands for psClear in the tables below
 
@@ -58,6 +57,7 @@ protected:
 TEST_F(RectangleTest, EachPenDrawsItsOutlineAndFill)
 {
     const RectangleCase cases[] = {
+        // clang-format off
         {"null pen: fill one smaller each way", kNullPen, {10, 10}, {20, 16}, {}, box(10, 10, 18, 14)},
         {"null pen, corners reversed", kNullPen, {20, 16}, {10, 10}, {}, box(10, 10, 18, 14)},
         {"null pen, 2 x 2: one pixel", kNullPen, {10, 10}, {12, 12}, {}, box(10, 10, 10, 10)},
@@ -87,6 +87,7 @@ TEST_F(RectangleTest, EachPenDrawsItsOutlineAndFill)
         {"width 3, one column", 3, {10, 10}, {11, 15},
          join({box(10, 9, 10, 9), box(9, 10, 11, 14), box(10, 15, 10, 15)}), {}},
         {"width 9, empty", 9, {10, 10}, {10, 16}, {}, {}},
+        // clang-format on
     };
     for (const RectangleCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -102,7 +103,7 @@ TEST_F(RectangleTest, ClearingWithANullPenKeepsTheLastColumnAndRow)
 {
     canvasWith(kNullPen).SetBrushColor(clWhite);
     canvas_.Rectangle(0, 0, 600, 400);
-    expect({}, box(0, 0, 598, 398), kPenPixel, kWhite);
+    expect({}, box(0, 0, 598, 398), kPenPixel, kPaper);
 }
 
 TEST_F(RectangleTest, ClearingWithAOnePixelPenFramesTheImage)
@@ -110,7 +111,7 @@ TEST_F(RectangleTest, ClearingWithAOnePixelPenFramesTheImage)
     canvasWith(1).SetBrushColor(clWhite);
     canvas_.Rectangle(0, 0, 600, 400);
     expect(join({box(0, 0, 599, 0), box(0, 1, 0, 398), box(599, 1, 599, 398), box(0, 399, 599, 399)}),
-           box(1, 1, 598, 398), kPenPixel, kWhite);
+           box(1, 1, 598, 398), kPenPixel, kPaper);
 }
 
 TEST_F(RectangleTest, ClearingWithAWidePenLeavesABandOfPen)
@@ -131,7 +132,7 @@ TEST_F(RectangleTest, ClearingWithAWidePenLeavesABandOfPen)
         canvas_.Rectangle(0, 0, 600, 400);
         // Pen on every pixel the white area leaves.
         test::ExpectedImage expected(600, 400, kPenPixel);
-        expected.paint(box(c.first, c.first, c.lastColumn, c.lastRow), kWhite);
+        expected.paint(box(c.first, c.first, c.lastColumn, c.lastRow), kPaper);
         EXPECT_TRUE(expected.matches(bitmap_));
     }
 }
@@ -143,7 +144,7 @@ TEST_F(RectangleTest, ClearingWithClNoneLeavesNoFrame)
         canvasWith(width).SetPenColor(clNone);
         canvas_.SetBrushColor(clWhite);
         canvas_.Rectangle(0, 0, 600, 400);
-        EXPECT_TRUE(test::ExpectedImage(600, 400, kWhite).matches(bitmap_)) << width;
+        EXPECT_TRUE(test::ExpectedImage(600, 400, kPaper).matches(bitmap_)) << width;
     }
 }
 
@@ -151,6 +152,7 @@ TEST_F(RectangleTest, ExtremeCornersAndWidths)
 {
     const RectangleCase cases[] = {
         // The outline lies far outside: only the brush shows.
+        // clang-format off
         {"1-pixel pen, whole range", 1, {INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, {}, box(0, 0, 599, 399)},
         {"null pen, whole range reversed", kNullPen, {INT_MAX, INT_MAX}, {INT_MIN, INT_MIN}, {},
          box(0, 0, 599, 399)},
@@ -161,6 +163,7 @@ TEST_F(RectangleTest, ExtremeCornersAndWidths)
         {"1-pixel pen, edges inside", 1, {300, INT_MIN}, {INT_MAX, 200},
          join({box(300, 0, 300, 199), box(300, 199, 599, 199)}),
          box(301, 0, 599, 198)},
+        // clang-format on
     };
     for (const RectangleCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -13,10 +13,9 @@ namespace {
 using test::box;
 using test::drawLine;
 using test::join;
+using test::kInk;
+using test::kPaper;
 using test::Runs;
-
-constexpr Rgb kInk = 0x000000;
-constexpr Rgb kPaper = 0xFFFFFF;
 
 struct StrokeCase {
     const char* what;
@@ -30,6 +29,7 @@ TEST(WideStroke, PaintsBodyAndRoundCaps)
 {
     const StrokeCase cases[] = {
         // Direction (3, 4) at w = 5 puts both offsets exactly on a half.
+        // clang-format off
         {"pythagorean down-right", 5, {10, 10}, {13, 14},
          {{8, 9, 11}, {9, 8, 13}, {10, 8, 14}, {11, 8, 15}, {12, 8, 15}, {13, 9, 15}, {14, 10, 15}, {15, 11, 15},
           {16, 12, 14}}},
@@ -57,6 +57,7 @@ TEST(WideStroke, PaintsBodyAndRoundCaps)
         {"widest pen, horizontal, its edge crossing", INT_MAX, {INT_MIN, 150 - (1 << 30)},
          {INT_MAX, 150 - (1 << 30)}, box(0, 0, 599, 149)},
         {"far away", 1000, {-1000000000, -1000000000}, {-999999995, -999999993}, {}},
+        // clang-format on
     };
     for (const StrokeCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,14 +15,13 @@ namespace {
 
 using test::box;
 using test::join;
+using test::kBackground;
+using test::kBrushColor;
+using test::kBrushPixel;
+using test::kPenColor;
+using test::kPenPixel;
 using test::Run;
 using test::Runs;
-
-constexpr TColor kPenColor = 0x0000FF; // red
-constexpr Rgb kPenPixel = 0xFF0000;
-constexpr TColor kBrushColor = 0x00FF00; // green
-constexpr Rgb kBrushPixel = 0x00FF00;
-constexpr Rgb kBackground = 0x808080; // neither white nor a drawing colour
 
 struct WorkedExample {
     const char* name;
@@ -81,6 +80,7 @@ Runs extremeDiagonal()
 std::vector<WorkedExample> workedExamples()
 {
     return {
+        // clang-format off
         {"shallowDownRightTieTakesUpperRow", [](Canvas& c) { line(c, 1, {0, 0}, {4, 2}); }, pixels({{0, 0}, {1, 0}, {2, 1}, {3, 1}}), {}},
         {"shallowUpLeftTieTakesUpperRow", [](Canvas& c) { line(c, 1, {4, 2}, {0, 0}); }, pixels({{4, 2}, {3, 1}, {2, 1}, {1, 0}}), {}},
         {"shallowUpRightTieTakesUpperRow", [](Canvas& c) { line(c, 1, {0, 2}, {4, 0}); }, pixels({{0, 2}, {1, 1}, {2, 1}, {3, 0}}), {}},
@@ -143,13 +143,17 @@ std::vector<WorkedExample> workedExamples()
          {}},
         {"widePenOnUnitRectangleIsItsDisk", [](Canvas& c) { c.SetPenWidth(5); c.Rectangle(10, 10, 11, 11); },
          join({box(9, 8, 11, 8), box(8, 9, 12, 11), box(9, 12, 11, 12)}), {}},
+        // clang-format on
     };
 }
 
 // Failures name the example, not its bytes.
-void PrintTo(const WorkedExample& example, std::ostream* out) { *out << example.name; }
+void PrintTo(const WorkedExample& example, std::ostream* out)
+{
+    *out << example.name;
+}
 
-class WorkedExampleTest : public ::testing::TestWithParam<WorkedExample> {};
+class WorkedExampleTest : public ::testing::TestWithParam<WorkedExample> { };
 
 TEST_P(WorkedExampleTest, PaintsExactlyItsPixels)
 {

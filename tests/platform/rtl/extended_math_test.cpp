@@ -13,9 +13,11 @@ TEST(Round, TiesGoToEven)
         long double value;
         std::int64_t rounded;
     } cases[] = {
+        // clang-format off
         {75.5L, 76}, {2.5L, 2}, {-49.5L, -50}, {0.5L, 0}, {1.5L, 2}, {-0.5L, 0},
         {2.0L, 2},   {2.4999L, 2}, {2.5001L, 3}, {-2.5001L, -3}, {1073741823.5L, 1073741824},
         {-1073741824.0L, -1073741824},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<double>(c.value));

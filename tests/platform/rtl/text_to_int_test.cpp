@@ -17,6 +17,7 @@ struct Accepted {
 TEST(StrToInt, AcceptsDecimalAndHexadecimalForms)
 {
     const Accepted cases[] = {
+        // clang-format off
         {"0", 0},
         {"150", 150},
         {"007", 7},
@@ -37,6 +38,7 @@ TEST(StrToInt, AcceptsDecimalAndHexadecimalForms)
         {"0x1f", 31},
         {"  $7FFFFFFF", 2147483647},
         {"$0", 0},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -47,29 +49,11 @@ TEST(StrToInt, AcceptsDecimalAndHexadecimalForms)
 TEST(StrToInt, RejectsEverythingElseWithTheTextInTheMessage)
 {
     const char* const cases[] = {
-        "",
-        " ",
-        "12 ",
-        "1 2",
-        "+",
-        "-",
-        "- 5",
-        "abc",
-        "1.5",
-        "1e3",
-        "0X1",
-        "0x",
-        "$",
-        "x",
-        "-$10",
-        "+0x10",
-        "$g",
-        "2147483648",
-        "-2147483649",
-        "99999999999999999999",
-        "$80000000",
-        "$FFFFFFFF",
-        "\t1",
+        "",          " ",         "12 ",        "1 2",         "+",
+        "-",         "- 5",       "abc",        "1.5",         "1e3",
+        "0X1",       "0x",        "$",          "x",           "-$10",
+        "+0x10",     "$g",        "2147483648", "-2147483649", "99999999999999999999",
+        "$80000000", "$FFFFFFFF", "\t1",
         "１２", // full-width digits
         "++1",
     };

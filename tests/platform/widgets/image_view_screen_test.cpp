@@ -32,7 +32,7 @@ const char* programPath = nullptr;
 /// wide or too narrow anywhere breaks the match.
 void drawSample(Bitmap& bitmap)
 {
-    static constexpr Rgb kColours[] = { 0x000000, 0xFFFFFF, 0xFF0000, 0x00A000, 0x2040FF };
+    static constexpr Rgb kColours[] = {0x000000, 0xFFFFFF, 0xFF0000, 0x00A000, 0x2040FF};
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
             bitmap.setPixel(x, y, kColours[(x * 2 + y * 3) % 5]);
@@ -65,7 +65,7 @@ int showAndCompare(char* program)
 {
     useWholeDisplayScale();
     int argc = 1;
-    char* argv[] = { program, nullptr };
+    char* argv[] = {program, nullptr};
     QApplication app(argc, argv);
 
     QWidget window;
@@ -89,8 +89,8 @@ int showAndCompare(char* program)
     clock.start();
     do {
         QApplication::processEvents();
-        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
-            QImage::Format_RGB32);
+        const QImage screen
+            = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
                 const QPoint corner(qRound(ideal.x()) + dx, qRound(ideal.y()) + dy);
@@ -138,7 +138,7 @@ TEST(ImageViewOnScreen, EveryDesktopScaleShowsWholePixelBlocks)
         environment.insert("QT_QPA_PLATFORM", "xcb");
         environment.insert(c.variable, c.value);
         child->setProcessEnvironment(environment);
-        child->start(programPath, { "--show" });
+        child->start(programPath, {"--show"});
         children.push_back(std::move(child));
     }
     for (std::size_t i = 0; i < std::size(cases); ++i) {

@@ -2,7 +2,7 @@
 #include "platform/widgets/spin_edit.h"
 
 #include "support/manual_repeat_timer.h"
-#include "qt_printers.h"
+#include "support/qt_printers.h"
 
 #include <QTest>
 
@@ -31,7 +31,7 @@ protected:
     }
 
     static QPoint inside(QWidget* arrow) { return arrow->rect().center(); }
-    static QPoint outside(QWidget* arrow) { return { arrow->width() + 20, arrow->height() / 2 }; }
+    static QPoint outside(QWidget* arrow) { return {arrow->width() + 20, arrow->height() / 2}; }
 
     void press(QWidget* arrow, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -55,8 +55,10 @@ struct Direction {
 };
 
 const Direction directions[] = {
+    // clang-format off
     { "up", &SpinEdit::upArrow, { "51", "52", "53", "54" } },
     { "down", &SpinEdit::downArrow, { "49", "48", "47", "46" } },
+    // clang-format on
 };
 
 TEST_F(SpinArrowTest, AClickStepsOnceOnTheRelease)
@@ -108,20 +110,20 @@ TEST_F(SpinArrowTest, OffTheArrowTheRepeatPausesAndResumesOnTheBeatWhenBack)
     SpinArrow* up = edit.upArrow();
     press(up);
     timer->advance(400ms);
-    EXPECT_EQ(changes, QStringList { "51" });
+    EXPECT_EQ(changes, QStringList{"51"});
 
     moveTo(up, outside(up));
     timer->advance(330ms);
-    EXPECT_EQ(changes, QStringList { "51" });
+    EXPECT_EQ(changes, QStringList{"51"});
 
     // Back at 730 ms: the beat goes on at 800 ms, it does not restart.
     moveTo(up, inside(up));
     timer->advance(69ms);
-    EXPECT_EQ(changes, QStringList { "51" });
+    EXPECT_EQ(changes, QStringList{"51"});
     timer->advance(1ms);
-    EXPECT_EQ(changes, (QStringList { "51", "52" }));
+    EXPECT_EQ(changes, (QStringList{"51", "52"}));
     release(up, inside(up));
-    EXPECT_EQ(changes, (QStringList { "51", "52" }));
+    EXPECT_EQ(changes, (QStringList{"51", "52"}));
 }
 
 TEST_F(SpinArrowTest, AReleaseOffTheArrowDoesNothing)
@@ -137,17 +139,17 @@ TEST_F(SpinArrowTest, AReleaseOffTheArrowDoesNothing)
     moveTo(down, outside(down));
     moveTo(down, inside(down));
     release(down, inside(down));
-    EXPECT_EQ(changes, QStringList { "49" });
+    EXPECT_EQ(changes, QStringList{"49"});
 
     // A release on the other arrow is off this one.
     press(down);
     release(down, down->mapFrom(&edit, edit.upArrow()->geometry().center()));
-    EXPECT_EQ(changes, QStringList { "49" });
+    EXPECT_EQ(changes, QStringList{"49"});
 }
 
 TEST_F(SpinArrowTest, OnlyTheLeftButtonCounts)
 {
-    for (const Qt::MouseButton button : { Qt::RightButton, Qt::MiddleButton }) {
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
         SCOPED_TRACE(button);
         press(edit.upArrow(), button);
         EXPECT_FALSE(timer->running());
@@ -171,9 +173,9 @@ TEST_F(SpinArrowTest, AStepThatRunsANestedLoopIsNotSteppedAgainInsideIt)
     });
     press(edit.upArrow());
     timer->advance(400ms);
-    EXPECT_EQ(changes, QStringList { "51" });
+    EXPECT_EQ(changes, QStringList{"51"});
     timer->advance(100ms);
-    EXPECT_EQ(changes, (QStringList { "51", "52" }));
+    EXPECT_EQ(changes, (QStringList{"51", "52"}));
 }
 
 TEST_F(SpinArrowTest, DisablingOrHidingTheControlEndsAHold)
@@ -183,8 +185,10 @@ TEST_F(SpinArrowTest, DisablingOrHidingTheControlEndsAHold)
         void (*end)(SpinEdit&);
         void (*restore)(SpinEdit&);
     } cases[] = {
+        // clang-format off
         { "disabled", [](SpinEdit& e) { e.setEnabled(false); }, [](SpinEdit& e) { e.setEnabled(true); } },
         { "hidden", [](SpinEdit& e) { e.hide(); }, [](SpinEdit& e) { e.show(); } },
+        // clang-format on
     };
     edit.show();
     for (const auto& c : cases) {

@@ -2,7 +2,7 @@
 #include "platform/widgets/spin_edit.h"
 
 #include "support/manual_repeat_timer.h"
-#include "qt_printers.h"
+#include "support/qt_printers.h"
 
 #include <QLineEdit>
 #include <QShortcut>
@@ -63,6 +63,7 @@ TEST_F(SpinEditFocusTest, ByProgramOrKeyboardTheWholeTextIsSelected)
         const char* how;
         void (*focus)(SpinEditFocusTest&);
     } ways[] = {
+        // clang-format off
         { "setFocus", [](SpinEditFocusTest& t) { t.edit->setFocus(); } },
         { "Tab", [](SpinEditFocusTest& t) { QTest::keyClick(t.first, Qt::Key_Tab); } },
         { "Shift+Tab",
@@ -70,6 +71,7 @@ TEST_F(SpinEditFocusTest, ByProgramOrKeyboardTheWholeTextIsSelected)
                 t.last->setFocus();
                 QTest::keyClick(t.last, Qt::Key_Backtab, Qt::ShiftModifier);
             } },
+        // clang-format on
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.how);

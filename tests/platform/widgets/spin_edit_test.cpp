@@ -1,7 +1,6 @@
 #include "platform/widgets/spin_arrow.h"
 #include "platform/widgets/spin_edit.h"
-
-#include "qt_printers.h"
+#include "support/qt_printers.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -69,6 +68,7 @@ TEST_F(SpinEditTest, ValueReadsTheTextAndAnythingElseAsZero)
         const char* text;
         std::int32_t value;
     } cases[] = {
+        // clang-format off
         { "150", 150 },
         { "-7", -7 },
         { "+7", 7 },
@@ -84,6 +84,7 @@ TEST_F(SpinEditTest, ValueReadsTheTextAndAnythingElseAsZero)
         { "abc", 0 },
         { "12 ", 0 },
         { "2147483648", 0 },
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -100,6 +101,7 @@ TEST_F(SpinEditTest, ArrowKeysStepByOneWithAnyOfShiftAndCtrlAndWrap)
         Qt::KeyboardModifiers modifiers;
         const char* expected;
     } cases[] = {
+        // clang-format off
         { "50", Qt::Key_Up, Qt::NoModifier, "51" },
         { "50", Qt::Key_Up, Qt::ShiftModifier, "51" },
         { "50", Qt::Key_Up, Qt::ControlModifier, "51" },
@@ -116,13 +118,14 @@ TEST_F(SpinEditTest, ArrowKeysStepByOneWithAnyOfShiftAndCtrlAndWrap)
         { "", Qt::Key_Down, Qt::NoModifier, "-1" },
         { "1.5", Qt::Key_Up, Qt::NoModifier, "1" },
         { "$1F", Qt::Key_Up, Qt::NoModifier, "32" },
+        // clang-format on
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message()
-            << c.start << (c.key == Qt::Key_Up ? " up" : " down") << " with " << c.modifiers.toInt());
+        SCOPED_TRACE(testing::Message() << c.start << (c.key == Qt::Key_Up ? " up" : " down") << " with "
+                                        << c.modifiers.toInt());
         startWith(QString::fromUtf8(c.start));
         QTest::keyClick(edit, c.key, c.modifiers);
-        EXPECT_EQ(changes, QStringList { QString::fromUtf8(c.expected) });
+        EXPECT_EQ(changes, QStringList{QString::fromUtf8(c.expected)});
         EXPECT_EQ(beeps, 0);
         EXPECT_TRUE(host.keys.empty()) << "the step key must not reach the window";
     }
@@ -134,7 +137,7 @@ TEST_F(SpinEditTest, FiveUpsFromFiftyGiveFiftyFiveAndFiveChanges)
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(edit, Qt::Key_Up);
     EXPECT_EQ(edit->value(), 55);
-    EXPECT_EQ(changes, (QStringList { "51", "52", "53", "54", "55" }));
+    EXPECT_EQ(changes, (QStringList{"51", "52", "53", "54", "55"}));
 }
 
 TEST_F(SpinEditTest, TypingIntoTheEmptiedControlChangesOncePerEdit)
@@ -143,7 +146,7 @@ TEST_F(SpinEditTest, TypingIntoTheEmptiedControlChangesOncePerEdit)
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, "12");
-    EXPECT_EQ(changes, (QStringList { "", "1", "12" }));
+    EXPECT_EQ(changes, (QStringList{"", "1", "12"}));
     EXPECT_EQ(edit->value(), 12);
     EXPECT_EQ(beeps, 0);
 }
@@ -155,8 +158,10 @@ TEST_F(SpinEditTest, TypedDigitsSignsAndTheLocalesDecimalSeparatorGoIn)
         const char* typed;
         const char* refused;
     } cases[] = {
+        // clang-format off
         { QLocale::c(), "-0123456789+.", "," },
         { QLocale(QLocale::German, QLocale::Germany), "-0123456789+,", "." },
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale.name().toStdString());
@@ -175,7 +180,7 @@ TEST_F(SpinEditTest, TypedDigitsSignsAndTheLocalesDecimalSeparatorGoIn)
 TEST_F(SpinEditTest, OtherTypedCharactersAreDroppedWithABeep)
 {
     const DefaultLocale locale(QLocale::c());
-    const char16_t* const refused[] = { u"a", u"Z", u"e", u"x", u"$", u" ", u"*", u"/", u"ä", u"１", u"長" };
+    const char16_t* const refused[] = {u"a", u"Z", u"e", u"x", u"$", u" ", u"*", u"/", u"ä", u"１", u"長"};
     for (const char16_t* text : refused) {
         SCOPED_TRACE(QString::fromUtf16(text).toStdString());
         startWith("50");
@@ -193,9 +198,11 @@ TEST_F(SpinEditTest, EnterOnlyBeepsAndNeverReachesTheWindow)
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
     } cases[] = {
+        // clang-format off
         { Qt::Key_Return, Qt::NoModifier },
         { Qt::Key_Enter, Qt::KeypadModifier },
         { Qt::Key_Return, Qt::ControlModifier },
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -210,7 +217,7 @@ TEST_F(SpinEditTest, EnterOnlyBeepsAndNeverReachesTheWindow)
 
     // The window does see keys the edit has no use for.
     QTest::keyClick(edit, Qt::Key_Escape);
-    EXPECT_EQ(host.keys, std::vector<int> { Qt::Key_Escape });
+    EXPECT_EQ(host.keys, std::vector<int>{Qt::Key_Escape});
     EXPECT_EQ(beeps, 1);
 }
 
@@ -224,7 +231,7 @@ TEST_F(SpinEditTest, EditingKeysWorkWithoutABeep)
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClick(edit, Qt::Key_Left);
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier); // undo restores the "3"
-    EXPECT_EQ(changes, (QStringList { "23", "2", "23" }));
+    EXPECT_EQ(changes, (QStringList{"23", "2", "23"}));
     EXPECT_EQ(beeps, 0);
 }
 
@@ -234,9 +241,11 @@ TEST_F(SpinEditTest, PastedTextIsNotFilteredAndReadsAsZero)
         const char* how;
         void (*paste)(SpinEdit*);
     } ways[] = {
+        // clang-format off
         { "Ctrl+V", [](SpinEdit* e) { QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier); } },
         { "Shift+Insert", [](SpinEdit* e) { QTest::keyClick(e, Qt::Key_Insert, Qt::ShiftModifier); } },
         { "menu", [](SpinEdit* e) { e->paste(); } },
+        // clang-format on
     };
     for (const auto& way : ways) {
         SCOPED_TRACE(way.how);
@@ -246,7 +255,7 @@ TEST_F(SpinEditTest, PastedTextIsNotFilteredAndReadsAsZero)
         way.paste(edit);
         EXPECT_EQ(edit->text(), "abc");
         EXPECT_EQ(edit->value(), 0);
-        EXPECT_EQ(changes, QStringList { "abc" });
+        EXPECT_EQ(changes, QStringList{"abc"});
         EXPECT_EQ(beeps, 0);
     }
 }
@@ -259,17 +268,17 @@ TEST_F(SpinEditTest, ChangedFiresInsideTheCallForEveryNewTextOnly)
     EXPECT_TRUE(changes.isEmpty());
 
     edit->setValue(8);
-    EXPECT_EQ(changes, QStringList { "8" }) << "before any event is processed";
+    EXPECT_EQ(changes, QStringList{"8"}) << "before any event is processed";
 
     startWith("007");
     edit->setValue(7); // the same value, another text
-    EXPECT_EQ(changes, QStringList { "7" });
+    EXPECT_EQ(changes, QStringList{"7"});
 
     startWith("abc");
     edit->setValue(0);
     edit->setValue(-5);
     edit->setValue(INT32_MIN);
-    EXPECT_EQ(changes, (QStringList { "0", "-5", "-2147483648" }));
+    EXPECT_EQ(changes, (QStringList{"0", "-5", "-2147483648"}));
 }
 
 TEST_F(SpinEditTest, ArrowsSitInsideTheFrameAtTheRightUpperAboveLower)

@@ -1,12 +1,14 @@
 #include "platform/widgets/image_view.h"
-#include "window_fixture.h"
 
-#include <QPainter>
+#include <QImage>
+
+#include <gtest/gtest.h>
 
 namespace ml {
 namespace {
 
-/// A picture with a 1-pixel black line, a grey block and a red dot on white.
+/// A picture with a 1-pixel black line, a grey block, a red dot in the corner
+/// and a blue one inside, on white.
 void drawSample(Bitmap& bitmap)
 {
     bitmap.fillSpan(10, 5, 30, 0x000000);
@@ -28,8 +30,8 @@ TEST(ImageView, ShowsTheBitmapOneToOne)
 }
 
 struct ScaleCase {
-    qreal ratio; // device pixels per widget unit
-    int block; // device pixels per bitmap pixel, each way
+    qreal ratio;   // device pixels per widget unit
+    int block;     // device pixels per bitmap pixel, each way
     int left, top; // the image's corner in device pixels
 };
 

@@ -1,5 +1,7 @@
 #include "platform/widgets/error_box.h"
-#include "window_fixture.h"
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
 
 #include <QMessageBox>
 
@@ -13,11 +15,13 @@ TEST(ErrorBox, AppendsAPeriodWhenTheLastCharacterSortsAfterIt)
         const char* shown;
     };
     const Case cases[] = {
+        // clang-format off
         { "'abc' は整数ではありません", "'abc' は整数ではありません." },
         { "ストリームへの書き込みエラー", "ストリームへの書き込みエラー." }, { "done.", "done." },
         { "a-", "a-" }, // '-' sorts before '.'
         { "ok!", "ok!" }, { "a/", "a/." }, // '/' sorts after '.'
         { "x 1", "x 1." }, { "", "" }, { "😀", "😀." }, // the last code unit is a low surrogate
+        // clang-format on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -30,7 +34,7 @@ TEST(ErrorBox, IsAStopBoxWithOneOkButtonCaptionedWithTheProgramFileName)
     const auto box = makeErrorBox(QString::fromUtf8("'abc' は整数ではありません"));
     EXPECT_EQ(box->icon(), QMessageBox::Critical);
     EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
-    EXPECT_EQ(box->windowTitle(), "app_tests"); // this test program's file name
+    EXPECT_EQ(box->windowTitle(), "widgets_tests"); // this test program's file name
     EXPECT_EQ(box->text(), QString::fromUtf8("'abc' は整数ではありません."));
 }
 

@@ -17,7 +17,7 @@ class TempFolder {
 public:
     TempFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ml_export_XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "ml_test_XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr)
             path_ = pattern;
     }
@@ -27,7 +27,7 @@ public:
         for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored))
             if (entry.is_directory(ignored))
                 std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                    std::filesystem::perm_options::add, ignored);
+                                             std::filesystem::perm_options::add, ignored);
         std::filesystem::remove_all(path_, ignored);
     }
     TempFolder(const TempFolder&) = delete;
@@ -52,7 +52,7 @@ private:
 inline std::vector<std::uint8_t> readBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 inline void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
