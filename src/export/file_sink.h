@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <sys/types.h>
 
 namespace ml {
@@ -22,5 +24,9 @@ public:
 
 /// The real write, fsync and close.
 FileSink& systemFileSink();
+
+/// Writes every byte through sink, going on after partial writes and
+/// interruptions (EINTR). False once a write fails or takes no more bytes.
+bool writeAll(FileSink& sink, int fd, std::span<const std::uint8_t> bytes);
 
 } // namespace ml

@@ -69,22 +69,6 @@ std::string utf8Prefix(const std::string& name, std::size_t maxBytes)
     return name.substr(0, cut);
 }
 
-/// Writes every byte, going on after partial writes and interruptions.
-bool writeAll(FileSink& sink, int fd, std::span<const std::uint8_t> bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = sink.write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        // Zero bytes for a non-empty request means the device takes no more.
-        if (written <= 0)
-            return false;
-        done += static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 std::uint64_t nextRandom()
 {
     // splitmix64 over the clock, the process and a counter: the names only

@@ -92,3 +92,19 @@ close_with_alt_c() {
   app_pid=
   [ "$status" -eq 0 ] || fail "program exited with $status: $(cat "$work/program.log")"
 }
+
+# expect_one_of <file> <name>...: prints the name of the render in $expected
+# (a folder of <name>.bmp files) that the file equals byte for byte; fails the
+# test when it equals none.
+expect_one_of() {
+  local file=$1 name
+  shift
+  for name in "$@"; do
+    if cmp -s "$file" "$expected/$name.bmp"; then
+      echo "$name"
+      return
+    fi
+  done
+  echo "FAIL: $file equals none of $*: $(cmp "$file" "$expected/$1.bmp" 2>&1 || true)" >&2
+  return 1
+}

@@ -39,21 +39,6 @@ for pair in stacked_50:stacked_250 stacked_50:stacked_51 stacked_250:stacked_251
     fail "the renders ${pair%:*} and ${pair#*:} are equal: the core draws no difference"
 done
 
-# expect_one_of <file> <name>...: prints the name of the expected render the
-# file equals; fails the test when it equals none.
-expect_one_of() {
-  local file=$1 name
-  shift
-  for name in "$@"; do
-    if cmp -s "$file" "$expected/$name.bmp"; then
-      echo "$name"
-      return
-    fi
-  done
-  echo "FAIL: $file equals none of $*: $(cmp "$file" "$expected/$1.bmp" 2>&1 || true)" >&2
-  return 1
-}
-
 # save_to <path>: types the path into Edit3 and presses the save button.
 save_to() {
   type_into "${edit3[@]}" "$1"

@@ -37,21 +37,6 @@ for n in 50 250; do
   "$render" "$expected/brentano_$n.bmp" 1 "$n" "$n"
 done
 
-# expect_one_of <file> <name>...: prints the name of the render the file
-# equals byte for byte; fails when it equals none.
-expect_one_of() {
-  local file=$1 name
-  shift
-  for name in "$@"; do
-    if cmp -s "$file" "$expected/$name.bmp"; then
-      echo "$name"
-      return
-    fi
-  done
-  echo "FAIL: $file equals none of $*" >&2
-  return 1
-}
-
 # screen_shows <name>: the image area on screen has exactly the render's pixels.
 screen_shows() {
   import -window "$wid" -crop "$image_area" +repage "$work/screen.png"
