@@ -16,18 +16,18 @@ constexpr char kScreenFactorsVariable[] = "QT_SCREEN_SCALE_FACTORS";
 
 QByteArray wholeScreenScaleFactors(const QByteArray& factors)
 {
-    QList<QByteArray> specs = factors.split(';');
-    for (QByteArray& spec : specs) {
+    QList<QByteArray> entries = factors.split(';');
+    for (QByteArray& entry : entries) {
         // "factor" or "screen name=factor"
-        const qsizetype valueStart = spec.lastIndexOf('=') + 1;
+        const qsizetype valueStart = entry.lastIndexOf('=') + 1;
         bool ok = false;
-        const double factor = spec.mid(valueStart).toDouble(&ok);
+        const double factor = entry.mid(valueStart).toDouble(&ok);
         if (!ok || !std::isfinite(factor) || factor <= 0)
             continue;
         const double whole = std::max(1.0, std::round(factor));
-        spec = spec.left(valueStart) + QByteArray::number(static_cast<int>(std::min(whole, 1e6)));
+        entry = entry.left(valueStart) + QByteArray::number(static_cast<int>(std::min(whole, 1e6)));
     }
-    return specs.join(';');
+    return entries.join(';');
 }
 
 void useWholeDisplayScale()
