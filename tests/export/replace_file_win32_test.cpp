@@ -3,6 +3,7 @@
 #include "export/save_stimulus.h"
 #include "platform/canvas/bitmap.h"
 #include "platform/rtl/exception.h"
+#include "support/save_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -61,25 +62,8 @@ Bytes readBytes(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-ml::Bitmap stimulus(ml::Rgb corner)
-{
-    ml::Bitmap bitmap(600, 400);
-    bitmap.setPixel(0, 0, corner);
-    bitmap.setPixel(599, 399, corner);
-    return bitmap;
-}
-
-/// The message saving throws, or nullopt when it succeeds.
-std::optional<std::string> saveError(const ml::Bitmap& bitmap, const std::string& typed,
-                                     ml::FileSink& sink = ml::systemFileSink())
-{
-    try {
-        ml::saveStimulus(bitmap, typed, sink);
-    } catch (const ml::Exception& e) {
-        return e.what();
-    }
-    return std::nullopt;
-}
+using ml::test::saveError;
+using ml::test::stimulus;
 
 /// Writes the first bytes and then reports a full disk.
 class FullDiskSink final : public ml::FileSink {

@@ -5,6 +5,7 @@
 #include "platform/canvas/bitmap.h"
 #include "platform/rtl/exception.h"
 #include "support/home_guard.h"
+#include "support/save_helpers.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -34,25 +35,8 @@ std::string createError(const std::string& typed)
     return "ファイル " + typed + " を作成できません";
 }
 
-ml::Bitmap stimulus(ml::Rgb corner)
-{
-    ml::Bitmap bitmap(600, 400);
-    bitmap.setPixel(0, 0, corner);
-    bitmap.setPixel(599, 399, corner);
-    return bitmap;
-}
-
-/// The message saving throws, or nullopt when it succeeds.
-std::optional<std::string> saveError(const ml::Bitmap& bitmap, const std::string& typed,
-                                     ml::FileSink& sink = ml::systemFileSink())
-{
-    try {
-        ml::saveStimulus(bitmap, typed, sink);
-    } catch (const ml::Exception& e) {
-        return e.what();
-    }
-    return std::nullopt;
-}
+using ml::test::saveError;
+using ml::test::stimulus;
 
 TEST(SaveStimulus, AnyNameReceivesTheBmpBytes)
 {
