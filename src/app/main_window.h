@@ -42,22 +42,13 @@ public:
     TForm1(RandomSource seedRandom, ErrorReporter& reporter, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The handlers, called directly (a failure throws, as inside a chain).
-
-    /// The draw pass: draws the stimulus from the controls' current contents,
-    /// then gives the focus to SpinEdit1. A bad setting text throws after the
-    /// image has been cleared, before the focus moves.
+    // The handlers, called directly (a failure throws, as inside a chain);
+    // each runs the FormLogic handler of its name, documented there.
     void Button1Click();
-    /// A different figure type has been selected: starts a trial.
     void RadioGroup1Click();
-    /// Seeds the trial coin and starts the first trial.
     void FormCreate();
-    /// The outward length has changed: redraws.
     void SpinEdit1Change();
-    /// Saves the image to the path in Edit3, then gives the focus to Button1.
     void Button3Click();
-    /// Starts a trial: puts Edit4's or Edit13's length, by the coin, into
-    /// SpinEdit1 (whose change redraws) and draws once more.
     void Button2Click();
 
     /// Draw passes started since creation, finished or not (for tests).
