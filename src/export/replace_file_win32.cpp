@@ -22,7 +22,8 @@ std::wstring folderOf(const std::wstring& path)
 
 } // namespace
 
-ReplaceResult replaceFile(const std::string& path, std::span<const std::uint8_t> bytes, FileSink& sink)
+ReplaceResult replaceFile(const std::string& path, std::span<const std::uint8_t> bytes, FileSink& sink,
+                          std::chrono::milliseconds)
 {
     const std::wstring target = widen(path);
     const std::wstring folder = folderOf(target);
