@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole suite twice: once as
-# shipped, once under AddressSanitizer + UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs the whole suite: as shipped, the
+# Windows build under Wine, the arm64 build under qemu-user, and last under
+# AddressSanitizer + UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -22,6 +23,13 @@ cmake --preset windows
 cmake --build --preset windows -j "$jobs"
 ctest --preset windows -j "$jobs"
 
+# The arm64 build, cross-compiled: the core, the form layer and the renderer
+# with their tests, run under qemu-user; its renderer must write the same
+# files, byte for byte, as the renderer of the first build.
+cmake --preset arm64
+cmake --build --preset arm64 -j "$jobs"
+ctest --preset arm64 -j "$jobs"
+
 # Every sanitizer report aborts the test that triggered it. The end-to-end
 # tests drive the shipped program and run in the first pass only.
 # (The asan test preset sets the sanitizers' options and leaves out e2e.)
@@ -29,4 +37,4 @@ cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
-echo "All tests passed (plain, Windows under Wine, and sanitized)."
+echo "All tests passed (plain, Windows under Wine, arm64 under qemu, and sanitized)."

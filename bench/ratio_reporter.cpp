@@ -45,8 +45,11 @@ int runWithRatios(int argc, char** argv, const std::string& baseline)
         return 0;
     }
     std::printf("\nRatio to %s (%.1f us):\n", baseline.c_str(), base->second / 1000.0);
-    for (const auto& [name, time] : times)
-        std::printf("  %-40s %6.2fx\n", name.c_str(), time / base->second);
+    // Small shares (a fin vector of a draw pass) keep three significant digits.
+    for (const auto& [name, time] : times) {
+        const double ratio = time / base->second;
+        std::printf(ratio < 0.1 ? "  %-40s %9.3gx\n" : "  %-40s %9.2fx\n", name.c_str(), ratio);
+    }
     return 0;
 }
 

@@ -6,8 +6,10 @@ target_compile_options(ml_warnings INTERFACE -Wall -Wextra -Wpedantic -Werror)
 # The fin vector's real arithmetic is modelled in integers, but the wide pens'
 # outlines are computed in double precision, whose basic operations round alike
 # on every processor: value-changing floating-point optimisations would move
-# pixels.
+# pixels. That includes fusing a multiply and an add into one rounding, which
+# GCC does for C++ by default wherever the processor can (aarch64, or x86-64
+# with -march=native).
 if(CMAKE_CXX_FLAGS MATCHES "fast-math")
   message(FATAL_ERROR "-ffast-math changes the rounding the stimulus relies on; remove it")
 endif()
-target_compile_options(ml_warnings INTERFACE -fno-fast-math)
+target_compile_options(ml_warnings INTERFACE -fno-fast-math -ffp-contract=off)

@@ -5,8 +5,8 @@
 # main, which creates the QApplication, and run offscreen.
 #
 # Natively every test case becomes a ctest test of its own, named Suite.Case.
-# In the Windows cross build the whole program is one test run under Wine:
-# starting Wine once per case would cost about a second each.
+# In the cross builds the whole program is one test, run under Wine (starting
+# Wine once per case would cost about a second each) or qemu-user.
 function(ml_add_test_suite name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "QT" "" "SOURCES;LIBS")
   add_executable(${name} ${arg_SOURCES})
@@ -17,11 +17,15 @@ function(ml_add_test_suite name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
 
-  if(CMAKE_CROSSCOMPILING)
+  if(CMAKE_CROSSCOMPILING AND WIN32)
     add_test(NAME ${name} COMMAND ${name})
     # One Wine test at a time: programs of one prefix share one Wine desktop,
     # and the end-to-end test's must be the one on its X display.
     set_tests_properties(${name} PROPERTIES LABELS wine TIMEOUT 180 RESOURCE_LOCK wineprefix)
+  elseif(CMAKE_CROSSCOMPILING)
+    # Other processors (arm64) run under qemu-user, a whole program at a time.
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS qemu TIMEOUT 180)
   elseif(arg_QT)
     gtest_discover_tests(${name}
       DISCOVERY_TIMEOUT 30

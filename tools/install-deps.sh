@@ -13,6 +13,9 @@ packages=(
   dpkg-dev file lintian desktop-file-utils appstream
   # The Windows build: cross compiler, and Wine to run its tests.
   g++-mingw-w64-x86-64-posix wine wine64 imagemagick
+  # The arm64 build: cross compiler, qemu-user to run its tests, and Debian's
+  # arm64 libpng (with zlib) for the renderer, installed beside the host's.
+  g++-aarch64-linux-gnu qemu-user libpng-dev:arm64
 )
 
 missing=()
@@ -29,5 +32,13 @@ if [ "$(id -u)" -ne 0 ]; then
   command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
   sudo_cmd=(sudo)
 fi
+# Packages of another architecture (name:arm64) come through multiarch: dpkg
+# must know that architecture before apt looks for them.
+for p in "${missing[@]}"; do
+  arch=${p##*:}
+  if [ "$arch" != "$p" ] && ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+    "${sudo_cmd[@]}" dpkg --add-architecture "$arch"
+  fi
+done
 "${sudo_cmd[@]}" apt-get update -qq
 "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"

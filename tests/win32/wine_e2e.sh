@@ -5,7 +5,8 @@
 # screen and saves it, under the default path c:\stimulus.bmp as typed, as
 # the very file the Linux build writes; ↑ and the upper arrow add exactly 1
 # each; a bad setting text brings up the error box and the program goes on;
-# choosing the Brentano form starts a new trial at 50 or 250; Tab, Shift+Tab,
+# choosing the Brentano form starts a new trial at 50 or 250; a fin angle of
+# two turns and 30° draws and saves what the Linux build writes; Tab, Shift+Tab,
 # Enter and Esc move and press as in a dialog, the arrow keys choose in the
 # figure-type group; Alt+C ends the program with 0.
 #
@@ -24,6 +25,8 @@ spin_text=(680 474)     # SpinEdit1 at 656, 456, 73 × 37; its arrows take the r
 up_arrow=(721 464)      # its upper arrow: x 713 … 728, y 456 … 473
 button1=(952 524)       # Button1 (draw) at 908, 504, 89 × 41
 button3=(758 602)       # Button3 (save) at 680, 584, 157 × 37
+edit10=(308 493)        # Edit10 (fin length) at 280, 480, 57 × 27
+edit11=(308 525)        # Edit11 (fin angle) at 280, 512, 57 × 27
 edit1=(308 585)         # Edit1 at 280, 572, 57 × 27
 edit3=(804 657)         # Edit3 (path) at 680, 644, 249 × 27
 brentano_item=(520 665) # RadioGroup1's second item, the lower half below its caption
@@ -35,6 +38,7 @@ for n in 50 250; do
   "$render" "$expected/stacked_$n.bmp" 0 "$n" "$n"
   "$render" "$expected/stacked_$((n + 5)).bmp" 0 "$n" "$n" $((n + 1)) $((n + 2)) $((n + 3)) $((n + 4)) $((n + 5))
   "$render" "$expected/brentano_$n.bmp" 1 "$n" "$n"
+  "$render" "$expected/brentano_${n}_turns.bmp" 1 "$n" "$n" Edit10=49 Edit11=750
 done
 
 # screen_shows <name>: the image area on screen has exactly the render's pixels.
@@ -133,8 +137,20 @@ save_to "$saved/brentano.bmp"
 wait_until 10 test -f "$saved/brentano.bmp" || fail "no file saved after choosing the Brentano form"
 expect_one_of "$saved/brentano.bmp" brentano_50 brentano_250 >/dev/null
 
+# A fin angle of two turns and 30°: the fins' ends lie on halves, which both
+# builds round as the x87 instructions do (a C library's sine, which reduces
+# by the true pi, rounds them the other way at fin length 49).
+type_into "${edit10[@]}" 49
+type_into "${edit11[@]}" 750
+click "${button1[@]}"
+save_to "$saved/turns.bmp"
+wait_until 10 test -f "$saved/turns.bmp" || fail "no file saved with the fin angle 750"
+expect_one_of "$saved/turns.bmp" brentano_50_turns brentano_250_turns >/dev/null
+type_into "${edit10[@]}" 50
+type_into "${edit11[@]}" 30
+
 listing=$(shopt -s dotglob nullglob && cd "$saved" && echo *)
-[ "$listing" = "brentano.bmp up.bmp" ] || fail "the save folder holds: $listing"
+[ "$listing" = "brentano.bmp turns.bmp up.bmp" ] || fail "the save folder holds: $listing"
 
 # The keyboard: after a trial the focus is in the length control, and Tab
 # goes on to the save button, which Enter presses. The save leaves the focus
