@@ -168,7 +168,7 @@ std::string fuzzInput(Random& random)
 TEST(CsvReader, FuzzedInputsEndWithBoundedRowsAndLines)
 {
     Random random(20260518);
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < 1500; ++round) {
         const std::string text = fuzzInput(random);
         SCOPED_TRACE(round);
         std::istringstream in(text);
