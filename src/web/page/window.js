@@ -27,7 +27,10 @@ class MlWindowPage {
     this.root = root;
     this.elements = new Map(); // control id → the element that stands for it
     this.tabStops = []; // in tab order; a radio group by its container
+    // Inside another page's frame the focus is not taken from that page until
+    // the user comes into the frame (a click or a key in it).
     this.framed = window.top !== window;
+    this.userCame = !this.framed;
     this.pendingFocus = null;
     this.heldArrow = -1;
     this.ended = false;
@@ -62,9 +65,18 @@ class MlWindowPage {
     this.buildErrorBox();
     document.addEventListener('keydown', (event) => this.onKeyDown(event));
     window.addEventListener('blur', () => this.cancelHolds());
-    window.addEventListener('focus', () => this.applyPendingFocus());
+    window.addEventListener('focus', () => this.userArrived());
+    document.addEventListener('mousedown', (event) => {
+      this.userArrived();
+      // As on the desktop, a click beside the controls (a label, the image)
+      // leaves the focus where it is.
+      if (!event.target.closest('input, button, .arrow')) event.preventDefault();
+    });
     this.layCanvas();
     window.addEventListener('resize', () => this.layCanvas());
+    // The box's size in device pixels changes with the ratio (zoom, another
+    // screen), whether or not a media query reports it.
+    new ResizeObserver(() => this.layCanvas()).observe(this.canvas.parentElement, { box: 'device-pixel-content-box' });
   }
 
   makeControl(control) {
@@ -247,7 +259,9 @@ class MlWindowPage {
 
   // The backing store holds k × k device pixels per stimulus pixel and is shown
   // at exactly that many device pixels, its corner on a whole device pixel,
-  // centred in the image's box. Laid again whenever the ratio changes.
+  // centred in the image's box. Laid again whenever the ratio changes. The
+  // size and place go into one transform: as CSS lengths they would be rounded
+  // to the layout's sixty-fourths, leaving the edges part-covered.
   layCanvas() {
     const ratio = window.devicePixelRatio || 1;
     const k = this.pixelBlock();
@@ -255,10 +269,13 @@ class MlWindowPage {
     const box = this.canvas.parentElement.getBoundingClientRect();
     const cornerX = Math.floor(box.left * ratio + (width * ratio - width * k) / 2 + 0.5);
     const cornerY = Math.floor(box.top * ratio + (height * ratio - height * k) / 2 + 0.5);
-    this.canvas.style.left = (cornerX / ratio - box.left) + 'px';
-    this.canvas.style.top = (cornerY / ratio - box.top) + 'px';
-    this.canvas.style.width = (width * k / ratio) + 'px';
-    this.canvas.style.height = (height * k / ratio) + 'px';
+    this.canvas.style.left = '0px';
+    this.canvas.style.top = '0px';
+    this.canvas.style.width = width * k + 'px';
+    this.canvas.style.height = height * k + 'px';
+    this.canvas.style.transformOrigin = '0 0';
+    this.canvas.style.transform =
+      `translate(${cornerX / ratio - box.left}px, ${cornerY / ratio - box.top}px) scale(${1 / ratio})`;
     if (this.canvas.width !== width * k) {
       this.canvas.width = width * k;
       this.canvas.height = height * k;
@@ -300,22 +317,29 @@ class MlWindowPage {
     this.focusElement(target);
   }
 
-  // Focus by program. Inside another page's frame the focus is not taken from
-  // that page: it waits until the user comes into the frame.
+  // Focus by program; in a frame the user has not come into yet, it waits.
   focusElement(target) {
-    if (this.framed && !document.hasFocus()) {
+    if (!this.userCame) {
       this.pendingFocus = target;
       return;
     }
     this.pendingFocus = null;
+    // Focus that is already there does not arrive again: the text stays as it is.
+    if (document.activeElement === target) return;
     target.focus({ preventScroll: true });
     if (target.tagName === 'INPUT' && target.type === 'text') target.select();
   }
 
-  applyPendingFocus() {
-    const target = this.pendingFocus;
-    this.pendingFocus = null;
-    if (target && !this.ended && document.activeElement === document.body) this.focusElement(target);
+  // The user came into the frame: the waiting focus goes where the logic put
+  // it, unless the click itself focused a control.
+  userArrived() {
+    if (this.userCame) return;
+    this.userCame = true;
+    setTimeout(() => {
+      const target = this.pendingFocus;
+      this.pendingFocus = null;
+      if (target && !this.ended && document.activeElement === document.body) this.focusElement(target);
+    }, 0);
   }
 
   showError(message) {
@@ -355,6 +379,7 @@ class MlWindowPage {
   // --- keyboard, closing -----------------------------------------------------
 
   onKeyDown(event) {
+    this.userArrived();
     if (this.ended || this.errorBox.open) return;
     const active = document.activeElement;
     if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
