@@ -2,6 +2,7 @@
 // event, each passed on to the window's logic as the desktop front ends pass
 // theirs. The page has one window, made by ml_start and kept to the end.
 
+#include "form/event_bindings.h"
 #include "form/form_logic.h"
 #include "form/form_settings.h"
 #include "form/length_control.h"
@@ -44,29 +45,10 @@ EMSCRIPTEN_KEEPALIVE void ml_start(int pixelBlock)
     window->start();
 }
 
-/// The control's click: which handler it runs.
+/// A control's click: a button pressed, or another figure type chosen.
 EMSCRIPTEN_KEEPALIVE void ml_click(int control)
 {
-    using ml::ControlId;
-    using ml::FormLogic;
-    FormLogic::Handler handler = nullptr;
-    switch (static_cast<ControlId>(control)) {
-    case ControlId::Button1:
-        handler = &FormLogic::Button1Click;
-        break;
-    case ControlId::Button2:
-        handler = &FormLogic::Button2Click;
-        break;
-    case ControlId::Button3:
-        handler = &FormLogic::Button3Click;
-        break;
-    case ControlId::RadioGroup1:
-        handler = &FormLogic::RadioGroup1Click;
-        break;
-    default:
-        return;
-    }
-    window->logic().run(handler);
+    window->logic().dispatch(static_cast<ml::ControlId>(control), ml::ControlEvent::Click);
 }
 
 /// ↑ (0) or ↓ (1) in the length control.
