@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole suite: as shipped, the
-# Windows build under Wine, the arm64 build under qemu-user, and last under
-# AddressSanitizer + UndefinedBehaviorSanitizer.
+# web page, the Windows build under Wine, the arm64 build under qemu-user, and
+# last under AddressSanitizer + UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,6 +13,13 @@ jobs=$(nproc)
 cmake --preset default
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
+
+# The web page, compiled to WebAssembly: the toolkit-free tests under Node.js,
+# then the page in headless Chromium, its pixels and files compared with the
+# renderer from the build above.
+cmake --preset web
+cmake --build --preset web -j "$jobs"
+ctest --preset web -j "$jobs"
 
 # The Windows build, cross-compiled with MinGW-w64: its unit tests and its
 # end-to-end tests run under Wine, the latter comparing its pixels and files
@@ -37,4 +44,4 @@ cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
-echo "All tests passed (plain, Windows under Wine, arm64 under qemu, and sanitized)."
+echo "All tests passed (plain, web, Windows under Wine, arm64 under qemu, and sanitized)."

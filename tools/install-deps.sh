@@ -16,6 +16,9 @@ packages=(
   # The arm64 build: cross compiler, qemu-user to run its tests, and Debian's
   # arm64 libpng (with zlib) for the renderer, installed beside the host's.
   g++-aarch64-linux-gnu qemu-user libpng-dev:arm64
+  # The web page: emscripten for WebAssembly, Node.js to run its tests, and
+  # Chromium, headless, for the page's end-to-end tests.
+  emscripten nodejs chromium
 )
 
 missing=()

@@ -1,7 +1,7 @@
 #include "form/form_logic.h"
 
-#include "export/save_stimulus.h"
 #include "form/error_text.h"
+#include "form/event_bindings.h"
 #include "form/front_end.h"
 #include "platform/canvas/picture.h"
 #include "platform/rtl/text_to_int.h"
@@ -35,7 +35,7 @@ FormLogic::FormLogic(FrontEnd& frontEnd, RandomSource seedRandom)
     , length_(std::string(definitionOf(ControlId::SpinEdit1).text))
     , settings_(frontEnd, length_)
 {
-    length_.setOnChange([this] { run(&FormLogic::SpinEdit1Change); });
+    length_.setOnChange([this] { dispatch(ControlId::SpinEdit1, ControlEvent::Change); });
 }
 
 FormLogic::~FormLogic() = default;
@@ -43,6 +43,12 @@ FormLogic::~FormLogic() = default;
 void FormLogic::create()
 {
     run(&FormLogic::FormCreate);
+}
+
+void FormLogic::dispatch(ControlId control, ControlEvent event)
+{
+    if (const Handler handler = handlerFor(control, event))
+        run(handler);
 }
 
 void FormLogic::run(Handler handler)
@@ -108,7 +114,7 @@ void FormLogic::SpinEdit1Change()
 
 void FormLogic::Button3Click()
 {
-    saveStimulus(frontEnd_.picture().bitmap(), frontEnd_.editText(ControlId::Edit3));
+    frontEnd_.saveImage(frontEnd_.picture().bitmap(), frontEnd_.editText(ControlId::Edit3));
     frontEnd_.setFocus(ControlId::Button1);
 }
 

@@ -1,0 +1,138 @@
+#include "qt/build_controls.h"
+
+#include "platform/rtl/text_to_int.h"
+#include "qt/widgets/image_view.h"
+#include "qt/widgets/radio_group.h"
+#include "qt/widgets/spin_edit.h"
+#include "qt/window_font.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+#include <algorithm>
+#include <vector>
+
+namespace ml {
+namespace {
+
+QString qt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+/// A widget of the row's kind with the row's text, or null for a control that
+/// shows nothing.
+QWidget* createControl(const ControlDefinition& def, QWidget* form)
+{
+    const QString text = qt(def.text);
+    switch (def.kind) {
+    case ControlKind::Image:
+        return new ImageView(def.width, def.height, form);
+    case ControlKind::CloseButton:
+    case ControlKind::Button: {
+        auto* button = new QPushButton(text, form);
+        // Enter presses a button while it has the focus, and only then: there
+        // is no default button, as the window is no dialog.
+        button->setAutoDefault(true);
+        if (def.kind == ControlKind::CloseButton)
+            button->setIcon(form->style()->standardIcon(QStyle::SP_DialogCloseButton));
+        return button;
+    }
+    case ControlKind::Edit:
+        return new QLineEdit(text, form);
+    case ControlKind::Label:
+        return new QLabel(text, form);
+    case ControlKind::RadioGroup: {
+        auto* group = new RadioGroup(form);
+        group->setTitle(text);
+        return group;
+    }
+    case ControlKind::SpinEdit: {
+        auto* spin = new SpinEdit(form);
+        spin->setValue(StrToInt(def.text));
+        return spin;
+    }
+    case ControlKind::SaveDialog:
+        break; // never opened: nothing to build
+    }
+    return nullptr;
+}
+
+void applyFont(QWidget& control, const ControlDefinition& def, const QFont& windowFont)
+{
+    if (def.fontHeight == 0)
+        return;
+    QFont font = windowFont;
+    font.setPixelSize(-def.fontHeight);
+    control.setFont(font);
+}
+
+void applyColor(QWidget& control, FontColor color)
+{
+    const std::int64_t rgb = fontColorRgb(color);
+    if (rgb < 0)
+        return;
+    // Set for every text role: a label draws WindowText, an edit Text, a
+    // button ButtonText; children of a compound control inherit the palette.
+    QPalette palette = control.palette();
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, QColor::fromRgb(static_cast<QRgb>(rgb)));
+    control.setPalette(palette);
+}
+
+/// The widgets that take the focus for a control: a radio group's items
+/// (Tab enters at the selected one), else the control itself.
+std::vector<QWidget*> tabStops(QWidget* control)
+{
+    if (auto* group = qobject_cast<RadioGroup*>(control))
+        return {group->items().begin(), group->items().end()};
+    return {control};
+}
+
+} // namespace
+
+std::array<QWidget*, kControlCount> buildControls(QWidget& form)
+{
+    std::array<QWidget*, kControlCount> controls{};
+    std::vector<std::pair<int, QWidget*>> tabbed;
+    for (const ControlDefinition& def : controlDefinitions()) {
+        QWidget* control = createControl(def, &form);
+        controls[static_cast<std::size_t>(def.id)] = control;
+        if (!control)
+            continue;
+        control->setObjectName(qt(def.name));
+        control->setGeometry(def.left, def.top, def.width, def.height);
+        applyFont(*control, def, form.font());
+        applyColor(*control, def.color);
+        if (auto* group = qobject_cast<RadioGroup*>(control)) {
+            // The items share the group's final size and font.
+            QStringList items;
+            for (const std::string_view item : def.items)
+                items.append(qt(item));
+            group->setItems(items);
+            group->setItemIndex(kInitialFigureType);
+        }
+        if (auto* label = qobject_cast<QLabel*>(control))
+            label->adjustSize();
+        if (def.tabIndex < 0)
+            control->setFocusPolicy(Qt::NoFocus);
+        else
+            tabbed.emplace_back(def.tabIndex, control);
+    }
+
+    std::sort(tabbed.begin(), tabbed.end());
+    QWidget* previous = nullptr;
+    for (const auto& [tab, control] : tabbed) {
+        for (QWidget* stop : tabStops(control)) {
+            if (previous)
+                QWidget::setTabOrder(previous, stop);
+            previous = stop;
+        }
+    }
+    return controls;
+}
+
+} // namespace ml
