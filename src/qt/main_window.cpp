@@ -8,7 +8,9 @@
 #include "qt/widgets/radio_group.h"
 #include "qt/widgets/spin_edit.h"
 #include "qt/window_font.h"
+#include "record/record_options.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,7 +19,8 @@ namespace ml {
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(RandomSource seedRandom, ErrorReporter& reporter, QWidget* parent)
+TForm1::TForm1(RandomSource seedRandom, ErrorReporter& reporter, QWidget* parent,
+               const WindowRecording& recording)
     : QWidget(parent)
     , reporter_(reporter)
     , logic_(*this, std::move(seedRandom))
@@ -35,6 +38,13 @@ TForm1::TForm1(RandomSource seedRandom, ErrorReporter& reporter, QWidget* parent
     // SpinEdit1Change directly.
     SpinEdit1->attach(logic_.lengthControl());
     connectEvents();
+    if (recording.recorder != nullptr) {
+        // The notice that nothing is saved would be untrue: the label names the
+        // record file instead, in its place and colour.
+        Label32->setText(QString::fromStdString(recordingLabel(recording.fileName.toStdString())));
+        Label32->adjustSize();
+        logic_.attachRecorder(*recording.recorder);
+    }
 
     logic_.create();
 }

@@ -3,6 +3,7 @@
 #include "form/form_logic.h"
 #include "form/front_end.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -21,6 +22,14 @@ class ImageView;
 class RadioGroup;
 class SpinEdit;
 class TrialRandom;
+class TrialRecorder;
+
+/// Trials recorded by the window: the recorder, and the file's name that
+/// Label32 shows in place of its notice.
+struct WindowRecording {
+    TrialRecorder* recorder = nullptr;
+    QString fileName;
+};
 
 /// The main window on Qt: its fields are its controls, built from the window
 /// definition table (form/form_definition.h); its handlers are those of the
@@ -38,8 +47,10 @@ public:
 
     using QWidget::setFocus;
 
-    /// reporter must outlive the window.
-    TForm1(RandomSource seedRandom, ErrorReporter& reporter, QWidget* parent = nullptr);
+    /// reporter (and a recording's recorder) must outlive the window. Without
+    /// a recorder the window records nothing.
+    TForm1(RandomSource seedRandom, ErrorReporter& reporter, QWidget* parent = nullptr,
+           const WindowRecording& recording = {});
     ~TForm1() override;
 
     // The handlers, called directly (a failure throws, as inside a chain);

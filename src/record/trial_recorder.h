@@ -65,6 +65,9 @@ public:
     /// The program is closing: ends the running trial. No trial follows.
     void endRun(std::int32_t finalLength, const WindowSettings& now);
 
+    /// The window has already shown the record file's failure (when opening
+    /// it): rows that fail later show nothing more.
+    void markFailureShown() noexcept { failureShown_ = true; }
     /// The message for the first row that could not be written, once.
     std::optional<std::string> takeFailure();
     /// Rows not yet written.
