@@ -20,10 +20,12 @@ RecordOptions parseRecordOptions(const std::vector<std::string>& args)
             }
             participantGiven = true;
             options.participant = args[++i];
-        } else {
-            options.error = "unexpected argument '" + arg + "'";
+        } else if (arg == "--record" || arg == "--participant") {
+            options.error = arg + " given twice";
             return options;
         }
+        // Anything else is left alone, as the program always has: Qt's own
+        // options never reach Qt, and a desktop launcher's extras do no harm.
     }
     if (participantGiven && !options.record)
         options.error = "--participant needs --record";

@@ -17,7 +17,7 @@ struct RecordOptions {
 
 /// args: the arguments after the program's name, UTF-8. FILE is the argument
 /// after --record unless it starts with "--"; --participant needs a value and
-/// only makes sense with --record.
+/// only makes sense with --record. Other arguments are ignored.
 RecordOptions parseRecordOptions(const std::vector<std::string>& args);
 
 /// The usage line for error output.

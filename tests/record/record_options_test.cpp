@@ -18,9 +18,9 @@ TEST(RecordOptions, ReadsRecordWithOrWithoutFileAndTheParticipantInAnyOrder)
         {{"--participant", "P01"},                          false, nullptr,      "P01", true},
         {{"--record", "--participant"},                     true,  nullptr,      "",    true},
         {{"--record", ""},                                  true,  "",           "",    true},
-        {{"--record", "a.csv", "b.csv"},                    true,  "a.csv",      "",    true},
         {{"--record", "--record"},                          true,  nullptr,      "",    true},
-        {{"-style", "fusion"},                              false, nullptr,      "",    true},
+        {{"-style", "fusion"},                              false, nullptr,      "",    false},
+        {{"-reverse", "--record", "r.csv", "-style", "x"},  true,  "r.csv",      "",    false},
     };
     // clang-format on
     for (const auto& c : cases) {
