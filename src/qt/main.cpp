@@ -14,12 +14,12 @@
 
 // Reads only its own options (--record [FILE] [--participant ID]), ignores
 // any other argument, and reads no configuration: every run starts from the
-// window definition. Qt gets only the
-// program's name, so that its own options (-style, -reverse,
-// -qwindowgeometry, …) cannot change the window; its environment variables
-// (QT_SCALE_FACTOR, …) still apply. Closing the window ends the event loop,
-// and the program with exit code 0; a misused recording option or a record
-// file it must refuse ends it with 2 before the window opens.
+// window definition. Qt gets only the program's name, so that its own options
+// (-style, -reverse, -qwindowgeometry, …) cannot change the window; its
+// environment variables (QT_SCALE_FACTOR, …) still apply. Closing the window
+// ends the event loop, and the program with exit code 0; a misused recording
+// option or a record file it must refuse ends it with 2 before the window
+// opens.
 int main(int argc, char* argv[])
 {
     static char fallbackName[] = "muller-lyer";

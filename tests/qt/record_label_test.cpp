@@ -31,12 +31,13 @@ TEST(RecordLabel, NamesTheRecordFileInLabel32sPlaceAndColour)
     TrialRecorder recorder({}, sink, clock, {}, "");
     TForm1 recording(coin, reporter, nullptr, {&recorder, QStringLiteral("muller-lyer-P01.csv")});
 
-    EXPECT_EQ(plain.Label32->text(), QStringLiteral("データの保存機能はありません"));
-    EXPECT_EQ(recording.Label32->text(), QStringLiteral("試行を記録中: muller-lyer-P01.csv"));
-    EXPECT_EQ(recording.Label32->pos(), plain.Label32->pos());
-    EXPECT_EQ(recording.Label32->palette().color(QPalette::WindowText),
-              plain.Label32->palette().color(QPalette::WindowText));
-    EXPECT_EQ(recording.Label32->font(), plain.Label32->font());
+    EXPECT_EQ(plain.control<ControlId::Label32>()->text(), QStringLiteral("データの保存機能はありません"));
+    EXPECT_EQ(recording.control<ControlId::Label32>()->text(),
+              QStringLiteral("試行を記録中: muller-lyer-P01.csv"));
+    EXPECT_EQ(recording.control<ControlId::Label32>()->pos(), plain.control<ControlId::Label32>()->pos());
+    EXPECT_EQ(recording.control<ControlId::Label32>()->palette().color(QPalette::WindowText),
+              plain.control<ControlId::Label32>()->palette().color(QPalette::WindowText));
+    EXPECT_EQ(recording.control<ControlId::Label32>()->font(), plain.control<ControlId::Label32>()->font());
     EXPECT_TRUE(reporter.messages.isEmpty());
 }
 
