@@ -51,9 +51,11 @@ private:
     std::string path_;
     std::string message_;
     Status status_ = Status::Unwritable;
-    // POSIX file descriptor or Windows HANDLE, as the build's own source keeps it.
-    void* handle_ = nullptr;
+#ifdef _WIN32
+    void* handle_ = nullptr; // HANDLE
+#else
     int fd_ = -1;
+#endif
 };
 
 } // namespace ml
