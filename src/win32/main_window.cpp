@@ -4,6 +4,7 @@
 #include "platform/win32/wide_text.h"
 #include "trial/trial_random.h"
 #include "win32/display_scale.h"
+#include "win32/window_font.h"
 #include "win32/window_timer.h"
 
 #include <algorithm>
@@ -259,9 +260,9 @@ HFONT MainWindow::font(int height)
         fonts_.insert(staleFonts_.extract(kept));
         return fonts_[scaled];
     }
-    const HFONT created = ::CreateFontW(scaled, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                        DEFAULT_PITCH | FF_DONTCARE, L"ＭＳ Ｐゴシック");
+    // The defined face where installed, else a Japanese face that is: one
+    // missing would leave the mapper a face without the captions' characters.
+    const HFONT created = createWindowFont(windowFontFace(), -scaled);
     fonts_[scaled] = created;
     return created;
 }
@@ -367,9 +368,13 @@ void MainWindow::setFocus(ControlId control)
     }
     lastFocus_ = target;
     // Before the window is first shown the focus is only remembered; the
-    // window's activation puts it there.
-    if (::IsWindowVisible(hwnd()))
+    // window's activation puts it there, and it arrives then.
+    const bool shown = ::IsWindowVisible(hwnd()) != FALSE;
+    if (shown && ::GetFocus() == target)
+        return; // already there: typing goes on where the caret is
+    if (shown)
         ::SetFocus(target);
+    // Focus arriving by program selects an edit's whole text.
     const Wnd* focused = Wnd::from(target);
     if (dynamic_cast<const Edit*>(focused) != nullptr || focused == &spinField_)
         ::SendMessageW(target, EM_SETSEL, 0, -1);
