@@ -413,11 +413,22 @@ bool MainWindow::moveFocusWithArrows(const MSG& message)
     return true;
 }
 
+bool MainWindow::pressFocusedButtonWithEnter(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN)
+        return false;
+    const HWND focus = ::GetFocus();
+    if (dynamic_cast<const PushButton*>(Wnd::from(focus)) == nullptr || ::GetParent(focus) != hwnd())
+        return false;
+    ::SendMessageW(focus, BM_CLICK, 0, 0);
+    return true;
+}
+
 int MainWindow::runMessageLoop()
 {
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (moveFocusWithArrows(message))
+        if (moveFocusWithArrows(message) || pressFocusedButtonWithEnter(message))
             continue;
         if (::IsDialogMessageW(hwnd(), &message))
             continue;
