@@ -6,11 +6,11 @@
 // picture is painted as on a screen, only never shown.
 // The keys alternate ↑ and ↓ (one code path) so that the length stays at 50
 // and 51, as it does in the baseline.
-#include "app/main_window.h"
 #include "platform/canvas/picture.h"
-#include "platform/widgets/error_box.h"
-#include "platform/widgets/image_view.h"
-#include "platform/widgets/spin_edit.h"
+#include "qt/main_window.h"
+#include "qt/widgets/error_box.h"
+#include "qt/widgets/image_view.h"
+#include "qt/widgets/spin_edit.h"
 #include "ratio_reporter.h"
 #include "stimulus/draw_pass.h"
 #include "support/table_setting_source.h"

@@ -3,8 +3,10 @@
 add_library(ml_warnings INTERFACE)
 target_compile_options(ml_warnings INTERFACE -Wall -Wextra -Wpedantic -Werror)
 
-# The stimulus depends on exact 80-bit extended arithmetic: value-changing
-# floating-point optimisations would move pixels.
+# The fin vector's real arithmetic is modelled in integers, but the wide pens'
+# outlines are computed in double precision, whose basic operations round alike
+# on every processor: value-changing floating-point optimisations would move
+# pixels.
 if(CMAKE_CXX_FLAGS MATCHES "fast-math")
   message(FATAL_ERROR "-ffast-math changes the rounding the stimulus relies on; remove it")
 endif()

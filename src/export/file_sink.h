@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -14,8 +15,13 @@ class FileSink {
 public:
     virtual ~FileSink() = default;
 
-    /// May write fewer than size bytes; -1 with errno EINTR means "try again".
+    /// May write fewer than size bytes; -1 with errno EINTR means "try again",
+    /// EAGAIN that a non-blocking pipe, socket or device is full for now.
     virtual ssize_t write(int fd, const void* data, std::size_t size) = 0;
+    /// Waits until a non-blocking fd takes bytes again, at most timeoutMs
+    /// milliseconds (-1: as long as it takes). False when it did not in time,
+    /// or cannot be waited on.
+    virtual bool waitWritable(int fd, int timeoutMs) = 0;
     /// Pushes the file's data to the device.
     virtual int sync(int fd) = 0;
     /// Releases fd even when it reports an error (a late write failure).
@@ -26,7 +32,10 @@ public:
 FileSink& systemFileSink();
 
 /// Writes every byte through sink, going on after partial writes and
-/// interruptions (EINTR). False once a write fails or takes no more bytes.
-bool writeAll(FileSink& sink, int fd, std::span<const std::uint8_t> bytes);
+/// interruptions (EINTR), and waiting while a non-blocking fd is full (EAGAIN)
+/// until deadline. False once a write fails, takes no more bytes, or the
+/// deadline passes before the last byte is taken.
+bool writeAll(FileSink& sink, int fd, std::span<const std::uint8_t> bytes,
+              std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max());
 
 } // namespace ml

@@ -16,6 +16,8 @@ public:
         constexpr std::size_t kChunk = 1u << 30;
         return ::_write(fd, data, static_cast<unsigned>(size < kChunk ? size : kChunk));
     }
+    // The C run-time's descriptors always block: there is nothing to wait for.
+    bool waitWritable(int, int) override { return false; }
     int sync(int fd) override { return ::_commit(fd); }
     int close(int fd) override { return ::_close(fd); }
 };

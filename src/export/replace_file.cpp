@@ -1,6 +1,7 @@
 #include "export/replace_file.h"
 
 #include "export/file_sink.h"
+#include "export/write_signals.h"
 
 #include <cerrno>
 #include <chrono>
@@ -8,7 +9,9 @@
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace ml {
 
@@ -118,6 +121,67 @@ bool takeOverOwnerAndMode(int fd, const struct stat& old)
     return ::fchmod(fd, old.st_mode & 0777) == 0;
 }
 
+/// The names of path's extended attributes, or nullopt when they cannot be
+/// read; none on a file system without them.
+std::optional<std::vector<std::string>> attributeNames(const std::string& path)
+{
+    for (;;) {
+        const ssize_t size = ::listxattr(path.c_str(), nullptr, 0);
+        if (size < 0)
+            return errno == ENOTSUP ? std::optional(std::vector<std::string>()) : std::nullopt;
+        std::string list(static_cast<std::size_t>(size), '\0');
+        const ssize_t got = ::listxattr(path.c_str(), list.data(), list.size());
+        if (got < 0 && errno == ERANGE)
+            continue; // one was added meanwhile
+        if (got < 0)
+            return std::nullopt;
+        std::vector<std::string> names;
+        for (std::size_t at = 0; at < static_cast<std::size_t>(got);) {
+            const std::size_t end = list.find('\0', at);
+            names.push_back(list.substr(at, end - at));
+            at = end + 1;
+        }
+        return names;
+    }
+}
+
+/// The ACL that permission checks use lives in this attribute; copying the
+/// attributes therefore copies it.
+constexpr char kAccessAcl[] = "system.posix_acl_access";
+
+/// Gives the new file the old one's extended attributes: its ACL, labels and
+/// user attributes. After the mode, as an ACL sets the group bits itself.
+bool takeOverAttributes(int fd, const std::string& oldPath)
+{
+    const std::optional<std::vector<std::string>> names = attributeNames(oldPath);
+    if (!names)
+        return false;
+    bool hasAcl = false;
+    for (const std::string& name : *names) {
+        std::vector<char> value(256);
+        ssize_t size;
+        while ((size = ::getxattr(oldPath.c_str(), name.c_str(), value.data(), value.size())) < 0
+               && errno == ERANGE) {
+            const ssize_t needed = ::getxattr(oldPath.c_str(), name.c_str(), nullptr, 0);
+            if (needed < 0)
+                return false;
+            value.resize(static_cast<std::size_t>(needed) + 1);
+        }
+        if (size < 0) {
+            if (errno == ENODATA)
+                continue; // removed meanwhile
+            return false;
+        }
+        if (::fsetxattr(fd, name.c_str(), value.data(), static_cast<std::size_t>(size), 0) != 0)
+            return false;
+        hasAcl = hasAcl || name == kAccessAcl;
+    }
+    // A folder's default ACL gives a new file one that the old file did not have.
+    if (!hasAcl && ::fremovexattr(fd, kAccessAcl) != 0 && errno != ENODATA && errno != ENOTSUP)
+        return false;
+    return true;
+}
+
 /// Makes the rename itself durable; the new file is complete either way, so
 /// a failure here is not worth reporting.
 void syncFolder(const std::string& folder)
@@ -130,22 +194,18 @@ void syncFolder(const std::string& folder)
 }
 
 /// Truncates and overwrites what is at path: a device, a pipe, or a regular
-/// file that cannot be replaced. Never waits to open: a pipe with no reader
-/// (or a line without a carrier) is refused at once instead of holding up the
-/// window.
+/// file that should not be replaced. Never blocks: a pipe with no reader (or
+/// a line without a carrier) is refused at once, and a pipe or device that
+/// has not taken every byte by the deadline fails the write.
 ReplaceResult writeInPlace(const std::string& path, std::span<const std::uint8_t> bytes, FileSink& sink,
-                           bool regular)
+                           bool regular, std::chrono::milliseconds patience)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return ReplaceResult::CannotCreate;
-    // Once open, writes wait as usual: a reader that is there takes its time.
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        sink.close(fd);
-        return ReplaceResult::CannotCreate;
-    }
-    bool complete = writeAll(sink, fd, bytes);
+    const auto deadline = patience == kWaitForReader ? std::chrono::steady_clock::time_point::max()
+                                                     : std::chrono::steady_clock::now() + patience;
+    bool complete = writeAll(sink, fd, bytes, deadline);
     // Only a file on a disk has data to push out; a device or pipe refuses.
     if (complete && regular)
         complete = sink.sync(fd) == 0;
@@ -154,9 +214,8 @@ ReplaceResult writeInPlace(const std::string& path, std::span<const std::uint8_t
     return complete ? ReplaceResult::Replaced : ReplaceResult::WriteFailed;
 }
 
-/// A folder may take no new files, or (sticky, like /tmp) let only a file's
-/// owner replace it, while the file itself is writable: it is then
-/// overwritten in place, as a plain truncate-and-write would.
+/// A folder may refuse the rename when (sticky, like /tmp) it lets only a
+/// file's owner replace it, while the file itself is writable.
 bool refusedByFolder(int error)
 {
     return error == EACCES || error == EPERM;
@@ -164,8 +223,10 @@ bool refusedByFolder(int error)
 
 } // namespace
 
-ReplaceResult replaceFile(const std::string& path, std::span<const std::uint8_t> bytes, FileSink& sink)
+ReplaceResult replaceFile(const std::string& path, std::span<const std::uint8_t> bytes, FileSink& sink,
+                          std::chrono::milliseconds devicePatience)
 {
+    const WriteSignalGuard signals;
     // An empty path, or one ending in "/", names no file.
     if (splitPath(path).name.empty())
         return ReplaceResult::CannotCreate;
@@ -188,7 +249,10 @@ ReplaceResult replaceFile(const std::string& path, std::span<const std::uint8_t>
             return ReplaceResult::CannotCreate;
         // A device or a pipe has no contents to replace.
         if (!S_ISREG(existing.st_mode))
-            return writeInPlace(target, bytes, sink, false);
+            return writeInPlace(target, bytes, sink, false, devicePatience);
+        // A replace would give only this name the new image.
+        if (existing.st_nlink > 1)
+            return writeInPlace(target, bytes, sink, true, devicePatience);
         old = existing;
     } else if (errno != ENOENT) {
         // A folder on the way that is missing, a file, unreadable, or a name
@@ -199,15 +263,18 @@ ReplaceResult replaceFile(const std::string& path, std::span<const std::uint8_t>
     std::string tempPath;
     const int fd = createTemporary(folder, name, tempPath);
     if (fd < 0) {
-        if (old && refusedByFolder(errno))
-            return writeInPlace(target, bytes, sink, true);
+        // No permission, no free inode, a quota: the file itself can still
+        // take the new image.
+        if (old)
+            return writeInPlace(target, bytes, sink, true, devicePatience);
         return ReplaceResult::CannotCreate;
     }
-    // Overwriting keeps a file's owner and permissions; the replacement should too.
-    if (old && !takeOverOwnerAndMode(fd, *old)) {
+    // Overwriting keeps a file's owner, permissions and attributes; the
+    // replacement should too, or else the file is overwritten after all.
+    if (old && !(takeOverOwnerAndMode(fd, *old) && takeOverAttributes(fd, target))) {
         sink.close(fd);
         ::unlink(tempPath.c_str());
-        return ReplaceResult::CannotCreate;
+        return writeInPlace(target, bytes, sink, true, devicePatience);
     }
 
     bool complete = writeAll(sink, fd, bytes) && sink.sync(fd) == 0;
@@ -221,7 +288,7 @@ ReplaceResult replaceFile(const std::string& path, std::span<const std::uint8_t>
         const int error = errno;
         ::unlink(tempPath.c_str());
         if (old && refusedByFolder(error))
-            return writeInPlace(target, bytes, sink, true);
+            return writeInPlace(target, bytes, sink, true, devicePatience);
         // Otherwise the target changed under us (it became a folder).
         return ReplaceResult::CannotCreate;
     }

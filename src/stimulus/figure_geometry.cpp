@@ -1,14 +1,18 @@
 #include "stimulus/figure_geometry.h"
 
-#include "platform/rtl/extended_math.h"
+#include "platform/rtl/extended.h"
 #include "platform/rtl/wrap32.h"
 
 namespace ml {
 
 std::int32_t roundHalf(std::int32_t value)
 {
-    // |value / 2| < 2^30: the rounded half always fits.
-    return static_cast<std::int32_t>(Round(static_cast<long double>(value) / 2.0L));
+    // Halving is exact in extended precision, so only the tie needs a rule: an
+    // odd value's half lies between floor and floor + 1, and goes to the even one.
+    // (>> on a negative value floors, as C++20 defines it.)
+    const std::int32_t floorHalf = value >> 1;
+    const bool tie = (value & 1) != 0;
+    return tie && (floorHalf & 1) != 0 ? floorHalf + 1 : floorHalf;
 }
 
 FigureGeometry deriveGeometry(const StimulusSettings& s)
@@ -30,11 +34,13 @@ FinVector finVector(std::int32_t finLength, std::int32_t finAngleDegrees)
     // The product angle × pi comes first and the division second: with pi in
     // extended precision this decides which side of a half the results fall on
     // (fin length 51 at 60 degrees gives dx 25, not 26).
-    const long double a = (static_cast<long double>(finAngleDegrees) * kPi) / 180.0L;
-    const long double length = finLength;
+    const Extended a
+        = divRoundNearestEven(mulRoundNearestEven(toExtended(finAngleDegrees), kPi), toExtended(180));
+    const Extended length = toExtended(finLength);
     // |length × cos a| reaches 2^31 (length -2^31 at 180 degrees), one past
     // the largest 32-bit value: it wraps like any 32-bit assignment.
-    return {wrapTo32(Round(length * Cos(a))), wrapTo32(Round(length * Sin(a)))};
+    return {wrapTo32(Round(mulRoundNearestEven(length, Cos(a)))),
+            wrapTo32(Round(mulRoundNearestEven(length, Sin(a))))};
 }
 
 } // namespace ml

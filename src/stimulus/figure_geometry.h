@@ -22,7 +22,8 @@ struct FigureGeometry {
 FigureGeometry deriveGeometry(const StimulusSettings& settings);
 
 /// The fin's offset from its corner: (Round(length × cos a), Round(length × sin a))
-/// with a = (angle × pi) / 180, all in 80-bit extended precision.
+/// with a = (angle × pi) / 180, all in 80-bit extended precision as the x87
+/// computes it (platform/rtl/extended.h), the same bits on every processor.
 struct FinVector {
     std::int32_t dx = 0;
     std::int32_t dy = 0;

@@ -10,16 +10,23 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <grp.h>
+#include <iostream>
 #include <iterator>
 #include <optional>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -171,6 +178,12 @@ public:
         names.insert(std::filesystem::read_symlink(link, error).filename().string());
         return ml::systemFileSink().write(fd, data, size);
     }
+    // The real wait, cut short: a reader that never reads fails the save
+    // without the table waiting out the full patience.
+    bool waitWritable(int fd, int timeoutMs) override
+    {
+        return ml::systemFileSink().waitWritable(fd, timeoutMs < 0 || timeoutMs > 200 ? 200 : timeoutMs);
+    }
     int sync(int fd) override { return ml::systemFileSink().sync(fd); }
     int close(int fd) override { return ml::systemFileSink().close(fd); }
 
@@ -187,14 +200,97 @@ std::string repeat(const std::string& text, int times)
 
 const Bytes kOld = {7, 7, 7};
 
+enum class Outcome { Saves, CreateError, WriteError };
+
 /// A target as an ordinary user meets it, set up by root in a folder holding
 /// "readonly" (0555) and "open" (0777).
 struct OddTarget {
     const char* what;
-    std::function<std::string(const TempFolder&)> setUp; // gives the path to type
-    bool saves;                                          // or gives the create error
+    /// Gives the path to type, or nullopt when this system cannot make the case.
+    std::function<std::optional<std::string>(const TempFolder&)> setUp;
+    Outcome outcome;
     std::function<void(const TempFolder&, const std::string& typed)> check;
+    rlim_t fileSizeLimit = RLIM_INFINITY; // for the saving process
 };
+
+/// A process that holds a named pipe open for reading: it reads `take` bytes
+/// and leaves, or with take 0 never reads until it is stopped.
+class PipeReader {
+public:
+    PipeReader(const std::string& path, std::size_t take)
+    {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::alarm(10);
+            // Non-blocking, so that the open does not wait for a writer.
+            const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+            (void)!::write(ready[1], "r", 1);
+            if (take == 0)
+                for (;;)
+                    ::pause();
+            char buffer[4096];
+            for (std::size_t got = 0; got < take;) {
+                pollfd entry{fd, POLLIN, 0};
+                ::poll(&entry, 1, -1);
+                const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, take - got));
+                if (n == 0)
+                    break;
+                got += n > 0 ? static_cast<std::size_t>(n) : 0;
+            }
+            ::_exit(0);
+        }
+        char byte = 0;
+        (void)!::read(ready[0], &byte, 1);
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
+    ~PipeReader() { stop(); }
+    PipeReader(const PipeReader&) = delete;
+    PipeReader& operator=(const PipeReader&) = delete;
+
+    void stop()
+    {
+        if (pid_ <= 0)
+            return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
+/// A POSIX access ACL in the attribute's own form: a version, then per entry
+/// its tag, permission bits and id.
+std::string accessAcl(std::initializer_list<std::array<std::uint32_t, 3>> entries)
+{
+    std::string value;
+    const auto put = [&value](std::uint32_t field, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            value += static_cast<char>(field >> (8 * i));
+    };
+    put(2, 4);
+    for (const auto& [tag, permissions, id] : entries) {
+        put(tag, 2);
+        put(permissions, 2);
+        put(id, 4);
+    }
+    return value;
+}
+
+std::optional<std::string> attribute(const std::string& path, const char* name)
+{
+    std::string value(4096, '\0');
+    const ssize_t size = ::getxattr(path.c_str(), name, value.data(), value.size());
+    if (size < 0)
+        return std::nullopt;
+    value.resize(static_cast<std::size_t>(size));
+    return value;
+}
 
 bool isLinkTo(const std::string& path, const std::string& target)
 {
@@ -214,11 +310,15 @@ TEST(SaveStimulus, OddTargetsGetWhatAPlainOverwriteWouldGive)
     // a shorter stem of the name, which must not end inside a character.
     const std::string japanese255 = repeat("刺", 85);
     const std::string japanese253 = "a" + repeat("刺", 84); // a cut at 240 lands mid-character
+    std::optional<PipeReader> reader;
+    // Owner rw, "nobody" rw, group r, mask rw, others nothing.
+    const std::string acl
+        = accessAcl({{0x01, 6, ~0u}, {0x02, 6, 65534}, {0x04, 4, ~0u}, {0x10, 6, ~0u}, {0x20, 0, ~0u}});
 
     const OddTarget targets[] = {
         // clang-format off
         { "new file in a read-only folder",
-            [](const TempFolder& f) { return f / "readonly/stimulus.bmp"; }, false,
+            [](const TempFolder& f) { return f / "readonly/stimulus.bmp"; }, Outcome::CreateError,
             [](const TempFolder& f, const std::string&) { EXPECT_EQ(entryCount(f / "readonly"), 0u); } },
         { "read-only file",
             [](const TempFolder& f) {
@@ -226,7 +326,7 @@ TEST(SaveStimulus, OddTargetsGetWhatAPlainOverwriteWouldGive)
                 ::chmod((f / "open/locked.bmp").c_str(), 0444);
                 return f / "open/locked.bmp";
             },
-            false,
+            Outcome::CreateError,
             [](const TempFolder& f, const std::string& typed) {
                 EXPECT_EQ(readBytes(typed), kOld);
                 EXPECT_EQ(entryCount(f / "open"), 1u) << "a temporary file was left behind";
@@ -239,7 +339,7 @@ TEST(SaveStimulus, OddTargetsGetWhatAPlainOverwriteWouldGive)
                 ::chmod((f / "readonly").c_str(), 0555);
                 return f / "readonly/old.bmp";
             },
-            true,
+            Outcome::Saves,
             [&image](const TempFolder& f, const std::string& typed) {
                 EXPECT_EQ(readBytes(typed), image);
                 EXPECT_EQ(entryCount(f / "readonly"), 1u);
@@ -255,7 +355,7 @@ TEST(SaveStimulus, OddTargetsGetWhatAPlainOverwriteWouldGive)
                 ::chmod((f / "open/shared.bmp").c_str(), 0666);
                 return f / "open/shared.bmp";
             },
-            true,
+            Outcome::Saves,
             [&image](const TempFolder& f, const std::string& typed) {
                 EXPECT_EQ(readBytes(typed), image);
                 EXPECT_EQ(entryCount(f / "open"), 1u) << "a temporary file was left behind";
@@ -269,7 +369,7 @@ TEST(SaveStimulus, OddTargetsGetWhatAPlainOverwriteWouldGive)
                 std::filesystem::create_symlink("../other/target.bmp", f / "open/link.bmp");
                 return f / "open/link.bmp";
             },
-            true,
+            Outcome::Saves,
             [&image](const TempFolder& f, const std::string& typed) {
                 EXPECT_TRUE(isLinkTo(typed, "../other/target.bmp"));
                 EXPECT_EQ(readBytes(f / "other/target.bmp"), image);
@@ -281,7 +381,7 @@ TEST(SaveStimulus, OddTargetsGetWhatAPlainOverwriteWouldGive)
                 std::filesystem::create_symlink("new.bmp", f / "open/link.bmp");
                 return f / "open/link.bmp";
             },
-            true,
+            Outcome::Saves,
             [&image](const TempFolder& f, const std::string& typed) {
                 EXPECT_TRUE(isLinkTo(typed, "new.bmp"));
                 EXPECT_EQ(readBytes(f / "open/new.bmp"), image);
@@ -292,7 +392,7 @@ TEST(SaveStimulus, OddTargetsGetWhatAPlainOverwriteWouldGive)
                 std::filesystem::create_symlink("loop.bmp", f / "open/loop.bmp");
                 return f / "open/loop.bmp";
             },
-            false,
+            Outcome::CreateError,
             [](const TempFolder& f, const std::string& typed) {
                 EXPECT_TRUE(isLinkTo(typed, "loop.bmp"));
                 EXPECT_EQ(entryCount(f / "open"), 1u);
@@ -303,28 +403,97 @@ TEST(SaveStimulus, OddTargetsGetWhatAPlainOverwriteWouldGive)
                 ::chmod((f / "open/pipe").c_str(), 0666); // writable for all, whatever the umask
                 return f / "open/pipe";
             },
-            false,
+            Outcome::CreateError,
             [](const TempFolder& f, const std::string& typed) {
                 struct stat pipe { };
                 ASSERT_EQ(::lstat(typed.c_str(), &pipe), 0);
                 EXPECT_TRUE(S_ISFIFO(pipe.st_mode));
                 EXPECT_EQ(entryCount(f / "open"), 1u);
             } },
-        { "device: written in place", [](const TempFolder&) { return std::string("/dev/null"); }, true,
+        { "device: written in place", [](const TempFolder&) { return std::string("/dev/null"); }, Outcome::Saves,
             [](const TempFolder&, const std::string& typed) {
                 struct stat device { };
                 ASSERT_EQ(::stat(typed.c_str(), &device), 0);
                 EXPECT_TRUE(S_ISCHR(device.st_mode));
             } },
-        { "255-byte Japanese name", [&](const TempFolder& f) { return f / ("open/" + japanese255); }, true,
+        { "255-byte Japanese name", [&](const TempFolder& f) { return f / ("open/" + japanese255); }, Outcome::Saves,
             [&](const TempFolder& f, const std::string& typed) {
                 EXPECT_EQ(readBytes(typed), image);
                 EXPECT_EQ(f.entries().size(), 2u);
                 EXPECT_EQ(entryCount(f / "open"), 1u);
             } },
-        { "253-byte Japanese name", [&](const TempFolder& f) { return f / ("open/" + japanese253); }, true,
+        { "253-byte Japanese name", [&](const TempFolder& f) { return f / ("open/" + japanese253); }, Outcome::Saves,
             [&](const TempFolder& f, const std::string& typed) {
                 EXPECT_EQ(readBytes(typed), image);
+                EXPECT_EQ(entryCount(f / "open"), 1u);
+            } },
+        { "named pipe whose reader reads a little and leaves: no SIGPIPE",
+            [&reader](const TempFolder& f) {
+                ::mkfifo((f / "open/pipe").c_str(), 0666);
+                ::chmod((f / "open/pipe").c_str(), 0666);
+                reader.emplace(f / "open/pipe", 1000);
+                return f / "open/pipe";
+            },
+            Outcome::WriteError,
+            [&reader](const TempFolder& f, const std::string&) {
+                reader.reset();
+                EXPECT_EQ(entryCount(f / "open"), 1u);
+            } },
+        { "named pipe whose reader never reads: given up, not waited on",
+            [&reader](const TempFolder& f) {
+                ::mkfifo((f / "open/pipe").c_str(), 0666);
+                ::chmod((f / "open/pipe").c_str(), 0666);
+                reader.emplace(f / "open/pipe", 0);
+                return f / "open/pipe";
+            },
+            Outcome::WriteError,
+            [&reader](const TempFolder& f, const std::string&) {
+                reader.reset();
+                EXPECT_EQ(entryCount(f / "open"), 1u);
+            } },
+        { "file-size limit below the image: no SIGXFSZ, the old file stays",
+            [](const TempFolder& f) {
+                ml::test::writeBytes(f / "open/old.bmp", kOld);
+                ::chmod((f / "open/old.bmp").c_str(), 0666);
+                return f / "open/old.bmp";
+            },
+            Outcome::WriteError,
+            [](const TempFolder& f, const std::string& typed) {
+                EXPECT_EQ(readBytes(typed), kOld);
+                EXPECT_EQ(entryCount(f / "open"), 1u) << "a temporary file was left behind";
+            },
+            100000 },
+        { "file with a second name: written in place, both names see the image",
+            [](const TempFolder& f) {
+                ml::test::writeBytes(f / "open/first.bmp", kOld);
+                ::chmod((f / "open/first.bmp").c_str(), 0666);
+                ::link((f / "open/first.bmp").c_str(), (f / "open/second.bmp").c_str());
+                return f / "open/first.bmp";
+            },
+            Outcome::Saves,
+            [&image](const TempFolder& f, const std::string& typed) {
+                EXPECT_EQ(readBytes(typed), image);
+                EXPECT_EQ(readBytes(f / "open/second.bmp"), image);
+                EXPECT_EQ(entryCount(f / "open"), 2u);
+            } },
+        { "file with an ACL and a user attribute: both carried over",
+            [&acl](const TempFolder& f) -> std::optional<std::string> {
+                const std::string path = f / "open/labelled.bmp";
+                ml::test::writeBytes(path, kOld);
+                ::chmod(path.c_str(), 0640);
+                if (::setxattr(path.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0
+                    || ::setxattr(path.c_str(), "user.origin", "lab", 3, 0) != 0)
+                    return std::nullopt;
+                return path;
+            },
+            Outcome::Saves,
+            [&image, &acl](const TempFolder& f, const std::string& typed) {
+                EXPECT_EQ(readBytes(typed), image);
+                EXPECT_EQ(attribute(typed, "system.posix_acl_access"), acl);
+                EXPECT_EQ(attribute(typed, "user.origin"), "lab");
+                struct stat written { };
+                ASSERT_EQ(::stat(typed.c_str(), &written), 0);
+                EXPECT_EQ(written.st_mode & 0777, 0660u) << "group bits are the ACL's mask";
                 EXPECT_EQ(entryCount(f / "open"), 1u);
             } },
         // clang-format on
@@ -337,13 +506,21 @@ TEST(SaveStimulus, OddTargetsGetWhatAPlainOverwriteWouldGive)
         std::filesystem::create_directory(folder / "open");
         ::chmod((folder / "readonly").c_str(), 0555);
         ::chmod((folder / "open").c_str(), 0777);
-        const std::string typed = target.setUp(folder);
+        const std::optional<std::string> set = target.setUp(folder);
+        if (!set) {
+            std::cout << "skipped, this file system cannot: " << target.what << '\n';
+            continue;
+        }
+        const std::string& typed = *set;
 
         // 1: saved, yet should not; 2: another message; 3: took a second or
         // more; 4: a file with a name that is not UTF-8 was written; 128 +
-        // signal: hung until the alarm.
+        // signal: hung until the alarm, or killed by a write.
         const std::optional<int> outcome = runUnprivileged([&] {
             ::alarm(3);
+            const rlimit size{target.fileSizeLimit, target.fileSizeLimit};
+            if (target.fileSizeLimit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &size) != 0)
+                return 5;
             NameRecordingSink sink;
             const auto start = std::chrono::steady_clock::now();
             const std::optional<std::string> error = saveError(stimulus(0x00FF00), typed, sink);
@@ -353,8 +530,10 @@ TEST(SaveStimulus, OddTargetsGetWhatAPlainOverwriteWouldGive)
                 if (!isUtf8(name))
                     return 4;
             if (!error)
-                return target.saves ? 0 : 1;
-            return !target.saves && *error == createError(typed) ? 0 : 2;
+                return target.outcome == Outcome::Saves ? 0 : 1;
+            const std::string expected
+                = target.outcome == Outcome::WriteError ? kWriteError : createError(typed);
+            return target.outcome != Outcome::Saves && *error == expected ? 0 : 2;
         });
         if (!outcome)
             GTEST_SKIP() << "running as root, and the test cannot switch to an unprivileged user "
@@ -414,6 +593,10 @@ public:
         if (n > 0)
             written_ += static_cast<std::size_t>(n);
         return n;
+    }
+    bool waitWritable(int fd, int timeoutMs) override
+    {
+        return ml::systemFileSink().waitWritable(fd, timeoutMs);
     }
     int sync(int fd) override
     {

@@ -3,11 +3,11 @@
 // renderer is run with the same settings, and the saved files must be equal
 // byte for byte. The PNG is read back with Qt's reader, which shares no code
 // with the renderer.
-#include "app/window_fixture.h"
+#include "qt/window_fixture.h"
 #include "renderer_process.h"
 
-#include "platform/widgets/radio_group.h"
-#include "platform/widgets/spin_edit.h"
+#include "qt/widgets/radio_group.h"
+#include "qt/widgets/spin_edit.h"
 
 #include <QImage>
 #include <QLineEdit>

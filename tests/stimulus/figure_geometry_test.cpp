@@ -101,5 +101,75 @@ TEST(FinVector, RoundsTheExtendedPrecisionProduct)
     }
 }
 
+TEST(FinVector, FollowsTheInstructionsBeyondTwoTurns)
+{
+    // fsin and fcos reduce by their own pi, cut to 66 bits, so every turn moves
+    // the angle a little; where the product lies near a half, that decides.
+    // The C library reduces by the true pi and rounds some of these the other
+    // way: its result is in the comment.
+    const struct {
+        std::int32_t length, angle;
+        FinVector expected;
+    } cases[] = {
+        // clang-format off
+        {1, 750,    {1, 1}},     // two turns + 30°: sin just above 1/2 (C library: 1, 0)
+        {1, -750,   {1, -1}},    // (C library: 1, 0)
+        {3, 3930,   {3, -1}},    // (C library: 3, -2)
+        {1, 7860,   {1, -1}},    // (C library: 0, -1)
+        {1, 9390,   {1, 1}},     // (C library: 1, 0)
+        {3, 14190,  {-3, 1}},    // (C library: -3, 2)
+        {1, 15720,  {0, -1}},    // (C library: -1, -1)
+        {-415482835, 1412390580, {-207741417, -359818690}},   // (C library: -207741418, …)
+        {-1663039905, 476940,    {-831519953, 1440234805}},   // (C library: -831519952, …)
+        {1, 780,    {1, 1}},
+        {1, 390,    {1, 0}},
+        {3, 750,    {3, 2}},
+        {5, 1110,   {4, 3}},
+        {1, 1050,   {1, -1}},
+        {1, 870,    {-1, 0}},
+        {1, 36030,  {1, 0}},
+        {20001, 99990, {0, -20001}},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "length " << c.length << " angle " << c.angle);
+        EXPECT_EQ(finVector(c.length, c.angle), c.expected);
+    }
+}
+
+TEST(FinVector, KeepsQuarterTurnsAndExtremeValuesExact)
+{
+    const struct {
+        std::int32_t length, angle;
+        FinVector expected;
+    } cases[] = {
+        // clang-format off
+        {50, 270,  {0, -50}},  {50, 360, {50, 0}},  {50, 450, {0, 50}},  {50, 540, {-50, 0}},
+        {50, 630,  {0, -50}},  {50, 720, {50, 0}},  {50, -90, {0, -50}}, {50, -180, {-50, 0}},
+        {50, -270, {0, 50}},   {50, -360, {50, 0}}, {50, 3600, {50, 0}}, {50, -3690, {0, -50}},
+        {50, 36000090, {0, 50}}, {50, -36000180, {-50, 0}},
+        {50, 2147483520, {50, 0}},     // the last whole turn below 2^31
+        {50, 2147483610, {0, 50}},
+        {2147483647, 90,  {0, 2147483647}},
+        {-2147483647 - 1, 90, {0, -2147483647 - 1}},
+        {-2147483647 - 1, 270, {0, -2147483647 - 1}}, // 2^31 wraps
+        {2147483647, 45,  {1518500249, 1518500249}},
+        {2147483647, -45, {1518500249, -1518500249}},
+        {2147483647, 360090, {0, 2147483647}},
+        {2147483647, 2147483520, {2147483647, 0}},
+        {100, 2147483647, {-60, 80}},
+        {100, 2147483646, {-59, 81}},
+        {100, -2147483647, {-60, -80}},
+        {100, -2147483647 - 1, {-62, -79}},
+        {2147483647, 2147483647, {-1292387921, 1715056698}},
+        {-2147483647 - 1, -2147483647 - 1, {1322122951, 1692240208}},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "length " << c.length << " angle " << c.angle);
+        EXPECT_EQ(finVector(c.length, c.angle), c.expected);
+    }
+}
+
 } // namespace
 } // namespace ml

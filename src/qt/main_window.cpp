@@ -1,0 +1,131 @@
+#include "qt/main_window.h"
+
+#include "form/form_definition.h"
+#include "qt/close_keys.h"
+#include "qt/widgets/error_box.h"
+#include "qt/widgets/image_view.h"
+#include "qt/widgets/radio_group.h"
+#include "qt/widgets/spin_edit.h"
+#include "qt/window_font.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace ml {
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(RandomSource seedRandom, ErrorReporter& reporter, QWidget* parent)
+    : QWidget(parent)
+    , reporter_(reporter)
+    , logic_(*this, std::move(seedRandom))
+{
+    Form1 = this;
+    setWindowTitle(QString::fromUtf8(kFormDefinition.caption.data(),
+                                     static_cast<qsizetype>(kFormDefinition.caption.size())));
+    setFont(windowFont(-kFormDefinition.fontHeight));
+    // move() places the outer frame; resize() sizes the client area.
+    move(kFormDefinition.left, kFormDefinition.top);
+    resize(kFormDefinition.clientWidth, kFormDefinition.clientHeight);
+
+    buildControls();
+    // The length control shows the logic's model, whose changes run
+    // SpinEdit1Change directly.
+    SpinEdit1->attach(logic_.lengthControl());
+    connectEvents();
+
+    logic_.create();
+}
+
+TForm1::~TForm1()
+{
+    // The controls outlive our members; the length control must let go of the
+    // logic's model first.
+    SpinEdit1->detach();
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::connectEvents()
+{
+    const auto run = [this](FormLogic::Handler handler) { return [this, handler] { logic_.run(handler); }; };
+    connect(Button1, &QPushButton::clicked, this, run(&FormLogic::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, run(&FormLogic::Button2Click));
+    connect(Button3, &QPushButton::clicked, this, run(&FormLogic::Button3Click));
+    connect(RadioGroup1, &RadioGroup::clicked, this, run(&FormLogic::RadioGroup1Click));
+    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* closeKeys = new CloseKeyFilter(*BitBtn1, this);
+    for (QPushButton* button : {BitBtn1, Button1, Button2, Button3})
+        button->installEventFilter(closeKeys);
+    for (QRadioButton* item : RadioGroup1->items())
+        item->installEventFilter(closeKeys);
+}
+
+void TForm1::Button1Click()
+{
+    logic_.Button1Click();
+}
+
+void TForm1::RadioGroup1Click()
+{
+    logic_.RadioGroup1Click();
+}
+
+void TForm1::FormCreate()
+{
+    logic_.FormCreate();
+}
+
+void TForm1::SpinEdit1Change()
+{
+    logic_.SpinEdit1Change();
+}
+
+void TForm1::Button3Click()
+{
+    logic_.Button3Click();
+}
+
+void TForm1::Button2Click()
+{
+    logic_.Button2Click();
+}
+
+std::string TForm1::editText(ControlId edit) const
+{
+    const auto* field = qobject_cast<const QLineEdit*>(control(edit));
+    return field ? field->text().toStdString() : std::string();
+}
+
+std::int32_t TForm1::figureType() const
+{
+    return RadioGroup1->itemIndex();
+}
+
+Picture& TForm1::picture()
+{
+    return Image1->picture();
+}
+
+void TForm1::refreshImage()
+{
+    Image1->refresh();
+}
+
+void TForm1::setFocus(ControlId id)
+{
+    QWidget* target = control(id);
+    if (auto* group = qobject_cast<RadioGroup*>(target); group && group->itemIndex() >= 0)
+        target = group->items().at(group->itemIndex());
+    if (target)
+        target->setFocus();
+}
+
+void TForm1::reportError(const std::string& message)
+{
+    reporter_.report(QString::fromStdString(message));
+}
+
+} // namespace ml

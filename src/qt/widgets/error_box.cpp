@@ -1,0 +1,28 @@
+#include "qt/widgets/error_box.h"
+
+#include "form/error_text.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+#include <string_view>
+
+namespace ml {
+
+QString withClosingPeriod(const QString& message)
+{
+    return QString::fromStdString(withClosingPeriod(std::string_view(message.toStdString())));
+}
+
+std::unique_ptr<QMessageBox> makeErrorBox(const QString& message, QWidget* parent)
+{
+    return std::make_unique<QMessageBox>(QMessageBox::Critical, QCoreApplication::applicationName(),
+                                         withClosingPeriod(message), QMessageBox::Ok, parent);
+}
+
+void MessageBoxReporter::report(const QString& message)
+{
+    makeErrorBox(message)->exec();
+}
+
+} // namespace ml
