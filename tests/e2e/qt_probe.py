@@ -2,7 +2,8 @@
 """Reads the Qt window's state through the accessibility bus, for the
 scenario driver: which control has the keyboard focus, a control's text, the
 error box's message. Controls are named by the window definition: each is
-found at its defined place in the window (see control_table).
+found at its defined place in the window (see control_table), in the
+window's own pixels whatever the display's scale.
 
 Usage: qt_probe.py <control table file> <window caption>
 Then one request a line on standard input, one answer a line on standard output:

@@ -31,9 +31,12 @@ fe_probe() {
   printf '%s' "$answer"
 }
 
+# A display of more than 96 dpi: the screen scale a desktop sets for Qt.
 fe_start() {
   [ "$1" = normal ] || return 1
-  timeout 600 "$program" >>"$work/program.log" 2>&1 &
+  local factors=
+  [ "$2" = 96 ] || factors=$(awk -v dpi="$2" 'BEGIN { print dpi / 96 }')
+  QT_SCREEN_SCALE_FACTORS=$factors timeout 600 "$program" >>"$work/program.log" 2>&1 &
   app_pid=$!
   wid=$(timeout 10 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n 1) || return 1
   xdotool windowfocus --sync "$wid"

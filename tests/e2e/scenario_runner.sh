@@ -4,8 +4,9 @@
 # lib.sh; the driver defines how its front end starts, where the parts of its
 # controls are, and how its state is read:
 #
-#   fe_start MODE      starts the program afresh (MODE: normal, maximized or
-#                      minimized), sets app_pid and wid, gives wid the focus
+#   fe_start MODE DPI  starts the program afresh (MODE: normal, maximized or
+#                      minimized) on a display of DPI dots per inch, sets
+#                      app_pid and wid, gives wid the focus
 #   fe_probe REQUEST   answers "focus", "text NAME", "box" or "state" in one line
 #   fe_part NAME       prints the client coordinates "x y" to click at for an
 #                      item or arrow (RadioGroup1.1, SpinEdit1.up); fails if none
@@ -14,12 +15,16 @@
 # Usage (from the driver): run_scenarios <table> <front end> <renderer> <control table program>
 # Prints one line a scenario and exits non-zero when any failed. With
 # ML_SCENARIOS set, only the scenarios whose names match that regular
-# expression run (to work on a few).
+# expression run (to work on a few); with ML_SCENARIO_TRACE set, each line is
+# shown as it runs.
 
 declare -A ctl_kind ctl_left ctl_top ctl_width ctl_height
 scenario_dir=
 scenario_failed=
-image_area=600x400+168+8
+# The window's scale: whole pixels of the display for one of the definition.
+scale=1
+# The screen is large enough for the window at twice its size.
+xvfb_screen=2100x1500x24
 
 load_controls() {
   local name kind left top width height tab
@@ -44,6 +49,8 @@ part_point() {
   if [[ $name == *.* ]]; then
     point=$(fe_part "$name") || { step_fails "no part $name"; return 1; }
     read -r px py <<<"$point"
+    px=$((px * scale))
+    py=$((py * scale))
     return 0
   fi
   if [ -z "${ctl_kind[$name]:-}" ]; then
@@ -53,6 +60,8 @@ part_point() {
   px=$((ctl_left[$name] + ctl_width[$name] / 2))
   py=$((ctl_top[$name] + ctl_height[$name] / 2))
   if [ "${ctl_kind[$name]}" = spin-edit ]; then px=$((ctl_left[$name] + 20)); fi
+  px=$((px * scale))
+  py=$((py * scale))
 }
 
 # substitute <text>: {dir} becomes the scenario's folder on the host, and
@@ -79,8 +88,19 @@ render_to() {
   "$renderer" "$@" -o "$out" 2>"$work/render.log" || step_fails "the renderer refused $*: $(cat "$work/render.log")"
 }
 
+# screen_equals <image>: the stimulus area shows the image, each of its
+# pixels as a whole block of scale × scale.
 screen_equals() {
-  import -window "$wid" -crop "$image_area" +repage "$work/screen.png" 2>/dev/null || return 1
+  local area=$((600 * scale))x$((400 * scale))+$((168 * scale))+$((8 * scale))
+  import -window "$wid" -crop "$area" +repage "$work/screen.png" 2>/dev/null || return 1
+  if [ "$scale" != 1 ]; then
+    convert "$work/screen.png" -sample "600x400!" "$work/sampled.png"
+    convert "$work/sampled.png" -sample "$((scale * 100))%" "$work/blocks.png"
+    # The whole image in blocks, and those blocks the expected pixels.
+    [ "$(compare -metric AE "$work/screen.png" "$work/blocks.png" null: 2>&1)" = 0 ] || return 1
+    [ "$(compare -metric AE "$work/sampled.png" "$1" null: 2>&1)" = 0 ]
+    return
+  fi
   [ "$(compare -metric AE "$work/screen.png" "$1" null: 2>&1)" = 0 ]
 }
 
@@ -130,8 +150,17 @@ run_line() {
   rest=${rest# }
   case $verb in
   start)
+    local mode=normal dpi=96 word
+    for word in $rest; do
+      case $word in
+      dpi=*) dpi=${word#dpi=} ;;
+      *) mode=$word ;;
+      esac
+    done
     stop_program
-    fe_start "${rest:-normal}" || step_fails "the program did not start"
+    # The whole factor nearest the display's scale, halves up.
+    scale=$(((dpi + 48) / 96))
+    fe_start "$mode" "$dpi" || step_fails "the program did not start"
     ;;
   click)
     part_point "$rest" || return 1
@@ -235,6 +264,10 @@ run_check() {
     sleep 0.3
     program_running || step_fails "the program has ended"
     ;;
+  client)
+    poll 5 eval '[ "$(xdotool getwindowgeometry "$wid" | sed -n "s/.*Geometry: //p")" = "$rest" ]' ||
+      step_fails "the client area is $(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p'), expected $rest"
+    ;;
   window)
     poll 5 eval '[[ "$(fe_probe state)" == "$rest"* ]]' || step_fails "the window is $(fe_probe state), expected $rest"
     ;;
@@ -258,6 +291,7 @@ run_scenario() {
     fi
   done
   scenario_failed=
+  local began=$SECONDS
   scenario_dir=$work/scenario$((passed + failed + skipped))
   mkdir -p "$scenario_dir"
   # A scenario that does not start afresh goes on in the running program;
@@ -267,18 +301,19 @@ run_scenario() {
   fi
   line=
   for line in "$@"; do
+    if [ -n "${ML_SCENARIO_TRACE:-}" ]; then echo "    [$((SECONDS - began)) s] $line"; fi
     run_line "$line" || { scenario_failed=1; break; }
   done
   if [ -z "$scenario_failed" ] && program_running && ! probe_is box -; then
     step_fails "an error box is left open: $(fe_probe box)" || true
   fi
   if [ -n "$scenario_failed" ]; then
-    echo "  FAIL: $name (at: $line)"
+    echo "  FAIL: $name (at: $line) [$((SECONDS - began)) s]"
     failed=$((failed + 1))
     last_failed=1
     dismiss_box || true
   else
-    echo "  pass: $name"
+    echo "  pass: $name [$((SECONDS - began)) s]"
     passed=$((passed + 1))
     last_failed=
   fi

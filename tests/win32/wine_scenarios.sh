@@ -34,6 +34,13 @@ fe_probe() {
 # Its first answer comes once Wine has started.
 [ "$(fe_probe state 120)" = - ] || fail "a window of the program is already open"
 
+# set_dpi <dpi>: the display's dots per inch, as Windows' display settings
+# set it; a program takes it when it starts.
+set_dpi() {
+  WINEPREFIX=$prefix WINEDEBUG=-all "$(command -v wine64 || echo /usr/lib/wine/wine64)" reg add \
+    'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+}
+
 # start /wait passes the show state on as the program's nCmdShow.
 fe_start() {
   local show=
@@ -41,9 +48,11 @@ fe_start() {
   maximized) show=/max ;;
   minimized) show=/min ;;
   esac
+  [ "$2" = 96 ] || set_dpi "$2"
   timeout 600 "$wine_run" "$prefix" start /wait $show /unix "$program" >>"$work/program.log" 2>&1 &
   app_pid=$!
   wait_until 60 eval '[ "$(fe_probe state)" != - ]' || { echo "no window: $(cat "$work/program.log")" >&2; return 1; }
+  [ "$2" = 96 ] || set_dpi 96
   [ "$1" = minimized ] && return 0
   wait_until 10 eval 'wid=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1); [ -n "$wid" ]' ||
     return 1
