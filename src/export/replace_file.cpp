@@ -230,6 +230,15 @@ ReplaceResult replaceFile(const std::string& path, std::span<const std::uint8_t>
     // An empty path, or one ending in "/", names no file.
     if (splitPath(path).name.empty())
         return ReplaceResult::CannotCreate;
+    // A pipe or device is written through the path as given: the system
+    // follows links such as /dev/stdout to what they stand for, where the
+    // text of /proc/self/fd/1 ("pipe:[…]") names no file.
+    if (struct stat stream{};
+        ::stat(path.c_str(), &stream) == 0 && !S_ISREG(stream.st_mode) && !S_ISDIR(stream.st_mode)) {
+        if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+            return ReplaceResult::CannotCreate;
+        return writeInPlace(path, bytes, sink, false, devicePatience);
+    }
     const std::optional<std::string> resolved = followLinks(path);
     if (!resolved)
         return ReplaceResult::CannotCreate;
@@ -247,7 +256,7 @@ ReplaceResult replaceFile(const std::string& path, std::span<const std::uint8_t>
             return ReplaceResult::CannotCreate;
         if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
             return ReplaceResult::CannotCreate;
-        // A device or a pipe has no contents to replace.
+        // A device or a pipe has no contents to replace (it may have become one meanwhile).
         if (!S_ISREG(existing.st_mode))
             return writeInPlace(target, bytes, sink, false, devicePatience);
         // A replace would give only this name the new image.

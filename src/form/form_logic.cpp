@@ -2,6 +2,7 @@
 
 #include "export/save_stimulus.h"
 #include "form/error_text.h"
+#include "form/event_bindings.h"
 #include "form/front_end.h"
 #include "platform/canvas/picture.h"
 #include "platform/rtl/text_to_int.h"
@@ -35,7 +36,7 @@ FormLogic::FormLogic(FrontEnd& frontEnd, RandomSource seedRandom)
     , length_(std::string(definitionOf(ControlId::SpinEdit1).text))
     , settings_(frontEnd, length_)
 {
-    length_.setOnChange([this] { run(&FormLogic::SpinEdit1Change); });
+    length_.setOnChange([this] { dispatch(ControlId::SpinEdit1, ControlEvent::Change); });
 }
 
 FormLogic::~FormLogic() = default;
@@ -43,6 +44,12 @@ FormLogic::~FormLogic() = default;
 void FormLogic::create()
 {
     run(&FormLogic::FormCreate);
+}
+
+void FormLogic::dispatch(ControlId control, ControlEvent event)
+{
+    if (const Handler handler = handlerFor(control, event))
+        run(handler);
 }
 
 void FormLogic::run(Handler handler)

@@ -10,6 +10,7 @@ namespace ml {
 
 class FrontEnd;
 class TrialRandom;
+enum class ControlEvent; // form/event_bindings.h
 
 /// The window's behaviour, without a toolkit: its six event handlers and the
 /// length control's model. A front end implements FrontEnd, builds its controls
@@ -41,6 +42,9 @@ public:
     /// running, which reports a failure; inside another handler, as a direct
     /// call that lets a failure propagate. Never throws when outermost.
     void run(Handler handler);
+    /// A control raised an event: runs the handler bound to it
+    /// (form/event_bindings.h) as run() does; nothing when none is bound.
+    void dispatch(ControlId control, ControlEvent event);
     /// Whether a handler is running.
     bool inside() const noexcept { return depth_ > 0; }
 

@@ -1,6 +1,6 @@
 #include "qt/main_window.h"
-#include "qt/widgets/display_scale.h"
 #include "qt/widgets/error_box.h"
+#include "qt/widgets/screen_factors.h"
 #include "trial/trial_random.h"
 
 #include <QApplication>

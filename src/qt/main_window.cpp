@@ -1,5 +1,6 @@
 #include "qt/main_window.h"
 
+#include "form/event_bindings.h"
 #include "form/form_definition.h"
 #include "qt/close_keys.h"
 #include "qt/widgets/error_box.h"
@@ -49,12 +50,18 @@ TForm1::~TForm1()
 
 void TForm1::connectEvents()
 {
-    const auto run = [this](FormLogic::Handler handler) { return [this, handler] { logic_.run(handler); }; };
-    connect(Button1, &QPushButton::clicked, this, run(&FormLogic::Button1Click));
-    connect(Button2, &QPushButton::clicked, this, run(&FormLogic::Button2Click));
-    connect(Button3, &QPushButton::clicked, this, run(&FormLogic::Button3Click));
-    connect(RadioGroup1, &RadioGroup::clicked, this, run(&FormLogic::RadioGroup1Click));
-    connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+    // Clicks go to the logic, whose bindings say which handler, if any, runs;
+    // the close button closes the window instead.
+    for (const ControlDefinition& def : controlDefinitions()) {
+        const auto click = [this, id = def.id] { logic_.dispatch(id, ControlEvent::Click); };
+        QWidget* widget = control(def.id);
+        if (def.kind == ControlKind::CloseButton)
+            connect(qobject_cast<QPushButton*>(widget), &QPushButton::clicked, this, &QWidget::close);
+        else if (auto* button = qobject_cast<QPushButton*>(widget))
+            connect(button, &QPushButton::clicked, this, click);
+        else if (auto* group = qobject_cast<RadioGroup*>(widget))
+            connect(group, &RadioGroup::clicked, this, click);
+    }
 
     auto* closeKeys = new CloseKeyFilter(*BitBtn1, this);
     for (QPushButton* button : {BitBtn1, Button1, Button2, Button3})

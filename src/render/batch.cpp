@@ -4,16 +4,19 @@
 #include "render/console.h"
 #include "render/csv_reader.h"
 #include "render/exit_status.h"
+#include "render/file_identity.h"
 #include "render/fresh_start.h"
 #include "render/image_file.h"
 #include "render/render_options.h"
+#include "render/shown_text.h"
 #include "render/stimulus_texts.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <optional>
-#include <sstream>
+#include <sys/stat.h>
 
 namespace ml::render {
 
@@ -27,16 +30,21 @@ struct FileFault {
     std::string message;
 };
 
-std::string readWholeFile(const std::string& path)
+/// Opens the CSV file for reading as it goes; its identity keeps the rows
+/// from writing over it.
+std::ifstream openCsv(const std::string& path, std::optional<FileIdentity>& identity)
 {
+    struct stat entry { };
+    if (::stat(path.c_str(), &entry) != 0)
+        throw FileFault{path, std::string("cannot read: ") + std::strerror(errno)};
+    // A folder opens, then reads as empty: say what it is.
+    if (S_ISDIR(entry.st_mode))
+        throw FileFault{path, std::string("cannot read: ") + std::strerror(EISDIR)};
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw FileFault{path, std::string("cannot read: ") + std::strerror(errno)};
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        throw FileFault{path, "cannot read"};
-    return text.str();
+    identity = FileIdentity::of(path);
+    return in;
 }
 
 std::string_view trimmed(std::string_view name)
@@ -95,9 +103,45 @@ std::string cellPlace(const std::string& file, const CsvRecord& row, std::size_t
         + std::string(name);
 }
 
+/// What the rows have written so far, and the CSV file itself: a row may
+/// write over neither.
+class WrittenFiles {
+public:
+    explicit WrittenFiles(std::optional<FileIdentity> input)
+        : input_(std::move(input))
+    {
+    }
+
+    /// Why path may not be written ("is the batch's own input file", "is
+    /// the same file as line N's output"), or empty when it may.
+    std::string refusal(const std::string& path) const
+    {
+        const std::optional<FileIdentity> file = FileIdentity::of(path);
+        if (!file)
+            return {}; // a pipe or device takes every row's image in turn
+        if (file == input_)
+            return "'" + path + "' is the batch's own input file";
+        if (const auto earlier = byFile_.find(*file); earlier != byFile_.end())
+            return "'" + path + "' is the same file as line " + std::to_string(earlier->second) + "'s output";
+        return {};
+    }
+
+    /// Notes path as written by the row on line, once it has been (its
+    /// identity may change with the write).
+    void add(const std::string& path, int line)
+    {
+        if (const std::optional<FileIdentity> file = FileIdentity::of(path))
+            byFile_.emplace(*file, line);
+    }
+
+private:
+    std::optional<FileIdentity> input_;
+    std::map<FileIdentity, int> byFile_;
+};
+
 /// Draws and writes one row; returns its exit status.
 int renderRow(const std::string& file, const CsvRecord& row, const Columns& columns,
-              FreshStartRenderer& renderer, ImageFileWriter& writer, Console& console)
+              FreshStartRenderer& renderer, ImageFileWriter& writer, WrittenFiles& written, Console& console)
 {
     if (row.cells.size() != columns.count) {
         console.error(file + ':' + std::to_string(row.line),
@@ -112,6 +156,13 @@ int renderRow(const std::string& file, const CsvRecord& row, const Columns& colu
         const std::string& cell = row.cells[column];
         if (cell.empty())
             continue;
+        // Checked here, not by a throw: an exception's text would end at a NUL.
+        if (hasControlCharacter(cell)) {
+            console.error(cellPlace(file, row, column, option->name),
+                          "'" + cell + "' holds a control character");
+            valid = false;
+            continue;
+        }
         try {
             texts.set(*option, cell);
         } catch (const Exception& e) {
@@ -119,10 +170,23 @@ int renderRow(const std::string& file, const CsvRecord& row, const Columns& colu
             valid = false;
         }
     }
+
+    // A NUL would cut the name short; no other control character is meant.
+    const std::string& output = row.cells[columns.output];
+    std::string refusal = output.empty() ? "no file name"
+        : hasControlCharacter(output)    ? "'" + output + "' holds a control character"
+        : output == kStandardOutput      ? std::string()
+                                         : written.refusal(output);
+    if (!refusal.empty()) {
+        console.error(cellPlace(file, row, columns.output, kOutputColumn), refusal);
+        valid = false;
+    }
     if (!valid)
         return kInvalid;
 
-    const std::string failure = writer.write(row.cells[columns.output], renderer.render(texts));
+    const std::string failure = writer.write(output, renderer.render(texts));
+    if (output != kStandardOutput)
+        written.add(output, row.line);
     if (!failure.empty()) {
         console.error(cellPlace(file, row, columns.output, kOutputColumn), failure);
         return kWriteFailed;
@@ -134,13 +198,17 @@ int renderRow(const std::string& file, const CsvRecord& row, const Columns& colu
 
 int runBatch(const std::string& csvPath, Console& console)
 {
-    std::vector<CsvRecord> records;
+    std::ifstream in;
+    std::optional<FileIdentity> input;
     Columns columns;
+    std::optional<CsvReader> reader;
     try {
-        records = parseCsv(readWholeFile(csvPath));
-        if (records.empty())
-            throw FileFault{csvPath, "no header row"};
-        columns = readHeader(records.front(), csvPath + ':' + std::to_string(records.front().line));
+        in = openCsv(csvPath, input);
+        reader.emplace(in);
+        const std::optional<CsvRecord> header = reader->next();
+        if (!header)
+            throw FileFault{csvPath, in.bad() ? "cannot read" : "no header row"};
+        columns = readHeader(*header, csvPath + ':' + std::to_string(header->line));
     } catch (const CsvSyntaxError& e) {
         console.error(csvPath + ':' + std::to_string(e.line), e.what());
         return kInvalid;
@@ -151,16 +219,30 @@ int runBatch(const std::string& csvPath, Console& console)
 
     FreshStartRenderer renderer;
     ImageFileWriter writer;
-    const std::size_t total = records.size() - 1;
+    WrittenFiles written(std::move(input));
     bool invalid = false;
     bool writeFailed = false;
-    for (std::size_t i = 1; i < records.size(); ++i) {
-        const int status = renderRow(csvPath, records[i], columns, renderer, writer, console);
+    for (std::size_t done = 1;; ++done) {
+        std::optional<CsvRecord> row;
+        try {
+            row = reader->next();
+        } catch (const CsvSyntaxError& e) {
+            console.error(csvPath + ':' + std::to_string(e.line), e.what());
+            invalid = true;
+            continue;
+        }
+        if (!row)
+            break;
+        const int status = renderRow(csvPath, *row, columns, renderer, writer, written, console);
         invalid = invalid || status == kInvalid;
         writeFailed = writeFailed || status == kWriteFailed;
-        console.progress(i, total);
+        console.progress(done);
     }
     console.endProgress();
+    if (in.bad()) {
+        console.error(csvPath, "cannot read");
+        invalid = true;
+    }
     return invalid ? kInvalid : writeFailed ? kWriteFailed : kWritten;
 }
 

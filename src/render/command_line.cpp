@@ -1,7 +1,9 @@
 #include "render/command_line.h"
 
+#include "render/image_file.h"
 #include "render/invalid_value.h"
 #include "render/render_options.h"
+#include "render/shown_text.h"
 
 #include <algorithm>
 
@@ -12,6 +14,27 @@ namespace {
 bool isAny(std::string_view arg, std::initializer_list<std::string_view> names)
 {
     return std::find(names.begin(), names.end(), arg) != names.end();
+}
+
+/// A file name as the system will take it: a NUL would cut it short, and no
+/// other control character is ever meant.
+std::string fileName(std::string_view option, std::string_view value)
+{
+    if (value.empty())
+        throw InvalidValue("option '" + std::string(option) + "' needs a file name");
+    if (hasControlCharacter(value))
+        throw InvalidValue("option '" + std::string(option) + "': '" + std::string(value)
+                           + "' holds a control character");
+    return std::string(value);
+}
+
+ImageFormat formatNamed(std::string_view value)
+{
+    if (value == "bmp")
+        return ImageFormat::Bmp;
+    if (value == "png")
+        return ImageFormat::Png;
+    throw InvalidValue("--format: '" + std::string(value) + "' is neither bmp nor png");
 }
 
 } // namespace
@@ -33,6 +56,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args)
 
     bool batch = false;
     bool output = false;
+    bool format = false;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view name = args[i];
@@ -48,7 +72,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args)
             hasValue = true;
         }
         const RenderOption* setting = name.starts_with("--") ? findOption(name.substr(2)) : nullptr;
-        if (setting == nullptr && !isAny(name, {"-o", "--output", "--batch"}))
+        if (setting == nullptr && !isAny(name, {"-o", "--output", "--batch", "--format"}))
             throw InvalidValue("unknown option '" + std::string(name) + "'");
         if (!hasValue) {
             if (i + 1 == args.size())
@@ -60,15 +84,18 @@ CommandLine parseCommandLine(std::span<const std::string_view> args)
             command.settings.emplace_back(setting, value);
         } else if (name == "--batch") {
             batch = true;
-            command.batchFile = value;
+            command.batchFile = fileName(name, value);
+        } else if (name == "--format") {
+            format = true;
+            command.format = formatNamed(value);
         } else {
             output = true;
-            command.output = value;
+            command.output = fileName(name, value);
         }
     }
 
     if (batch) {
-        if (output || !command.settings.empty())
+        if (output || format || !command.settings.empty())
             throw InvalidValue("--batch takes its settings and file names from the CSV file alone");
         command.action = CommandLine::Action::Batch;
     } else if (!output) {

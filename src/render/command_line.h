@@ -9,12 +9,14 @@
 namespace ml::render {
 
 struct RenderOption;
+enum class ImageFormat;
 
 /// What the command line asks for.
 struct CommandLine {
     enum class Action { Render, Batch, Help, Version };
     Action action = Action::Render;
-    std::string output;    // -o, for Render
+    std::string output;    // -o, for Render: a file, or "-" for standard output
+    ImageFormat format{};  // --format, for Render: by the output's name unless given
     std::string batchFile; // --batch, for Batch
     /// Setting options in the order given, each with its text as typed.
     std::vector<std::pair<const RenderOption*, std::string>> settings;
@@ -24,7 +26,9 @@ struct CommandLine {
 /// argument as its value, even one that starts with "-" (--gap -20); the form
 /// --gap=-20 works too. --help and --version anywhere win over everything else. Throws
 /// InvalidValue, in English, for an unknown option, a missing value, a stray
-/// argument, no -o without --batch, or --batch with -o or settings.
+/// argument, no -o without --batch, --batch with -o, --format or settings, an
+/// empty file name, a file name with a control character, or a --format
+/// other than bmp or png.
 CommandLine parseCommandLine(std::span<const std::string_view> args);
 
 } // namespace ml::render

@@ -1,5 +1,7 @@
 #include "render/console.h"
 
+#include "render/shown_text.h"
+
 namespace ml::render {
 
 namespace {
@@ -17,19 +19,19 @@ void Console::error(std::string_view where, std::string_view message)
     put(stream_, kProgramName);
     put(stream_, ": ");
     if (!where.empty()) {
-        put(stream_, where);
+        put(stream_, shownText(where));
         put(stream_, ": ");
     }
-    put(stream_, message);
+    put(stream_, shownText(message));
     put(stream_, "\n");
     std::fflush(stream_);
 }
 
-void Console::progress(std::size_t done, std::size_t total)
+void Console::progress(std::size_t done)
 {
     if (!terminal_)
         return;
-    std::fprintf(stream_, "\r%zu / %zu", done, total);
+    std::fprintf(stream_, "\r%zu", done);
     std::fflush(stream_);
     progressShown_ = true;
 }

@@ -18,10 +18,13 @@ public:
     }
 
     /// "muller-lyer-render: <where>: <message>", or without where when empty.
+    /// Both may quote the input, so each is shown as shownText makes it: no
+    /// control character reaches the terminal, and no line grows unreadable.
     void error(std::string_view where, std::string_view message);
 
-    /// Shows "done / total" in place of the previous progress; terminal only.
-    void progress(std::size_t done, std::size_t total);
+    /// Shows how many rows are done in place of the previous progress (a
+    /// batch is read as it goes, so its length is not known); terminal only.
+    void progress(std::size_t done);
     /// Ends the progress line so that the shell's prompt starts afresh.
     void endProgress();
 

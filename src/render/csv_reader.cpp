@@ -4,104 +4,133 @@ namespace ml::render {
 
 namespace {
 
-class CsvParser {
-public:
-    explicit CsvParser(std::string_view text)
-        : text_(text)
-    {
-        if (text_.starts_with("\xEF\xBB\xBF"))
-            pos_ = 3;
-    }
-
-    std::vector<CsvRecord> records()
-    {
-        std::vector<CsvRecord> rows;
-        while (pos_ < text_.size()) {
-            if (atLineEnd()) {
-                skipLineEnd();
-                continue;
-            }
-            rows.push_back(record());
-        }
-        return rows;
-    }
-
-private:
-    bool atLineEnd() const
-    {
-        return text_[pos_] == '\n'
-            || (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n');
-    }
-
-    void skipLineEnd()
-    {
-        pos_ += text_[pos_] == '\r' ? 2 : 1;
-        ++line_;
-    }
-
-    CsvRecord record()
-    {
-        CsvRecord row{line_, {}};
-        for (;;) {
-            row.cells.push_back(cell());
-            if (pos_ >= text_.size())
-                break;
-            if (text_[pos_] == ',') {
-                ++pos_;
-                continue;
-            }
-            skipLineEnd(); // cell() stops only at a comma, a line end or the end
-            break;
-        }
-        return row;
-    }
-
-    std::string cell()
-    {
-        if (pos_ < text_.size() && text_[pos_] == '"')
-            return quotedCell();
-        std::string cell;
-        while (pos_ < text_.size() && text_[pos_] != ',' && !atLineEnd())
-            cell += text_[pos_++];
-        return cell;
-    }
-
-    std::string quotedCell()
-    {
-        const int opened = line_;
-        ++pos_;
-        std::string cell;
-        for (;;) {
-            if (pos_ >= text_.size())
-                throw CsvSyntaxError(opened, "quoted cell not closed");
-            const char c = text_[pos_++];
-            if (c == '"') {
-                if (pos_ < text_.size() && text_[pos_] == '"') {
-                    cell += '"';
-                    ++pos_;
-                    continue;
-                }
-                break;
-            }
-            if (c == '\n')
-                ++line_;
-            cell += c;
-        }
-        if (pos_ < text_.size() && text_[pos_] != ',' && !atLineEnd())
-            throw CsvSyntaxError(line_, "text after a closing quote");
-        return cell;
-    }
-
-    std::string_view text_;
-    std::size_t pos_ = 0;
-    int line_ = 1;
-};
+constexpr int kEnd = std::char_traits<char>::eof();
 
 } // namespace
 
-std::vector<CsvRecord> parseCsv(std::string_view text)
+CsvReader::CsvReader(std::istream& in)
+    : in_(in.rdbuf())
 {
-    return CsvParser(text).records();
+    // A byte-order mark is only skipped whole; anything else stays unread.
+    static constexpr char kMark[] = "\xEF\xBB\xBF";
+    if (in_ != nullptr && in_->sgetc() == static_cast<unsigned char>(kMark[0])) {
+        in_->sbumpc();
+        for (int i = 1; i < 3; ++i) {
+            if (in_->sgetc() != static_cast<unsigned char>(kMark[i])) {
+                // Not a mark after all: give back what was taken.
+                for (int k = i - 1; k >= 0; --k)
+                    in_->sputbackc(kMark[k]);
+                return;
+            }
+            in_->sbumpc();
+        }
+    }
+}
+
+int CsvReader::peek()
+{
+    return in_ == nullptr ? kEnd : in_->sgetc();
+}
+
+int CsvReader::take()
+{
+    const int c = in_->sbumpc();
+    if (c != kEnd && ++rowBytes_ > kMaxCsvRowBytes)
+        fail(rowLine_, "row longer than " + std::to_string(kMaxCsvRowBytes) + " bytes");
+    return c;
+}
+
+bool CsvReader::atLineEnd()
+{
+    const int c = peek();
+    return c == '\n' || c == '\r';
+}
+
+void CsvReader::skipLineEnd()
+{
+    if (in_->sbumpc() == '\r' && in_->sgetc() == '\n')
+        in_->sbumpc();
+    ++line_;
+}
+
+void CsvReader::skipRestOfLine()
+{
+    while (peek() != kEnd && !atLineEnd())
+        in_->sbumpc();
+    if (peek() != kEnd)
+        skipLineEnd();
+}
+
+void CsvReader::fail(int line, const std::string& message)
+{
+    // The next row starts after the line where this one went wrong, whatever
+    // its quotes; skipped only when asked for, as an endless line (a device)
+    // has no end to skip to.
+    skipLine_ = true;
+    throw CsvSyntaxError(line, message);
+}
+
+std::optional<CsvRecord> CsvReader::next()
+{
+    if (skipLine_) {
+        skipLine_ = false;
+        skipRestOfLine();
+    }
+    while (atLineEnd())
+        skipLineEnd();
+    if (peek() == kEnd)
+        return std::nullopt;
+
+    rowBytes_ = 0;
+    rowLine_ = line_;
+    CsvRecord row{line_, {}};
+    for (;;) {
+        row.cells.push_back(cell());
+        if (peek() == ',') {
+            take();
+            continue;
+        }
+        if (peek() != kEnd)
+            skipLineEnd(); // cell() stops only at a comma, a line end or the end
+        break;
+    }
+    return row;
+}
+
+std::string CsvReader::cell()
+{
+    if (peek() == '"')
+        return quotedCell();
+    std::string cell;
+    while (peek() != kEnd && peek() != ',' && !atLineEnd())
+        cell += static_cast<char>(take());
+    return cell;
+}
+
+std::string CsvReader::quotedCell()
+{
+    const int opened = line_;
+    take();
+    std::string cell;
+    for (;;) {
+        const int c = take();
+        if (c == kEnd)
+            throw CsvSyntaxError(opened, "quoted cell not closed");
+        if (c == '"') {
+            if (peek() == '"') {
+                cell += static_cast<char>(take());
+                continue;
+            }
+            break;
+        }
+        // A line break inside quotes is part of the cell; CRLF counts once.
+        if (c == '\n' || (c == '\r' && peek() != '\n'))
+            ++line_;
+        cell += static_cast<char>(c);
+    }
+    if (peek() != kEnd && peek() != ',' && !atLineEnd())
+        fail(line_, "text after a closing quote");
+    return cell;
 }
 
 } // namespace ml::render

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <istream>
+#include <optional>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace ml::render {
@@ -13,7 +15,7 @@ struct CsvRecord {
     std::vector<std::string> cells;
 };
 
-/// A CSV text that cannot be split into rows; line says where.
+/// A row that cannot be read; line says where it starts.
 class CsvSyntaxError : public std::runtime_error {
 public:
     CsvSyntaxError(int line, const std::string& message)
@@ -24,11 +26,42 @@ public:
     int line;
 };
 
-/// Splits CSV text into rows: cells separated by commas, rows by LF or CRLF;
-/// a cell in double quotes may hold commas, line breaks and "" for a quote.
-/// Cells are kept exactly, spaces included. Empty lines are skipped and a
-/// leading UTF-8 byte-order mark (as spreadsheets write) is ignored. Throws
-/// CsvSyntaxError for a quote left open or text after a closing quote.
-std::vector<CsvRecord> parseCsv(std::string_view text);
+/// The longest row a CSV file may have, in bytes, line ends inside quotes
+/// included: far beyond any row of settings and a file name, and small
+/// enough that no input, however long or endless, makes the reader hold more.
+inline constexpr std::size_t kMaxCsvRowBytes = 65536;
+
+/// Reads CSV rows one at a time from a stream, holding one row at most:
+/// cells separated by commas, rows by LF, CRLF or a lone CR (old spreadsheets
+/// write that); a cell in double quotes may hold commas, line breaks and ""
+/// for a quote. Cells are kept exactly, spaces included. Empty lines are
+/// skipped and a leading UTF-8 byte-order mark (as spreadsheets write) is
+/// ignored.
+class CsvReader {
+public:
+    explicit CsvReader(std::istream& in);
+
+    /// The next row, or nullopt at the end of the input. Throws CsvSyntaxError
+    /// for a quote left open, text after a closing quote or a row longer than
+    /// kMaxCsvRowBytes; the next call goes on after that row (for an open
+    /// quote or a long row, after the line the fault was noticed on).
+    std::optional<CsvRecord> next();
+
+private:
+    int peek();
+    int take();
+    bool atLineEnd();
+    void skipLineEnd();
+    void skipRestOfLine();
+    [[noreturn]] void fail(int line, const std::string& message);
+    std::string cell();
+    std::string quotedCell();
+
+    std::streambuf* in_;
+    int line_ = 1;
+    int rowLine_ = 1; // where the row being read starts
+    std::size_t rowBytes_ = 0;
+    bool skipLine_ = false; // after a fault, until the line it was noticed on ends
+};
 
 } // namespace ml::render

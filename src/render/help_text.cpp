@@ -1,6 +1,7 @@
 #include "render/help_text.h"
 
 #include "form/form_definition.h"
+#include "render/csv_reader.h"
 #include "render/render_options.h"
 
 namespace ml::render {
@@ -46,8 +47,8 @@ std::string helpText()
                        "Draws the 600 x 400 stimulus exactly as the window saves it when, right after\n"
                        "it starts, the settings are typed in and the draw button is pressed.\n"
                        "FILE ending in .png (any case) is written as PNG (8-bit RGB), any other name\n"
-                       "as the window's 24-bit BMP. A file is replaced only once the new one is\n"
-                       "complete.\n"
+                       "as the window's 24-bit BMP; FILE - is standard output. A file is replaced\n"
+                       "only once the new one is complete; a pipe or device is written directly.\n"
                        "\n"
                        "Settings (named after the window's fields; N is an integer as the window\n"
                        "takes it: decimal, or hexadecimal after $; an option not given keeps the\n"
@@ -55,10 +56,15 @@ std::string helpText()
     for (const RenderOption& option : renderOptions())
         help += optionEntry(option);
     help += '\n';
-    help += entry("-o, --output FILE", text(ControlId::Label28) + ": the image file to write");
+    help += entry("-o, --output FILE", text(ControlId::Label28) + ": the image file to write, - for");
+    help += entry("", "standard output");
+    help += entry("--format bmp|png", "the image's format, whatever FILE's name");
     help += entry("--batch FILE.csv", "one image per row: a header row names the columns (the");
     help += entry("", "options without the dashes, plus output); an empty cell keeps");
-    help += entry("", "the default; faults name the line:column and skip the row");
+    help += entry("", "the default; faults name the line:column and skip the row;");
+    help += entry(
+        "", "a row may be at most " + std::to_string(kMaxCsvRowBytes) + " bytes long; an output may not be");
+    help += entry("", "the CSV file or an earlier row's file");
     help += entry("-h, --help", "show this help");
     help += entry("--version", "show the version");
     help += "\n"

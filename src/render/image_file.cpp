@@ -4,10 +4,12 @@
 #include "export/file_sink.h"
 #include "export/replace_file.h"
 #include "export/save_failure.h"
+#include "export/write_signals.h"
 #include "render/png_encoder.h"
 
 #include <algorithm>
 #include <cctype>
+#include <unistd.h>
 
 namespace ml::render {
 
@@ -21,13 +23,22 @@ bool wantsPng(const std::string& path)
         [](char expected, char c) { return expected == std::tolower(static_cast<unsigned char>(c)); });
 }
 
-std::string ImageFileWriter::write(const std::string& path, const Bitmap& bitmap)
+std::string ImageFileWriter::write(const std::string& path, const Bitmap& bitmap, ImageFormat format)
 {
-    if (wantsPng(path))
+    const bool toStandardOutput = path == kStandardOutput;
+    const bool png = format == ImageFormat::Png
+        || (format == ImageFormat::ByName && !toStandardOutput && wantsPng(path));
+    if (png)
         bytes_ = encodePng(bitmap);
     else
         encodeBmp24(bitmap, bytes_);
-    return saveFailureMessage(replaceFile(path, bytes_, systemFileSink()), path);
+    if (toStandardOutput) {
+        const WriteSignalGuard signals;
+        return writeAll(systemFileSink(), STDOUT_FILENO, bytes_)
+            ? std::string()
+            : saveFailureMessage(ReplaceResult::WriteFailed, path);
+    }
+    return saveFailureMessage(replaceFile(path, bytes_, systemFileSink(), kWaitForReader), path);
 }
 
 } // namespace ml::render

@@ -13,15 +13,24 @@ namespace ml::render {
 /// Whether the file name asks for PNG: it ends in ".png", in any case.
 bool wantsPng(const std::string& path);
 
+/// The name that stands for standard output.
+inline constexpr char kStandardOutput[] = "-";
+
+/// How an image is encoded: by its file name's ending, or as asked.
+enum class ImageFormat { ByName, Bmp, Png };
+
 /// Writes images to files, keeping its encoding buffer from one to the next.
 class ImageFileWriter {
 public:
-    /// Writes the bitmap to path as PNG (see wantsPng) or else as the window's
-    /// 24-bit BMP, byte for byte what its save button writes. The path is used
-    /// as given. The file is replaced only once the new one is complete.
+    /// Writes the bitmap to path as PNG (asked for, or by wantsPng) or else as
+    /// the window's 24-bit BMP, byte for byte what its save button writes. The
+    /// path is used as given; "-" is standard output (BMP unless PNG is asked
+    /// for). A file is replaced only once the new one is complete; a pipe or
+    /// device (/dev/stdout) is written directly, waiting for its reader.
     /// Returns the failure in the window's words ("ファイル <path> を作成できません",
     /// "ストリームへの書き込みエラー"), or an empty text when the file was written.
-    std::string write(const std::string& path, const Bitmap& bitmap);
+    std::string write(const std::string& path, const Bitmap& bitmap,
+                      ImageFormat format = ImageFormat::ByName);
 
 private:
     std::vector<std::uint8_t> bytes_;

@@ -11,7 +11,10 @@
 #include "render/stimulus_texts.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <unistd.h>
@@ -43,9 +46,22 @@ int renderOne(const CommandLine& command, Console& console)
         return kInvalid;
 
     FreshStartRenderer renderer;
-    const std::string failure = ImageFileWriter().write(command.output, renderer.render(texts));
+    const std::string failure
+        = ImageFileWriter().write(command.output, renderer.render(texts), command.format);
     if (!failure.empty()) {
         console.error("-o", failure);
+        return kWriteFailed;
+    }
+    return kWritten;
+}
+
+/// Prints text on standard output; a full disk or a closed pipe there is a
+/// failed write like any other.
+int printText(const std::string& text, Console& console)
+{
+    errno = 0;
+    if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+        console.error({}, std::string("cannot write to standard output: ") + std::strerror(errno));
         return kWriteFailed;
     }
     return kWritten;
@@ -64,11 +80,9 @@ int run(int argc, char** argv, Console& console)
 
     switch (command.action) {
     case CommandLine::Action::Help:
-        std::fputs(helpText().c_str(), stdout);
-        return kWritten;
+        return printText(helpText(), console);
     case CommandLine::Action::Version:
-        std::printf("%s %s\n", kProgramName.data(), ML_VERSION);
-        return kWritten;
+        return printText(std::string(kProgramName) + " " + ML_VERSION + "\n", console);
     case CommandLine::Action::Batch:
         return runBatch(command.batchFile, console);
     case CommandLine::Action::Render:
@@ -81,6 +95,9 @@ int run(int argc, char** argv, Console& console)
 
 int main(int argc, char** argv)
 {
+    // A reader that leaves makes the next write fail (EPIPE) rather than
+    // end the program, so that the message and exit status tell of it.
+    std::signal(SIGPIPE, SIG_IGN);
     Console console(stderr, ::isatty(STDERR_FILENO) == 1);
     try {
         return run(argc, argv, console);

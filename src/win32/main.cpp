@@ -1,3 +1,4 @@
+#include "trial/trial_random.h"
 #include "win32/main_window.h"
 
 #include <windows.h>
@@ -12,7 +13,7 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);
 
-    ml::win::MainWindow window;
+    ml::win::MainWindow window(ml::makeClockSeededRandom);
     if (!window.create())
         return 1;
     // The launch's show state (a shortcut set to start maximised or

@@ -1,13 +1,14 @@
 #include "win32/main_window.h"
 
+#include "form/display_scale.h"
 #include "form/error_text.h"
+#include "form/event_bindings.h"
 #include "platform/win32/wide_text.h"
-#include "trial/trial_random.h"
-#include "win32/display_scale.h"
 #include "win32/window_font.h"
 #include "win32/window_timer.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace ml::win {
@@ -99,8 +100,8 @@ SIZE textExtent(HWND window, HFONT font, std::string_view text)
 
 } // namespace
 
-MainWindow::MainWindow()
-    : logic_(*this, makeClockSeededRandom)
+MainWindow::MainWindow(FormLogic::RandomSource seedRandom)
+    : logic_(*this, std::move(seedRandom))
 {
 }
 
@@ -137,7 +138,7 @@ bool MainWindow::create()
     upArrow_.bind(length.arrow(StepDirection::Up), StepDirection::Up, spinField_.hwnd());
     downArrow_.bind(length.arrow(StepDirection::Down), StepDirection::Down, spinField_.hwnd());
     radioGroup_.bind();
-    radioGroup_.changed = [this] { logic_.run(&FormLogic::RadioGroup1Click); };
+    radioGroup_.changed = [this] { logic_.dispatch(ControlId::RadioGroup1, ControlEvent::Click); };
 
     applyScale(wholeScaleFactor(static_cast<int>(::GetDpiForWindow(hwnd()))));
     // The first trial is drawn before the window is first shown.
@@ -170,21 +171,13 @@ bool MainWindow::createControl(const ControlDefinition& definition)
         args.style |= BS_PUSHBUTTON | tabStop;
         if (!button->create(args))
             return false;
-        switch (definition.id) {
-        case ControlId::Button1:
-            button->clicked = [this] { logic_.run(&FormLogic::Button1Click); };
-            break;
-        case ControlId::Button2:
-            button->clicked = [this] { logic_.run(&FormLogic::Button2Click); };
-            break;
-        case ControlId::Button3:
-            button->clicked = [this] { logic_.run(&FormLogic::Button3Click); };
-            break;
-        default:
+        if (definition.kind == ControlKind::CloseButton) {
             // The close button closes the window, which ends the program;
             // posted, so that the button finishes its click before it goes.
             button->clicked = [this] { ::PostMessageW(hwnd(), WM_CLOSE, 0, 0); };
-            break;
+        } else {
+            // The logic's bindings say which handler, if any, a click runs.
+            button->clicked = [this, id = definition.id] { logic_.dispatch(id, ControlEvent::Click); };
         }
         controls_[index] = button.get();
         owned_[index] = std::move(button);
@@ -375,9 +368,14 @@ void MainWindow::setFocus(ControlId control)
     if (shown)
         ::SetFocus(target);
     // Focus arriving by program selects an edit's whole text.
-    const Wnd* focused = Wnd::from(target);
-    if (dynamic_cast<const Edit*>(focused) != nullptr || focused == &spinField_)
-        ::SendMessageW(target, EM_SETSEL, 0, -1);
+    selectWholeText(target);
+}
+
+void MainWindow::selectWholeText(HWND control) const
+{
+    const Wnd* field = Wnd::from(control);
+    if (dynamic_cast<const Edit*>(field) != nullptr || field == &spinField_)
+        ::SendMessageW(control, EM_SETSEL, 0, -1);
 }
 
 void MainWindow::reportError(const std::string& message)
@@ -392,10 +390,7 @@ void MainWindow::focusNextTabStop(HWND from, bool back)
     if (next == nullptr)
         return;
     ::SetFocus(next);
-    // Arriving by the keyboard selects an edit's whole text.
-    const Wnd* arrived = Wnd::from(next);
-    if (dynamic_cast<const Edit*>(arrived) != nullptr || arrived == &spinField_)
-        ::SendMessageW(next, EM_SETSEL, 0, -1);
+    selectWholeText(next);
 }
 
 bool MainWindow::moveFocusWithArrows(const MSG& message)

@@ -23,7 +23,8 @@ class WindowTimer;
 /// is that logic's front end.
 class MainWindow final : public Wnd, public FrontEnd {
 public:
-    MainWindow();
+    /// seedRandom makes the trial coin; FormCreate calls it once.
+    explicit MainWindow(FormLogic::RandomSource seedRandom);
     ~MainWindow() override;
 
     /// Creates the window and its controls, hidden, then runs the creation
@@ -60,6 +61,9 @@ private:
     bool pressFocusedButtonWithEnter(const MSG& message);
     /// Moves the focus to the next (or previous) tab stop after from.
     void focusNextTabStop(HWND from, bool back);
+    /// Focus arriving in an edit or the length control, by program or by the
+    /// keyboard, selects its whole text; other controls are left alone.
+    void selectWholeText(HWND control) const;
 
     int scale_ = 1;
     Picture picture_{600, 400};

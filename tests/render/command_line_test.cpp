@@ -34,7 +34,6 @@ const Failure kFailures[] = {
         "muller-lyer-render: --batch takes its settings and file names from the CSV file alone (see --help)\n"},
     {"unreadable batch",      {"--batch", "none.csv"},                 2, "muller-lyer-render: none.csv: cannot read: No such file or directory\n"},
     {"missing folder",        {"-o", "missing/x.bmp"},                 1, "muller-lyer-render: -o: ファイル missing/x.bmp を作成できません\n"},
-    {"empty path",            {"-o", ""},                              1, "muller-lyer-render: -o: ファイル  を作成できません\n"},
     {"a folder's name",       {"-o", "."},                             1, "muller-lyer-render: -o: ファイル . を作成できません\n"},
 };
 // clang-format on

@@ -17,12 +17,30 @@ struct RendererRun {
     QByteArray err;
 };
 
+/// Where the renderer's standard output goes.
+enum class Stdout {
+    Captured, // a pipe, read into RendererRun::out
+    Full,     // /dev/full: every write fails
+    Closed,   // a pipe whose reader leaves after a few bytes
+};
+
 /// Runs build/muller-lyer-render with args in folder (relative paths land there).
-inline RendererRun runRenderer(const QStringList& args, const QString& folder = {})
+inline RendererRun runRenderer(const QStringList& args, const QString& folder = {},
+                               Stdout stdoutTo = Stdout::Captured)
 {
     QProcess process;
     process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(ML_RENDER_PROGRAM), args);
+    if (stdoutTo == Stdout::Full)
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    if (stdoutTo == Stdout::Closed) {
+        // A reader that takes a little and leaves; the status is the renderer's.
+        const QString script
+            = QStringLiteral(R"("$0" "$@" | head -c 100 >/dev/null; exit "${PIPESTATUS[0]}")");
+        process.start(QStringLiteral("bash"),
+                      QStringList{"-c", script, QStringLiteral(ML_RENDER_PROGRAM)} + args);
+    } else {
+        process.start(QStringLiteral(ML_RENDER_PROGRAM), args);
+    }
     RendererRun run;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
         ADD_FAILURE() << "the renderer did not finish: " << args.join(' ').toStdString();

@@ -3,8 +3,8 @@
 // nearest neighbour. Each scale needs its own process (Qt reads the scale once,
 // at start), so the test runs this program again as a child per row; the child
 // shows the view, grabs the screen and compares.
-#include "qt/widgets/display_scale.h"
 #include "qt/widgets/image_view.h"
+#include "qt/widgets/screen_factors.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

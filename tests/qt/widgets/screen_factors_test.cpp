@@ -1,4 +1,4 @@
-#include "qt/widgets/display_scale.h"
+#include "qt/widgets/screen_factors.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +10,13 @@ struct FactorsCase {
     const char* whole;
 };
 
-TEST(DisplayScale, ScreenFactorsAreRoundedToWholeNumbersOfAtLeastOne)
+TEST(ScreenFactors, AreRoundedToWholeNumbersOfAtLeastOne)
 {
     // clang-format off
     const FactorsCase cases[] = {
         {"1",                           "1"},
         {"1.25",                        "1"},
+        {"1.499",                       "1"},
         {"1.5",                         "2"},
         {"1.75",                        "2"},
         {"2.5",                         "3"},

@@ -11,7 +11,8 @@ namespace ml {
 void useWholeDisplayScale();
 
 /// A per-screen scale list as desktops hand it to Qt ("1.5", "1.25;2",
-/// "HDMI-1=1.5;eDP-1=1") with every factor rounded that way; entries that are
+/// "HDMI-1=1.5;eDP-1=1") with every factor rounded by the rule every front end
+/// shares (form/display_scale.h); entries that are
 /// not numbers are passed on as they are, for Qt to judge.
 QByteArray wholeScreenScaleFactors(const QByteArray& factors);
 

@@ -1,4 +1,4 @@
-#include "win32/display_scale.h"
+#include "form/display_scale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
-#include "qt/widgets/display_scale.h"
+#include "qt/widgets/screen_factors.h"
+
+#include "form/display_scale.h"
 
 #include <QGuiApplication>
 #include <QList>
@@ -24,8 +26,10 @@ QByteArray wholeScreenScaleFactors(const QByteArray& factors)
         const double factor = entry.mid(valueStart).toDouble(&ok);
         if (!ok || !std::isfinite(factor) || factor <= 0)
             continue;
-        const double whole = std::max(1.0, std::round(factor));
-        entry = entry.left(valueStart) + QByteArray::number(static_cast<int>(std::min(whole, 1e6)));
+        // As dots per inch, cut to a whole number: the shared rule then rounds
+        // halves up exactly as it does a display's own dpi.
+        const int dpi = static_cast<int>(std::min(factor, 1e6) * kBaseDotsPerInch);
+        entry = entry.left(valueStart) + QByteArray::number(wholeScaleFactor(dpi));
     }
     return entries.join(';');
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <compare>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+
+namespace ml::render {
+
+/// Which file a path names, whatever the path's spelling, links or ".."
+/// steps: the device and inode of an existing file, else the canonical path
+/// of its folder with its name, which is the file a write would create.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string absent; // for a file that does not exist: "<canonical folder>/<name>"
+
+    auto operator<=>(const FileIdentity&) const = default;
+
+    /// The identity of the file at path; nullopt for a pipe, socket or
+    /// device, which is written to rather than replaced, so that many rows
+    /// may share it.
+    static std::optional<FileIdentity> of(const std::string& path);
+};
+
+} // namespace ml::render
