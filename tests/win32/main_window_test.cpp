@@ -1,9 +1,12 @@
 #include "form/form_definition.h"
+#include "support/queued_coin.h"
 #include "win32/main_window.h"
 #include "win32/win_gui.h"
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <memory>
 #include <string>
 
 namespace {
@@ -55,18 +58,19 @@ protected:
         }
     }
 
-    ml::win::MainWindow window;
+    // Every trial starts at Edit4's 50.
+    ml::win::MainWindow window{
+        [] { return std::make_unique<ml::test::QueuedCoin>(std::make_shared<std::deque<int>>()); }};
     HWND field = nullptr;
 };
 
 TEST_F(ShownWindow, StartsWithTheLengthControlFocusedAndItsWholeTextSelected)
 {
     ASSERT_EQ(::GetFocus(), field);
-    const std::string text = ml::win::windowText(field);
-    EXPECT_TRUE(text == "50" || text == "250") << text;
+    EXPECT_EQ(ml::win::windowText(field), "50");
     const Selection s = selectionOf(field);
     EXPECT_EQ(s.start, 0u);
-    EXPECT_EQ(s.end, text.size());
+    EXPECT_EQ(s.end, 2u);
 }
 
 // Every change of the length draws, and every draw gives the length control
@@ -92,10 +96,9 @@ TEST_F(ShownWindow, ADrawFromAButtonSelectsTheWholeLength)
     ::SendMessageW(draw, BM_CLICK, 0, 0);
     pumpMessages();
     ASSERT_EQ(::GetFocus(), field);
-    const std::string text = ml::win::windowText(field);
     const Selection s = selectionOf(field);
     EXPECT_EQ(s.start, 0u);
-    EXPECT_EQ(s.end, text.size());
+    EXPECT_EQ(s.end, 2u);
     typeChar(field, L'7');
     EXPECT_EQ(ml::win::windowText(field), "7");
 }
