@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, makes a release build in its own folder and writes
-# every package into dist/: the Debian package and, where that build is set
-# up, the Windows zip.
+# every package into dist/: the Debian package and, where those builds are set
+# up, the Windows zip and the web page's zip.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -26,4 +26,7 @@ echo "wrote dist/$(basename "$build"/packages/*.deb)"
 
 if [ -x tools/package-windows.sh ]; then
   tools/package-windows.sh
+fi
+if [ -x tools/package-web.sh ]; then
+  tools/package-web.sh
 fi

@@ -13,6 +13,13 @@ cmake --preset default
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
 
+# The web page, compiled to WebAssembly: the toolkit-free tests under Node.js,
+# then the page in headless Chromium, its pixels and files compared with the
+# renderer from the build above.
+cmake --preset web
+cmake --build --preset web -j "$jobs"
+ctest --preset web -j "$jobs"
+
 # The Windows build, cross-compiled with MinGW-w64: its unit tests and its
 # end-to-end tests run under Wine, the latter comparing its pixels and files
 # with the Linux build's render_stimulus from the build above. The code is
@@ -29,4 +36,4 @@ cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
-echo "All tests passed (plain, Windows under Wine, and sanitized)."
+echo "All tests passed (plain, web, Windows under Wine, and sanitized)."

@@ -80,23 +80,23 @@ void drawPass(benchmark::State& state)
 void keypress(benchmark::State& state, ml::TForm1* form, const CountingReporter* reporter)
 {
     PaintCounter counter;
-    form->Image1->installEventFilter(&counter);
+    form->control<ml::ControlId::Image1>()->installEventFilter(&counter);
     bool up = true;
     for (auto _ : state) {
-        QTest::keyClick(form->SpinEdit1, up ? Qt::Key_Up : Qt::Key_Down);
+        QTest::keyClick(form->control<ml::ControlId::SpinEdit1>(), up ? Qt::Key_Up : Qt::Key_Down);
         up = !up;
         // Delivers the update the draw pass asked for: the paint happens here.
         QApplication::processEvents();
     }
-    form->Image1->removeEventFilter(&counter);
+    form->control<ml::ControlId::Image1>()->removeEventFilter(&counter);
 
     if (!up) { // leave the length at 50, painted, for the next repetition
-        QTest::keyClick(form->SpinEdit1, Qt::Key_Down);
+        QTest::keyClick(form->control<ml::ControlId::SpinEdit1>(), Qt::Key_Down);
         QApplication::processEvents();
     }
     if (counter.paints != state.iterations())
         fail(state, "not every key was followed by exactly one repaint");
-    else if (form->SpinEdit1->value() != 50 || reporter->reports != 0)
+    else if (form->control<ml::ControlId::SpinEdit1>()->value() != 50 || reporter->reports != 0)
         fail(state, "the keys did not step the length between 50 and 51");
 }
 

@@ -6,7 +6,8 @@
 #
 # Natively every test case becomes a ctest test of its own, named Suite.Case.
 # In the Windows cross build the whole program is one test run under Wine:
-# starting Wine once per case would cost about a second each.
+# starting Wine once per case would cost about a second each. The WebAssembly
+# build runs each program once under Node.js, on the real file system.
 function(ml_add_test_suite name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "QT" "" "SOURCES;LIBS")
   add_executable(${name} ${arg_SOURCES})
@@ -17,7 +18,13 @@ function(ml_add_test_suite name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
 
-  if(CMAKE_CROSSCOMPILING)
+  if(EMSCRIPTEN)
+    target_link_options(${name} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
+      # Node 18+ has fetch(), which this emscripten then tries on a file path.
+      -sWASM_ASYNC_COMPILATION=0)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS wasm TIMEOUT 300)
+  elseif(CMAKE_CROSSCOMPILING)
     add_test(NAME ${name} COMMAND ${name})
     # One Wine test at a time: programs of one prefix share one Wine desktop,
     # and the end-to-end test's must be the one on its X display.

@@ -16,6 +16,9 @@ packages=(
   dpkg-dev file lintian desktop-file-utils appstream
   # The Windows build: cross compiler, and Wine to run its tests.
   g++-mingw-w64-x86-64-posix wine wine64 imagemagick
+  # The web page: emscripten for WebAssembly, Node.js to run its tests, and
+  # Chromium, headless, for the page's end-to-end tests.
+  emscripten nodejs chromium
 )
 
 missing=()

@@ -1,6 +1,5 @@
 #include "form/form_logic.h"
 
-#include "export/save_stimulus.h"
 #include "form/error_text.h"
 #include "form/event_bindings.h"
 #include "form/front_end.h"
@@ -115,7 +114,7 @@ void FormLogic::SpinEdit1Change()
 
 void FormLogic::Button3Click()
 {
-    saveStimulus(frontEnd_.picture().bitmap(), frontEnd_.editText(ControlId::Edit3));
+    frontEnd_.saveImage(frontEnd_.picture().bitmap(), frontEnd_.editText(ControlId::Edit3));
     frontEnd_.setFocus(ControlId::Button1);
 }
 

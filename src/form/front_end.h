@@ -7,6 +7,7 @@
 
 namespace ml {
 
+class Bitmap;
 class Picture;
 
 /// What the window's logic needs of a toolkit's window. The front end builds
@@ -31,6 +32,10 @@ public:
     /// user has dismissed it. message: the exception's own text (UTF-8); the box
     /// shows withClosingPeriod(message).
     virtual void reportError(const std::string& message) = 0;
+    /// Saves the stimulus for the path in Edit3 as typed (UTF-8), throwing the
+    /// save's failures. A desktop writes the BMP file there (saveStimulus); a
+    /// front end without a file system hands the same bytes on its own way.
+    virtual void saveImage(const Bitmap& bitmap, const std::string& typedPath);
 };
 
 } // namespace ml

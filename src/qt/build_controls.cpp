@@ -1,6 +1,6 @@
-#include "form/form_definition.h"
+#include "qt/build_controls.h"
+
 #include "platform/rtl/text_to_int.h"
-#include "qt/main_window.h"
 #include "qt/widgets/image_view.h"
 #include "qt/widgets/radio_group.h"
 #include "qt/widgets/spin_edit.h"
@@ -92,25 +92,20 @@ std::vector<QWidget*> tabStops(QWidget* control)
     return {control};
 }
 
-template <class Widget> void bind(Widget*& field, QWidget* control)
-{
-    field = qobject_cast<Widget*>(control);
-    Q_ASSERT(field);
-}
-
 } // namespace
 
-void TForm1::buildControls()
+std::array<QWidget*, kControlCount> buildControls(QWidget& form)
 {
+    std::array<QWidget*, kControlCount> controls{};
     std::vector<std::pair<int, QWidget*>> tabbed;
     for (const ControlDefinition& def : controlDefinitions()) {
-        QWidget* control = createControl(def, this);
-        controls_[static_cast<std::size_t>(def.id)] = control;
+        QWidget* control = createControl(def, &form);
+        controls[static_cast<std::size_t>(def.id)] = control;
         if (!control)
             continue;
         control->setObjectName(qt(def.name));
         control->setGeometry(def.left, def.top, def.width, def.height);
-        applyFont(*control, def, font());
+        applyFont(*control, def, form.font());
         applyColor(*control, def.color);
         if (auto* group = qobject_cast<RadioGroup*>(control)) {
             // The items share the group's final size and font.
@@ -137,39 +132,7 @@ void TForm1::buildControls()
             previous = stop;
         }
     }
-    bindFields();
-}
-
-void TForm1::bindFields()
-{
-    using C = ControlId;
-    bind(Image1, control(C::Image1));
-    bind(BitBtn1, control(C::BitBtn1));
-    bind(Button1, control(C::Button1));
-    bind(Button2, control(C::Button2));
-    bind(Button3, control(C::Button3));
-    bind(RadioGroup1, control(C::RadioGroup1));
-    bind(SpinEdit1, control(C::SpinEdit1));
-    // clang-format off
-    const std::pair<QLineEdit**, C> edits[] = {
-        {&Edit1, C::Edit1}, {&Edit2, C::Edit2}, {&Edit3, C::Edit3}, {&Edit4, C::Edit4}, {&Edit5, C::Edit5},
-        {&Edit6, C::Edit6}, {&Edit7, C::Edit7}, {&Edit8, C::Edit8}, {&Edit9, C::Edit9}, {&Edit10, C::Edit10},
-        {&Edit11, C::Edit11}, {&Edit12, C::Edit12}, {&Edit13, C::Edit13},
-    };
-    const std::pair<QLabel**, C> labels[] = {
-        {&Label1, C::Label1}, {&Label2, C::Label2}, {&Label3, C::Label3}, {&Label4, C::Label4}, {&Label5, C::Label5},
-        {&Label6, C::Label6}, {&Label7, C::Label7}, {&Label8, C::Label8}, {&Label9, C::Label9}, {&Label10, C::Label10},
-        {&Label11, C::Label11}, {&Label12, C::Label12}, {&Label13, C::Label13}, {&Label14, C::Label14}, {&Label15, C::Label15},
-        {&Label16, C::Label16}, {&Label17, C::Label17}, {&Label18, C::Label18}, {&Label19, C::Label19}, {&Label20, C::Label20},
-        {&Label21, C::Label21}, {&Label22, C::Label22}, {&Label23, C::Label23}, {&Label24, C::Label24}, {&Label25, C::Label25},
-        {&Label26, C::Label26}, {&Label27, C::Label27}, {&Label28, C::Label28}, {&Label29, C::Label29}, {&Label30, C::Label30},
-        {&Label31, C::Label31}, {&Label32, C::Label32}, {&Label33, C::Label33},
-    };
-    // clang-format on
-    for (const auto& [field, id] : edits)
-        bind(*field, control(id));
-    for (const auto& [field, id] : labels)
-        bind(*field, control(id));
+    return controls;
 }
 
 } // namespace ml

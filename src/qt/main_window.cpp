@@ -2,6 +2,7 @@
 
 #include "form/event_bindings.h"
 #include "form/form_definition.h"
+#include "qt/build_controls.h"
 #include "qt/close_keys.h"
 #include "qt/widgets/error_box.h"
 #include "qt/widgets/image_view.h"
@@ -30,10 +31,10 @@ TForm1::TForm1(RandomSource seedRandom, ErrorReporter& reporter, QWidget* parent
     move(kFormDefinition.left, kFormDefinition.top);
     resize(kFormDefinition.clientWidth, kFormDefinition.clientHeight);
 
-    buildControls();
+    controls_ = buildControls(*this);
     // The length control shows the logic's model, whose changes run
     // SpinEdit1Change directly.
-    SpinEdit1->attach(logic_.lengthControl());
+    control<ControlId::SpinEdit1>()->attach(logic_.lengthControl());
     connectEvents();
 
     logic_.create();
@@ -43,7 +44,7 @@ TForm1::~TForm1()
 {
     // The controls outlive our members; the length control must let go of the
     // logic's model first.
-    SpinEdit1->detach();
+    control<ControlId::SpinEdit1>()->detach();
     if (Form1 == this)
         Form1 = nullptr;
 }
@@ -51,79 +52,50 @@ TForm1::~TForm1()
 void TForm1::connectEvents()
 {
     // Clicks go to the logic, whose bindings say which handler, if any, runs;
-    // the close button closes the window instead.
+    // the close button closes the window instead. C presses the close button
+    // while the focus is on a button or a figure-type item (CloseKeyFilter).
+    auto* closeKeys = new CloseKeyFilter(*control<ControlId::BitBtn1>(), this);
     for (const ControlDefinition& def : controlDefinitions()) {
         const auto click = [this, id = def.id] { logic_.dispatch(id, ControlEvent::Click); };
-        QWidget* widget = control(def.id);
-        if (def.kind == ControlKind::CloseButton)
-            connect(qobject_cast<QPushButton*>(widget), &QPushButton::clicked, this, &QWidget::close);
-        else if (auto* button = qobject_cast<QPushButton*>(widget))
-            connect(button, &QPushButton::clicked, this, click);
-        else if (auto* group = qobject_cast<RadioGroup*>(widget))
+        QWidget* built = widget(def.id);
+        if (auto* button = qobject_cast<QPushButton*>(built)) {
+            if (def.kind == ControlKind::CloseButton)
+                connect(button, &QPushButton::clicked, this, &QWidget::close);
+            else
+                connect(button, &QPushButton::clicked, this, click);
+            button->installEventFilter(closeKeys);
+        } else if (auto* group = qobject_cast<RadioGroup*>(built)) {
             connect(group, &RadioGroup::clicked, this, click);
+            for (QRadioButton* item : group->items())
+                item->installEventFilter(closeKeys);
+        }
     }
-
-    auto* closeKeys = new CloseKeyFilter(*BitBtn1, this);
-    for (QPushButton* button : {BitBtn1, Button1, Button2, Button3})
-        button->installEventFilter(closeKeys);
-    for (QRadioButton* item : RadioGroup1->items())
-        item->installEventFilter(closeKeys);
-}
-
-void TForm1::Button1Click()
-{
-    logic_.Button1Click();
-}
-
-void TForm1::RadioGroup1Click()
-{
-    logic_.RadioGroup1Click();
-}
-
-void TForm1::FormCreate()
-{
-    logic_.FormCreate();
-}
-
-void TForm1::SpinEdit1Change()
-{
-    logic_.SpinEdit1Change();
-}
-
-void TForm1::Button3Click()
-{
-    logic_.Button3Click();
-}
-
-void TForm1::Button2Click()
-{
-    logic_.Button2Click();
 }
 
 std::string TForm1::editText(ControlId edit) const
 {
-    const auto* field = qobject_cast<const QLineEdit*>(control(edit));
+    const auto* field = qobject_cast<const QLineEdit*>(widget(edit));
     return field ? field->text().toStdString() : std::string();
 }
 
 std::int32_t TForm1::figureType() const
 {
-    return RadioGroup1->itemIndex();
+    return control<ControlId::RadioGroup1>()->itemIndex();
 }
 
 Picture& TForm1::picture()
 {
-    return Image1->picture();
+    return control<ControlId::Image1>()->picture();
 }
 
 void TForm1::refreshImage()
 {
-    Image1->refresh();
+    control<ControlId::Image1>()->refresh();
 }
 
 void TForm1::setFocus(ControlId id)
 {
-    QWidget* target = control(id);
+    QWidget* target = widget(id);
     if (auto* group = qobject_cast<RadioGroup*>(target); group && group->itemIndex() >= 0)
         target = group->items().at(group->itemIndex());
     if (target)

@@ -693,6 +693,9 @@ struct ModeCase {
 
 TEST(SaveStimulus, PermissionsAreThoseOfAPlainCreateOrOfTheReplacedFile)
 {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "umask() does not reach the Node.js file system the WebAssembly tests run on";
+#endif
     const ModeCase cases[] = {
         // clang-format off
         { 022, std::nullopt, 0644 },

@@ -34,16 +34,16 @@ protected:
         QTest::keyClicks(edit, QString::fromUtf8(text));
     }
 
-    const Bitmap& image() const { return form->Image1->picture().bitmap(); }
+    const Bitmap& image() const { return form->control<ControlId::Image1>()->picture().bitmap(); }
 };
 
 TEST_F(DrawButton, DrawsTheStackedPairFromTheFieldsAsTheCoreDoes)
 {
-    type(form->Edit2, "3");
-    type(form->Edit10, "40");
-    type(form->Edit12, "120");
-    const int before = form->drawPassCount();
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    type(form->control<ControlId::Edit2>(), "3");
+    type(form->control<ControlId::Edit10>(), "40");
+    type(form->control<ControlId::Edit12>(), "120");
+    const int before = form->logic().drawPassCount();
+    QTest::mouseClick(form->control<ControlId::Button1>(), Qt::LeftButton);
 
     TableSettingSource expected;
     expected.S = 50;
@@ -53,30 +53,33 @@ TEST_F(DrawButton, DrawsTheStackedPairFromTheFieldsAsTheCoreDoes)
     EXPECT_TRUE(sameImage(image(), drawOnNewPicture(expected)));
     EXPECT_FALSE(sameImage(image(), Bitmap(600, 400))) << "something is drawn";
     EXPECT_EQ(image().pixelFormat(), PixelFormat::Bit24);
-    EXPECT_EQ(form->drawPassCount(), before + 1);
-    EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->SpinEdit1));
+    EXPECT_EQ(form->logic().drawPassCount(), before + 1);
+    EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->control<ControlId::SpinEdit1>()));
     EXPECT_TRUE(reporter.messages.isEmpty());
     // What the view shows is the bitmap, pixel for pixel.
-    EXPECT_EQ(form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32), form->Image1->toImage());
+    EXPECT_EQ(form->control<ControlId::Image1>()->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              form->control<ControlId::Image1>()->toImage());
 }
 
 TEST_F(DrawButton, ABadTextReportsWhitensAndLeavesTheFocusThenTheWindowGoesOn)
 {
-    type(form->Edit10, "abc");
-    emit form->Button1->clicked(); // as the button delivers it, without taking the focus
+    type(form->control<ControlId::Edit10>(), "abc");
+    emit form->control<ControlId::Button1>()
+        ->clicked(); // as the button delivers it, without taking the focus
     EXPECT_EQ(reporter.messages, QStringList{QString::fromUtf8("'abc' は整数ではありません")});
     EXPECT_TRUE(sameImage(image(), Bitmap(600, 400)));
     EXPECT_EQ(image().pixelFormat(), PixelFormat::Bit24) << "kept from the first trial";
-    EXPECT_EQ(QApplication::focusWidget(), form->Edit10);
-    EXPECT_EQ(form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32), form->Image1->toImage());
+    EXPECT_EQ(QApplication::focusWidget(), form->control<ControlId::Edit10>());
+    EXPECT_EQ(form->control<ControlId::Image1>()->grab().toImage().convertToFormat(QImage::Format_RGB32),
+              form->control<ControlId::Image1>()->toImage());
 
-    type(form->Edit10, "45");
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    type(form->control<ControlId::Edit10>(), "45");
+    QTest::mouseClick(form->control<ControlId::Button1>(), Qt::LeftButton);
     TableSettingSource expected;
     expected.S = 50;
     expected.set(SettingField::FinLength, "45");
     EXPECT_TRUE(sameImage(image(), drawOnNewPicture(expected)));
-    EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->SpinEdit1));
+    EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->control<ControlId::SpinEdit1>()));
     EXPECT_EQ(reporter.messages.size(), 1);
 }
 
@@ -89,26 +92,26 @@ TEST_F(DrawButton, EachFieldFeedsItsOwnSetting)
     };
     const Case cases[] = {
         // clang-format off
-        { form->Edit1, SettingField::ShaftLength, "200" },
-        { form->Edit2, SettingField::ShaftThickness, "5" },
-        { form->Edit5, SettingField::FrameGray, "128" },
-        { form->Edit6, SettingField::FillGray, "200" },
-        { form->Edit7, SettingField::FrameWidth, "3" },
-        { form->Edit8, SettingField::FinWidth, "2" },
-        { form->Edit9, SettingField::FinGray, "90" },
-        { form->Edit10, SettingField::FinLength, "30" },
-        { form->Edit11, SettingField::FinAngle, "45" },
-        { form->Edit12, SettingField::StackGap, "180" },
+        { form->control<ControlId::Edit1>(), SettingField::ShaftLength, "200" },
+        { form->control<ControlId::Edit2>(), SettingField::ShaftThickness, "5" },
+        { form->control<ControlId::Edit5>(), SettingField::FrameGray, "128" },
+        { form->control<ControlId::Edit6>(), SettingField::FillGray, "200" },
+        { form->control<ControlId::Edit7>(), SettingField::FrameWidth, "3" },
+        { form->control<ControlId::Edit8>(), SettingField::FinWidth, "2" },
+        { form->control<ControlId::Edit9>(), SettingField::FinGray, "90" },
+        { form->control<ControlId::Edit10>(), SettingField::FinLength, "30" },
+        { form->control<ControlId::Edit11>(), SettingField::FinAngle, "45" },
+        { form->control<ControlId::Edit12>(), SettingField::StackGap, "180" },
         // clang-format on
     };
     for (const int figureType : {0, 1}) {
         queueCoins({1}); // a change of figure type starts a trial: 250
-        form->RadioGroup1->setItemIndex(figureType);
+        form->control<ControlId::RadioGroup1>()->setItemIndex(figureType);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.edit->objectName().toStdString() + " " + std::to_string(figureType));
             const QString original = c.edit->text();
             c.edit->setText(QString::fromUtf8(c.text));
-            emit form->Button1->clicked();
+            emit form->control<ControlId::Button1>()->clicked();
             c.edit->setText(original);
 
             TableSettingSource expected;

@@ -24,10 +24,13 @@ protected:
     /// The tab stops in order, as the window definition numbers them.
     std::vector<QWidget*> tabOrder() const
     {
-        const TForm1& f = *form;
-        return {f.BitBtn1, f.Button1, f.Edit1,  f.Edit2,  f.Edit5,       f.Edit6,  f.Edit7,
-                f.Edit8,   f.Edit9,   f.Edit10, f.Edit11, f.RadioGroup1, f.Edit12, f.SpinEdit1,
-                f.Button3, f.Edit3,   f.Edit4,  f.Edit13, f.Button2};
+        using C = ControlId;
+        std::vector<QWidget*> order;
+        for (const ControlId id : {C::BitBtn1, C::Button1, C::Edit1, C::Edit2, C::Edit5, C::Edit6, C::Edit7,
+                                   C::Edit8, C::Edit9, C::Edit10, C::Edit11, C::RadioGroup1, C::Edit12,
+                                   C::SpinEdit1, C::Button3, C::Edit3, C::Edit4, C::Edit13, C::Button2})
+            order.push_back(form->widget(id));
+        return order;
     }
 
     /// Puts the focus on a control the way a click would (a group: its selected item).
@@ -65,20 +68,20 @@ TEST_F(Keyboard, TabVisitsTheControlsInOrderAndWraps)
 TEST_F(Keyboard, TabEntersTheFigureTypeGroupAtItsSelectedItem)
 {
     queueCoins({0});
-    form->RadioGroup1->setItemIndex(1);
-    focusOn(form->Edit11);
+    form->control<ControlId::RadioGroup1>()->setItemIndex(1);
+    focusOn(form->control<ControlId::Edit11>());
     press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->RadioGroup1->items().at(1));
+    EXPECT_EQ(QApplication::focusWidget(), form->control<ControlId::RadioGroup1>()->items().at(1));
     press(Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->Edit12);
+    EXPECT_EQ(QApplication::focusWidget(), form->control<ControlId::Edit12>());
     press(Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(QApplication::focusWidget(), form->RadioGroup1->items().at(1));
+    EXPECT_EQ(QApplication::focusWidget(), form->control<ControlId::RadioGroup1>()->items().at(1));
 }
 
 TEST_F(Keyboard, LabelsAndTheImageTakeNoFocus)
 {
     for (const QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (qobject_cast<const QLabel*>(w) || w == form->Image1) {
+        if (qobject_cast<const QLabel*>(w) || w == form->control<ControlId::Image1>()) {
             SCOPED_TRACE(w->objectName().toStdString());
             EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
         }
@@ -88,35 +91,37 @@ TEST_F(Keyboard, LabelsAndTheImageTakeNoFocus)
 TEST_F(Keyboard, EnterPressesOnlyTheFocusedButtonAndEscNothing)
 {
     // Enter on the draw button draws; the pass moves the focus to the length control.
-    focusOn(form->Button1);
-    const int before = form->drawPassCount();
+    focusOn(form->control<ControlId::Button1>());
+    const int before = form->logic().drawPassCount();
     press(Qt::Key_Return);
-    EXPECT_EQ(form->drawPassCount(), before + 1);
-    EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->SpinEdit1));
+    EXPECT_EQ(form->logic().drawPassCount(), before + 1);
+    EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->control<ControlId::SpinEdit1>()));
 
     // Enter and Esc elsewhere press no button.
-    for (QWidget* w : std::vector<QWidget*>{form->Edit1, form->Edit3, form->SpinEdit1, form->RadioGroup1,
-                                            form->Button1, form->BitBtn1}) {
+    for (QWidget* w :
+         std::vector<QWidget*>{form->control<ControlId::Edit1>(), form->control<ControlId::Edit3>(),
+                               form->control<ControlId::SpinEdit1>(), form->control<ControlId::RadioGroup1>(),
+                               form->control<ControlId::Button1>(), form->control<ControlId::BitBtn1>()}) {
         SCOPED_TRACE(w->objectName().toStdString());
         focusOn(w);
         QWidget* focused = QApplication::focusWidget();
-        const int count = form->drawPassCount();
+        const int count = form->logic().drawPassCount();
         press(Qt::Key_Escape);
-        if (w != form->Button1 && w != form->BitBtn1) {
+        if (w != form->control<ControlId::Button1>() && w != form->control<ControlId::BitBtn1>()) {
             press(Qt::Key_Return);
             press(Qt::Key_Enter, Qt::KeypadModifier);
         }
-        EXPECT_EQ(form->drawPassCount(), count);
+        EXPECT_EQ(form->logic().drawPassCount(), count);
         EXPECT_EQ(QApplication::focusWidget(), focused);
         EXPECT_TRUE(form->isVisible());
     }
-    EXPECT_EQ(form->Edit1->text(), "150");
+    EXPECT_EQ(form->control<ControlId::Edit1>()->text(), "150");
     EXPECT_TRUE(reporter.messages.isEmpty());
 }
 
 TEST_F(Keyboard, EnterOnTheCloseButtonCloses)
 {
-    focusOn(form->BitBtn1);
+    focusOn(form->control<ControlId::BitBtn1>());
     press(Qt::Key_Return);
     EXPECT_FALSE(form->isVisible());
 }
@@ -124,7 +129,9 @@ TEST_F(Keyboard, EnterOnTheCloseButtonCloses)
 TEST_F(Keyboard, AltCClosesFromAnywhere)
 {
     const std::vector<QWidget*> places
-        = {form->Edit1, form->SpinEdit1, form->RadioGroup1, form->Button2, form->Edit3};
+        = {form->control<ControlId::Edit1>(), form->control<ControlId::SpinEdit1>(),
+           form->control<ControlId::RadioGroup1>(), form->control<ControlId::Button2>(),
+           form->control<ControlId::Edit3>()};
     for (QWidget* w : places) {
         SCOPED_TRACE(w->objectName().toStdString());
         if (!form->isVisible())
@@ -138,21 +145,24 @@ TEST_F(Keyboard, AltCClosesFromAnywhere)
 TEST_F(Keyboard, PlainCClosesFromButtonsAndTheGroupOnly)
 {
     // In a text field the key is typed (or refused by the length control).
-    for (QWidget* w : std::vector<QWidget*>{form->Edit1, form->SpinEdit1}) {
+    for (QWidget* w :
+         std::vector<QWidget*>{form->control<ControlId::Edit1>(), form->control<ControlId::SpinEdit1>()}) {
         SCOPED_TRACE(w->objectName().toStdString());
         focusOn(w);
         press(Qt::Key_End);
         press(Qt::Key_C);
         EXPECT_TRUE(form->isVisible());
     }
-    EXPECT_EQ(form->Edit1->text(), "150c");
+    EXPECT_EQ(form->control<ControlId::Edit1>()->text(), "150c");
 
-    for (QWidget* w : std::vector<QWidget*>{form->Button1, form->RadioGroup1, form->Button3, form->BitBtn1}) {
+    for (QWidget* w :
+         std::vector<QWidget*>{form->control<ControlId::Button1>(), form->control<ControlId::RadioGroup1>(),
+                               form->control<ControlId::Button3>(), form->control<ControlId::BitBtn1>()}) {
         SCOPED_TRACE(w->objectName().toStdString());
         if (!form->isVisible())
             showActive();
         focusOn(w);
-        press(Qt::Key_C, w == form->Button3 ? Qt::ShiftModifier : Qt::NoModifier);
+        press(Qt::Key_C, w == form->control<ControlId::Button3>() ? Qt::ShiftModifier : Qt::NoModifier);
         EXPECT_FALSE(form->isVisible());
     }
     EXPECT_TRUE(reporter.messages.isEmpty());
@@ -180,7 +190,7 @@ TEST_F(Keyboard, AfterEveryStepTheScreenShowsTheWholeWindowAsNewlyPainted)
     // whatever the text's width or the figure's size does.
     const int flashTime = QApplication::cursorFlashTime();
     QApplication::setCursorFlashTime(0); // a steady cursor: no blink between the two pictures
-    focusOn(form->SpinEdit1);
+    focusOn(form->control<ControlId::SpinEdit1>());
     QApplication::processEvents();
 
     // clang-format off
@@ -201,7 +211,7 @@ TEST_F(Keyboard, AfterEveryStepTheScreenShowsTheWholeWindowAsNewlyPainted)
         SCOPED_TRACE(step.text);
         press(step.key);
         QApplication::processEvents();
-        ASSERT_EQ(form->SpinEdit1->text(), QString::fromUtf8(step.text));
+        ASSERT_EQ(form->control<ControlId::SpinEdit1>()->text(), QString::fromUtf8(step.text));
         const QImage fresh = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
         ASSERT_TRUE(shownOnScreen(*form) == fresh);
     }

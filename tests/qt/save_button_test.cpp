@@ -26,26 +26,27 @@ TEST_F(SaveButton, SavesToTheTypedPathThenFocusesTheDrawButton)
     const QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath(QString::fromUtf8("刺激.dat"));
-    form->Edit3->setText(path);
-    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    form->control<ControlId::Edit3>()->setText(path);
+    QTest::mouseClick(form->control<ControlId::Button3>(), Qt::LeftButton);
     EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join('\n').toStdString();
     EXPECT_EQ(QFileInfo(path).size(), 720054);
-    EXPECT_EQ(QApplication::focusWidget(), form->Button1);
+    EXPECT_EQ(QApplication::focusWidget(), form->control<ControlId::Button1>());
 }
 
 TEST_F(SaveButton, TheFileHoldsWhatTheImageShows)
 {
-    form->Edit2->setText("4");
-    form->Edit6->setText("128");
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    form->control<ControlId::Edit2>()->setText("4");
+    form->control<ControlId::Edit6>()->setText("128");
+    QTest::mouseClick(form->control<ControlId::Button1>(), Qt::LeftButton);
     const QTemporaryDir dir;
     const QString path = dir.filePath("shown.bmp");
-    form->Edit3->setText(path);
-    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    form->control<ControlId::Edit3>()->setText(path);
+    QTest::mouseClick(form->control<ControlId::Button3>(), Qt::LeftButton);
     ASSERT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join('\n').toStdString();
 
     const QImage saved(path, "BMP");
-    const QImage shown = form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown
+        = form->control<ControlId::Image1>()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(saved.size(), QSize(600, 400));
     ASSERT_EQ(shown.size(), QSize(600, 400));
     EXPECT_TRUE(saved.convertToFormat(QImage::Format_RGB32) == shown);
@@ -56,30 +57,30 @@ TEST_F(SaveButton, TheFileHoldsWhatTheImageShows)
 TEST_F(SaveButton, AfterSavingEnterRedrawsAndTheArrowsLeaveTheLengthAlone)
 {
     const QTemporaryDir dir;
-    form->Edit3->setText(dir.filePath("s.bmp"));
-    QTest::mouseClick(form->Button3, Qt::LeftButton);
-    ASSERT_EQ(QApplication::focusWidget(), form->Button1);
+    form->control<ControlId::Edit3>()->setText(dir.filePath("s.bmp"));
+    QTest::mouseClick(form->control<ControlId::Button3>(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), form->control<ControlId::Button1>());
 
-    const std::int32_t length = form->SpinEdit1->value();
-    const int passes = form->drawPassCount();
+    const std::int32_t length = form->control<ControlId::SpinEdit1>()->value();
+    const int passes = form->logic().drawPassCount();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    EXPECT_EQ(form->SpinEdit1->value(), length);
-    EXPECT_EQ(form->drawPassCount(), passes);
+    EXPECT_EQ(form->control<ControlId::SpinEdit1>()->value(), length);
+    EXPECT_EQ(form->logic().drawPassCount(), passes);
 
-    form->Button1->setFocus();
-    QTest::keyClick(form->Button1, Qt::Key_Return);
-    EXPECT_EQ(form->drawPassCount(), passes + 1);
-    EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->SpinEdit1));
+    form->control<ControlId::Button1>()->setFocus();
+    QTest::keyClick(form->control<ControlId::Button1>(), Qt::Key_Return);
+    EXPECT_EQ(form->logic().drawPassCount(), passes + 1);
+    EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->control<ControlId::SpinEdit1>()));
 }
 
 TEST_F(SaveButton, APathThatCannotBeCreatedIsReportedAndTheFocusStays)
 {
-    form->Edit3->setText("/no such folder/x.bmp");
-    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    form->control<ControlId::Edit3>()->setText("/no such folder/x.bmp");
+    QTest::mouseClick(form->control<ControlId::Button3>(), Qt::LeftButton);
     EXPECT_EQ(reporter.messages,
               QStringList{QString::fromUtf8("ファイル /no such folder/x.bmp を作成できません")});
-    EXPECT_EQ(QApplication::focusWidget(), form->Button3);
+    EXPECT_EQ(QApplication::focusWidget(), form->control<ControlId::Button3>());
 }
 
 } // namespace

@@ -21,7 +21,7 @@ using test::sameImage;
 
 class Trials : public test::WindowTest {
 protected:
-    const Bitmap& image() const { return form->Image1->picture().bitmap(); }
+    const Bitmap& image() const { return form->control<ControlId::Image1>()->picture().bitmap(); }
 };
 
 TEST_F(Trials, TheFirstTrialIsDrawnTwiceBeforeTheWindowIsShown)
@@ -34,13 +34,13 @@ TEST_F(Trials, TheFirstTrialIsDrawnTwiceBeforeTheWindowIsShown)
         SCOPED_TRACE(c.coin);
         create({c.coin});
         EXPECT_FALSE(form->isVisible());
-        EXPECT_EQ(form->SpinEdit1->value(), c.length);
-        EXPECT_EQ(form->SpinEdit1->text(), QString::number(c.length));
-        EXPECT_EQ(form->drawPassCount(), 2); // the value's change, then the trial start
+        EXPECT_EQ(form->control<ControlId::SpinEdit1>()->value(), c.length);
+        EXPECT_EQ(form->control<ControlId::SpinEdit1>()->text(), QString::number(c.length));
+        EXPECT_EQ(form->logic().drawPassCount(), 2); // the value's change, then the trial start
         EXPECT_TRUE(sameImage(image(), drawOnNewPicture(c.length)));
-        EXPECT_TRUE(test::focusWithin(focus(), form->SpinEdit1));
+        EXPECT_TRUE(test::focusWithin(focus(), form->control<ControlId::SpinEdit1>()));
         showActive();
-        EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->SpinEdit1));
+        EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->control<ControlId::SpinEdit1>()));
         EXPECT_TRUE(reporter.messages.isEmpty());
     }
 }
@@ -58,18 +58,18 @@ TEST_F(Trials, TheNextTrialButtonDrawsOnceMoreWhenTheLengthStaysAndTwiceWhenItCh
     for (const Step& s : steps) {
         SCOPED_TRACE(s.length);
         queueCoins({s.coin});
-        const int before = form->drawPassCount();
-        QTest::mouseClick(form->Button2, Qt::LeftButton);
-        EXPECT_EQ(form->SpinEdit1->value(), s.length);
-        EXPECT_EQ(form->drawPassCount() - before, s.passes);
+        const int before = form->logic().drawPassCount();
+        QTest::mouseClick(form->control<ControlId::Button2>(), Qt::LeftButton);
+        EXPECT_EQ(form->control<ControlId::SpinEdit1>()->value(), s.length);
+        EXPECT_EQ(form->logic().drawPassCount() - before, s.passes);
         EXPECT_TRUE(sameImage(image(), drawOnNewPicture(s.length)));
-        EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->SpinEdit1));
+        EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->control<ControlId::SpinEdit1>()));
     }
     // An edited initial length counts from the next trial on.
-    form->Edit4->setText("100");
+    form->control<ControlId::Edit4>()->setText("100");
     queueCoins({0});
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
-    EXPECT_EQ(form->SpinEdit1->value(), 100);
+    QTest::mouseClick(form->control<ControlId::Button2>(), Qt::LeftButton);
+    EXPECT_EQ(form->control<ControlId::SpinEdit1>()->value(), 100);
     EXPECT_TRUE(reporter.messages.isEmpty());
 }
 
@@ -77,30 +77,30 @@ TEST_F(Trials, ChoosingAnotherFigureTypeStartsATrialButTheSelectedOneDoesNot)
 {
     create({0});
     showActive();
-    QRadioButton* brentano = form->RadioGroup1->items().at(1);
+    QRadioButton* brentano = form->control<ControlId::RadioGroup1>()->items().at(1);
 
     queueCoins({1});
-    int before = form->drawPassCount();
+    int before = form->logic().drawPassCount();
     QTest::mouseClick(brentano, Qt::LeftButton);
-    EXPECT_EQ(form->RadioGroup1->itemIndex(), 1);
-    EXPECT_EQ(form->SpinEdit1->value(), 250);
-    EXPECT_EQ(form->drawPassCount() - before, 2);
+    EXPECT_EQ(form->control<ControlId::RadioGroup1>()->itemIndex(), 1);
+    EXPECT_EQ(form->control<ControlId::SpinEdit1>()->value(), 250);
+    EXPECT_EQ(form->logic().drawPassCount() - before, 2);
     EXPECT_TRUE(sameImage(image(), drawOnNewPicture(250, 1)));
-    EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->SpinEdit1));
+    EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->control<ControlId::SpinEdit1>()));
 
-    before = form->drawPassCount();
+    before = form->logic().drawPassCount();
     QTest::mouseClick(brentano, Qt::LeftButton);
-    EXPECT_EQ(form->drawPassCount(), before);
+    EXPECT_EQ(form->logic().drawPassCount(), before);
 
     // An arrow key inside the group selects the other item (wrapping at the
     // ends) and starts a trial.
     queueCoins({0});
     brentano->setFocus(Qt::TabFocusReason);
     QTest::keyClick(brentano, Qt::Key_Down);
-    EXPECT_EQ(form->RadioGroup1->itemIndex(), 0);
-    EXPECT_EQ(form->SpinEdit1->value(), 50);
+    EXPECT_EQ(form->control<ControlId::RadioGroup1>()->itemIndex(), 0);
+    EXPECT_EQ(form->control<ControlId::SpinEdit1>()->value(), 50);
     EXPECT_TRUE(sameImage(image(), drawOnNewPicture(50, 0)));
-    EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->SpinEdit1));
+    EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->control<ControlId::SpinEdit1>()));
     EXPECT_TRUE(reporter.messages.isEmpty());
 }
 
@@ -108,15 +108,15 @@ TEST_F(Trials, EveryChangeOfTheLengthRedrawsOnce)
 {
     create({0});
     showActive();
-    int before = form->drawPassCount();
-    form->SpinEdit1->setValue(51);
-    EXPECT_EQ(form->drawPassCount(), before + 1);
+    int before = form->logic().drawPassCount();
+    form->control<ControlId::SpinEdit1>()->setValue(51);
+    EXPECT_EQ(form->logic().drawPassCount(), before + 1);
     EXPECT_TRUE(sameImage(image(), drawOnNewPicture(51)));
 
     // Text that is no integer draws with length 0 and reports nothing.
-    before = form->drawPassCount();
-    form->SpinEdit1->setText("abc");
-    EXPECT_EQ(form->drawPassCount(), before + 1);
+    before = form->logic().drawPassCount();
+    form->control<ControlId::SpinEdit1>()->setText("abc");
+    EXPECT_EQ(form->logic().drawPassCount(), before + 1);
     EXPECT_TRUE(sameImage(image(), drawOnNewPicture(0)));
     EXPECT_TRUE(reporter.messages.isEmpty());
 }
@@ -126,29 +126,29 @@ TEST_F(Trials, KeysInTheLengthControlRedrawOncePerChangeOfTheText)
     create({0});
     showActive();
     int beeps = 0;
-    form->SpinEdit1->setBeep([&beeps] { ++beeps; });
+    form->control<ControlId::SpinEdit1>()->setBeep([&beeps] { ++beeps; });
     QWidget* control = QApplication::focusWidget();
-    ASSERT_TRUE(test::focusWithin(control, form->SpinEdit1));
+    ASSERT_TRUE(test::focusWithin(control, form->control<ControlId::SpinEdit1>()));
 
-    int before = form->drawPassCount();
+    int before = form->logic().drawPassCount();
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(control, Qt::Key_Up);
-    EXPECT_EQ(form->SpinEdit1->value(), 55);
-    EXPECT_EQ(form->drawPassCount(), before + 5);
+    EXPECT_EQ(form->control<ControlId::SpinEdit1>()->value(), 55);
+    EXPECT_EQ(form->logic().drawPassCount(), before + 5);
     EXPECT_TRUE(sameImage(image(), drawOnNewPicture(55)));
 
     // Emptying the text and typing "12": the empty text (length 0), "1", "12".
-    before = form->drawPassCount();
+    before = form->logic().drawPassCount();
     QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(control, Qt::Key_Delete);
     QTest::keyClicks(control, "12");
-    EXPECT_EQ(form->drawPassCount(), before + 3);
+    EXPECT_EQ(form->logic().drawPassCount(), before + 3);
     EXPECT_TRUE(sameImage(image(), drawOnNewPicture(12)));
 
     // Enter only beeps.
-    before = form->drawPassCount();
+    before = form->logic().drawPassCount();
     QTest::keyClick(control, Qt::Key_Return);
-    EXPECT_EQ(form->drawPassCount(), before);
+    EXPECT_EQ(form->logic().drawPassCount(), before);
     EXPECT_EQ(beeps, 1);
 
     // Below zero and around both ends of the 32-bit range, every value is drawn.
@@ -165,9 +165,9 @@ TEST_F(Trials, KeysInTheLengthControlRedrawOncePerChangeOfTheText)
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.to);
-        form->SpinEdit1->setValue(step.from);
+        form->control<ControlId::SpinEdit1>()->setValue(step.from);
         QTest::keyClick(control, step.key);
-        EXPECT_EQ(form->SpinEdit1->value(), step.to);
+        EXPECT_EQ(form->control<ControlId::SpinEdit1>()->value(), step.to);
         EXPECT_TRUE(sameImage(image(), drawOnNewPicture(step.to)));
     }
     EXPECT_TRUE(reporter.messages.isEmpty());
@@ -177,24 +177,24 @@ TEST_F(Trials, ABadInitialLengthStopsTheTrialBeforeTheLengthChanges)
 {
     create({0});
     showActive();
-    form->Edit4->setText("5O");
-    form->Button1->setFocus(Qt::MouseFocusReason);
+    form->control<ControlId::Edit4>()->setText("5O");
+    form->control<ControlId::Button1>()->setFocus(Qt::MouseFocusReason);
     const Bitmap drawn = image();
-    const int before = form->drawPassCount();
+    const int before = form->logic().drawPassCount();
 
     queueCoins({0});
-    emit form->Button2->clicked();
+    emit form->control<ControlId::Button2>()->clicked();
     EXPECT_EQ(reporter.messages, QStringList{QString::fromUtf8("'5O' は整数ではありません")});
-    EXPECT_EQ(form->SpinEdit1->value(), 50);
-    EXPECT_EQ(form->drawPassCount(), before);
+    EXPECT_EQ(form->control<ControlId::SpinEdit1>()->value(), 50);
+    EXPECT_EQ(form->logic().drawPassCount(), before);
     EXPECT_TRUE(sameImage(image(), drawn));
-    EXPECT_EQ(QApplication::focusWidget(), form->Button1);
+    EXPECT_EQ(QApplication::focusWidget(), form->control<ControlId::Button1>());
 
     // Through the figure type: the group shows the new type, the image the old one.
     queueCoins({0});
-    form->RadioGroup1->items().at(1)->click();
+    form->control<ControlId::RadioGroup1>()->items().at(1)->click();
     EXPECT_EQ(reporter.messages.size(), 2);
-    EXPECT_EQ(form->RadioGroup1->itemIndex(), 1);
+    EXPECT_EQ(form->control<ControlId::RadioGroup1>()->itemIndex(), 1);
     EXPECT_TRUE(sameImage(image(), drawn));
 }
 
@@ -202,34 +202,34 @@ TEST_F(Trials, AFailingDrawInsideTheLengthChangeStopsTheWholeTrialStart)
 {
     create({0});
     showActive();
-    form->Edit11->setText("abc");
-    form->Edit11->setFocus(Qt::MouseFocusReason);
+    form->control<ControlId::Edit11>()->setText("abc");
+    form->control<ControlId::Edit11>()->setFocus(Qt::MouseFocusReason);
 
     // The new length's change draws, fails, and the trial start stops there:
     // one message, one pass, the value already set.
     queueCoins({1});
-    int before = form->drawPassCount();
-    emit form->Button2->clicked();
+    int before = form->logic().drawPassCount();
+    emit form->control<ControlId::Button2>()->clicked();
     EXPECT_EQ(reporter.messages, QStringList{QString::fromUtf8("'abc' は整数ではありません")});
-    EXPECT_EQ(form->drawPassCount() - before, 1);
-    EXPECT_EQ(form->SpinEdit1->value(), 250);
+    EXPECT_EQ(form->logic().drawPassCount() - before, 1);
+    EXPECT_EQ(form->control<ControlId::SpinEdit1>()->value(), 250);
     EXPECT_TRUE(sameImage(image(), Bitmap(600, 400)));
-    EXPECT_EQ(QApplication::focusWidget(), form->Edit11);
+    EXPECT_EQ(QApplication::focusWidget(), form->control<ControlId::Edit11>());
 
     // Same length again: no change event, the trial start's own pass fails.
     queueCoins({1});
-    before = form->drawPassCount();
-    emit form->Button2->clicked();
+    before = form->logic().drawPassCount();
+    emit form->control<ControlId::Button2>()->clicked();
     EXPECT_EQ(reporter.messages.size(), 2);
-    EXPECT_EQ(form->drawPassCount() - before, 1);
+    EXPECT_EQ(form->logic().drawPassCount() - before, 1);
 
     // Corrected, the next trial draws normally.
-    form->Edit11->setText("30");
+    form->control<ControlId::Edit11>()->setText("30");
     queueCoins({0});
-    emit form->Button2->clicked();
+    emit form->control<ControlId::Button2>()->clicked();
     EXPECT_EQ(reporter.messages.size(), 2);
     EXPECT_TRUE(sameImage(image(), drawOnNewPicture(50)));
-    EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->SpinEdit1));
+    EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->control<ControlId::SpinEdit1>()));
 }
 
 TEST_F(Trials, AHeldArrowWhoseStepFailsStopsRepeatingWhenTheMessageComes)
@@ -239,17 +239,17 @@ TEST_F(Trials, AHeldArrowWhoseStepFailsStopsRepeatingWhenTheMessageComes)
     showActive();
     auto owned = std::make_unique<ManualRepeatTimer>();
     ManualRepeatTimer& timer = *owned;
-    form->SpinEdit1->setRepeatTimer(std::move(owned));
-    form->Edit10->setText("5O");
+    form->control<ControlId::SpinEdit1>()->setRepeatTimer(std::move(owned));
+    form->control<ControlId::Edit10>()->setText("5O");
 
-    SpinArrow* up = form->SpinEdit1->upArrow();
+    SpinArrow* up = form->control<ControlId::SpinEdit1>()->upArrow();
     QTest::mousePress(up, Qt::LeftButton, {}, up->rect().center());
     timer.advance(1000ms);
     EXPECT_EQ(reporter.messages, QStringList{QString::fromUtf8("'5O' は整数ではありません")});
     EXPECT_FALSE(up->isHeld());
     EXPECT_FALSE(timer.running());
     QTest::mouseRelease(up, Qt::LeftButton, {}, up->rect().center());
-    EXPECT_EQ(form->SpinEdit1->value(), 51);
+    EXPECT_EQ(form->control<ControlId::SpinEdit1>()->value(), 51);
     EXPECT_EQ(reporter.messages.size(), 1);
 }
 

@@ -13,6 +13,7 @@
 
 #include <map>
 #include <optional>
+#include <type_traits>
 
 namespace ml {
 namespace {
@@ -167,33 +168,49 @@ TEST_F(WindowDefinition, EveryControlHasItsPlaceTextColourAndFont)
     EXPECT_EQ(form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), std::size(kControls));
 }
 
-TEST_F(WindowDefinition, EachFieldHoldsTheControlOfItsName)
+TEST_F(WindowDefinition, EachIdFindsTheControlOfItsNameBuiltAsItsKindsClass)
 {
-    const TForm1& f = *form;
-    const std::pair<const QWidget*, const char*> fields[] = {
-        // clang-format off
-        { f.Image1, "Image1" }, { f.BitBtn1, "BitBtn1" }, { f.Button1, "Button1" }, { f.Button2, "Button2" },
-        { f.Button3, "Button3" }, { f.RadioGroup1, "RadioGroup1" }, { f.SpinEdit1, "SpinEdit1" },
-        { f.Edit1, "Edit1" }, { f.Edit2, "Edit2" }, { f.Edit3, "Edit3" }, { f.Edit4, "Edit4" },
-        { f.Edit5, "Edit5" }, { f.Edit6, "Edit6" }, { f.Edit7, "Edit7" }, { f.Edit8, "Edit8" },
-        { f.Edit9, "Edit9" }, { f.Edit10, "Edit10" }, { f.Edit11, "Edit11" }, { f.Edit12, "Edit12" },
-        { f.Edit13, "Edit13" }, { f.Label1, "Label1" }, { f.Label2, "Label2" }, { f.Label3, "Label3" },
-        { f.Label4, "Label4" }, { f.Label5, "Label5" }, { f.Label6, "Label6" }, { f.Label7, "Label7" },
-        { f.Label8, "Label8" }, { f.Label9, "Label9" }, { f.Label10, "Label10" }, { f.Label11, "Label11" },
-        { f.Label12, "Label12" }, { f.Label13, "Label13" }, { f.Label14, "Label14" }, { f.Label15, "Label15" },
-        { f.Label16, "Label16" }, { f.Label17, "Label17" }, { f.Label18, "Label18" }, { f.Label19, "Label19" },
-        { f.Label20, "Label20" }, { f.Label21, "Label21" }, { f.Label22, "Label22" }, { f.Label23, "Label23" },
-        { f.Label24, "Label24" }, { f.Label25, "Label25" }, { f.Label26, "Label26" }, { f.Label27, "Label27" },
-        { f.Label28, "Label28" }, { f.Label29, "Label29" }, { f.Label30, "Label30" }, { f.Label31, "Label31" },
-        { f.Label32, "Label32" }, { f.Label33, "Label33" },
-        // clang-format on
-    };
-    for (const auto& [field, name] : fields) {
-        SCOPED_TRACE(name);
-        ASSERT_NE(field, nullptr);
-        EXPECT_EQ(field->objectName(), QString::fromUtf8(name));
+    static_assert(std::is_same_v<decltype(form->control<ControlId::Image1>()), ImageView*>);
+    static_assert(std::is_same_v<decltype(form->control<ControlId::BitBtn1>()), QPushButton*>);
+    static_assert(std::is_same_v<decltype(form->control<ControlId::Button2>()), QPushButton*>);
+    static_assert(std::is_same_v<decltype(form->control<ControlId::Edit13>()), QLineEdit*>);
+    static_assert(std::is_same_v<decltype(form->control<ControlId::Label33>()), QLabel*>);
+    static_assert(std::is_same_v<decltype(form->control<ControlId::RadioGroup1>()), RadioGroup*>);
+    static_assert(std::is_same_v<decltype(form->control<ControlId::SpinEdit1>()), SpinEdit*>);
+
+    for (const ControlDefinition& def : controlDefinitions()) {
+        SCOPED_TRACE(std::string(def.name));
+        QWidget* w = form->widget(def.id);
+        if (def.kind == ControlKind::SaveDialog) {
+            EXPECT_EQ(w, nullptr) << "placed, never opened: nothing is built";
+            continue;
+        }
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->objectName(),
+                  QString::fromUtf8(def.name.data(), static_cast<qsizetype>(def.name.size())));
+        // The class the typed accessor casts to.
+        const bool builtAsItsKind = [&] {
+            switch (def.kind) {
+            case ControlKind::Image:
+                return qobject_cast<ImageView*>(w) != nullptr;
+            case ControlKind::CloseButton:
+            case ControlKind::Button:
+                return qobject_cast<QPushButton*>(w) != nullptr;
+            case ControlKind::Edit:
+                return qobject_cast<QLineEdit*>(w) != nullptr;
+            case ControlKind::Label:
+                return qobject_cast<QLabel*>(w) != nullptr;
+            case ControlKind::RadioGroup:
+                return qobject_cast<RadioGroup*>(w) != nullptr;
+            case ControlKind::SpinEdit:
+                return qobject_cast<SpinEdit*>(w) != nullptr;
+            case ControlKind::SaveDialog:
+                break;
+            }
+            return false;
+        }();
+        EXPECT_TRUE(builtAsItsKind) << w->metaObject()->className();
     }
-    EXPECT_EQ(f.SaveDialog1, nullptr) << "placed, never opened: nothing is built";
 }
 
 TEST_F(WindowDefinition, NoTwoControlsOverlap)
@@ -211,22 +228,22 @@ TEST_F(WindowDefinition, NoTwoControlsOverlap)
 
 TEST_F(WindowDefinition, TheFigureTypeGroupOffersTwoItemsInOneColumnFirstSelected)
 {
-    const auto& items = form->RadioGroup1->items();
+    const auto& items = form->control<ControlId::RadioGroup1>()->items();
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0]->text(), QString::fromUtf8("2つ上下に"));
     EXPECT_EQ(items[1]->text(), QString::fromUtf8("ブレンターノ型"));
     EXPECT_TRUE(items[0]->isChecked());
-    EXPECT_EQ(form->RadioGroup1->itemIndex(), 0);
+    EXPECT_EQ(form->control<ControlId::RadioGroup1>()->itemIndex(), 0);
     EXPECT_EQ(items[0]->x(), items[1]->x());
     EXPECT_GE(items[1]->y(), items[0]->y() + items[0]->height());
-    const QRect inside = form->RadioGroup1->rect();
+    const QRect inside = form->control<ControlId::RadioGroup1>()->rect();
     for (const QRadioButton* item : items)
         EXPECT_TRUE(inside.contains(item->geometry()));
 }
 
 TEST_F(WindowDefinition, TheCloseButtonShowsTheCloseIconAndIsNoDefaultButton)
 {
-    EXPECT_FALSE(form->BitBtn1->icon().isNull());
+    EXPECT_FALSE(form->control<ControlId::BitBtn1>()->icon().isNull());
     for (const QPushButton* button : form->findChildren<QPushButton*>()) {
         SCOPED_TRACE(button->objectName().toStdString());
         EXPECT_FALSE(button->isDefault());
@@ -246,7 +263,7 @@ TEST_F(WindowDefinition, TheFontIsTheChosenJapaneseGothic)
 TEST_F(WindowDefinition, EnlargingOrMaximisingMovesNothing)
 {
     QList<QWidget*> controls = form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    for (QRadioButton* item : form->RadioGroup1->items())
+    for (QRadioButton* item : form->control<ControlId::RadioGroup1>()->items())
         controls.push_back(item);
     std::map<const QWidget*, QRect> before;
     for (const QWidget* w : controls)

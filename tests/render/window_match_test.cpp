@@ -59,11 +59,11 @@ const Case kCases[] = {
 
 // Which edit each option types into, stated here rather than taken from the
 // renderer, so that a wrong pairing there shows.
-const std::pair<const char*, QLineEdit* TForm1::*> kEdits[] = {
-    {"shaft-length", &TForm1::Edit1},  {"shaft-width", &TForm1::Edit2},  {"frame-gray", &TForm1::Edit5},
-    {"fill-gray",    &TForm1::Edit6},  {"frame-width", &TForm1::Edit7},  {"fin-width",  &TForm1::Edit8},
-    {"fin-gray",     &TForm1::Edit9},  {"fin-length",  &TForm1::Edit10}, {"fin-angle",  &TForm1::Edit11},
-    {"gap",          &TForm1::Edit12},
+const std::pair<const char*, ControlId> kEdits[] = {
+    {"shaft-length", ControlId::Edit1},  {"shaft-width", ControlId::Edit2},  {"frame-gray", ControlId::Edit5},
+    {"fill-gray",    ControlId::Edit6},  {"frame-width", ControlId::Edit7},  {"fin-width",  ControlId::Edit8},
+    {"fin-gray",     ControlId::Edit9},  {"fin-length",  ControlId::Edit10}, {"fin-angle",  ControlId::Edit11},
+    {"gap",          ControlId::Edit12},
 };
 // clang-format on
 
@@ -71,9 +71,9 @@ QLineEdit* editFor(TForm1& form, const std::string& option)
 {
     for (const auto& [name, edit] : kEdits)
         if (option == name)
-            return form.*edit;
+            return qobject_cast<QLineEdit*>(form.widget(edit));
     ADD_FAILURE() << "no edit for " << option;
-    return form.Edit1;
+    return form.control<ControlId::Edit1>();
 }
 
 /// The chunk types of a PNG file in order, runs of IDAT as one; empty when the
@@ -116,13 +116,13 @@ protected:
         // The second coin is for the trial a change of figure type starts.
         create({c.firstTrialCoin, c.firstTrialCoin});
         showActive();
-        form->RadioGroup1->setItemIndex(c.figureType);
-        form->SpinEdit1->setValue(c.length);
+        form->control<ControlId::RadioGroup1>()->setItemIndex(c.figureType);
+        form->control<ControlId::SpinEdit1>()->setValue(c.length);
         for (const Setting& s : c.settings)
             editFor(*form, s.option)->setText(QString::fromUtf8(s.text));
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
-        form->Edit3->setText(path);
-        QTest::mouseClick(form->Button3, Qt::LeftButton);
+        QTest::mouseClick(form->control<ControlId::Button1>(), Qt::LeftButton);
+        form->control<ControlId::Edit3>()->setText(path);
+        QTest::mouseClick(form->control<ControlId::Button3>(), Qt::LeftButton);
         EXPECT_TRUE(reporter.messages.isEmpty()) << reporter.messages.join('\n').toStdString();
         return test::fileBytes(path);
     }

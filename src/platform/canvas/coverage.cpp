@@ -13,7 +13,10 @@ Coverage::Coverage(Bitmap& target, Rgb color)
     , height_(target.height())
     , firstRow_(target.height())
     , counts_(std::make_unique<std::uint8_t[]>(static_cast<std::size_t>(target.height())))
-    , runs_(std::make_unique_for_overwrite<Run[]>(static_cast<std::size_t>(target.height()) * kRunsPerRow))
+    // Left uninitialised, as make_unique_for_overwrite would (which the
+    // WebAssembly build's standard library lacks): each row's runs are written
+    // before they are read.
+    , runs_(new Run[static_cast<std::size_t>(target.height()) * kRunsPerRow])
 {
 }
 

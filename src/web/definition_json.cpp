@@ -1,0 +1,101 @@
+#include "web/definition_json.h"
+
+#include "form/form_definition.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace ml::web {
+namespace {
+
+std::string quoted(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string_view kindName(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Image:
+        return "image";
+    case ControlKind::CloseButton:
+        return "closeButton";
+    case ControlKind::Button:
+        return "button";
+    case ControlKind::Edit:
+        return "edit";
+    case ControlKind::Label:
+        return "label";
+    case ControlKind::RadioGroup:
+        return "radioGroup";
+    case ControlKind::SpinEdit:
+        return "spinEdit";
+    case ControlKind::SaveDialog:
+        return "saveDialog";
+    }
+    return "";
+}
+
+std::string colorText(FontColor color)
+{
+    const std::int64_t rgb = fontColorRgb(color);
+    if (rgb < 0)
+        return "null";
+    char text[16];
+    std::snprintf(text, sizeof text, "\"#%06x\"", static_cast<unsigned>(rgb));
+    return text;
+}
+
+std::string controlJson(const ControlDefinition& c)
+{
+    std::string out = "{\"id\":" + std::to_string(static_cast<int>(c.id)) + ",\"name\":" + quoted(c.name)
+        + ",\"kind\":" + quoted(kindName(c.kind)) + ",\"left\":" + std::to_string(c.left)
+        + ",\"top\":" + std::to_string(c.top) + ",\"width\":" + std::to_string(c.width)
+        + ",\"height\":" + std::to_string(c.height) + ",\"tabIndex\":" + std::to_string(c.tabIndex)
+        + ",\"text\":" + quoted(c.text) + ",\"items\":[";
+    for (std::size_t i = 0; i < c.items.size(); ++i)
+        out += (i ? "," : "") + quoted(c.items[i]);
+    const int fontHeight = c.fontHeight != 0 ? c.fontHeight : kFormDefinition.fontHeight;
+    return out + "],\"color\":" + colorText(c.color) + ",\"fontHeight\":" + std::to_string(fontHeight) + "}";
+}
+
+} // namespace
+
+std::string definitionJson()
+{
+    std::vector<const ControlDefinition*> order;
+    for (const ControlDefinition& c : controlDefinitions())
+        if (c.kind != ControlKind::SaveDialog)
+            order.push_back(&c);
+    // The page's keyboard order is its elements' order.
+    std::stable_sort(order.begin(), order.end(), [](const ControlDefinition* a, const ControlDefinition* b) {
+        const int ta = a->tabIndex < 0 ? 1 << 30 : a->tabIndex;
+        const int tb = b->tabIndex < 0 ? 1 << 30 : b->tabIndex;
+        return ta < tb;
+    });
+
+    const FormDefinition& form = kFormDefinition;
+    std::string out = "{\"caption\":" + quoted(form.caption) + ",\"applicationTitle\":"
+        + quoted(kApplicationTitle) + ",\"clientWidth\":" + std::to_string(form.clientWidth)
+        + ",\"clientHeight\":" + std::to_string(form.clientHeight)
+        + ",\"fontHeight\":" + std::to_string(form.fontHeight) + ",\"controls\":[";
+    for (std::size_t i = 0; i < order.size(); ++i)
+        out += (i ? "," : "") + controlJson(*order[i]);
+    return out + "]}";
+}
+
+} // namespace ml::web

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The page's script, as the WebAssembly side calls it (page_calls.cpp); each
+// call goes to the matching method of the script's window object
+// (page/window.js). Texts are UTF-8; control ids are ControlId values.
+namespace ml::web::page {
+
+std::string editText(int control);
+int figureType();
+/// Puts width × height device pixels of RGBA at device pixel (x, y) of the canvas.
+void putPixels(const std::uint8_t* rgba, int x, int y, int width, int height);
+void setFocus(int control);
+/// Shows the error box with this text, as it stands.
+void showError(const std::string& message);
+void showLength(const std::string& text);
+void showArrowLook(int direction, bool sunken);
+/// Offers the bytes as a download under this name; false when the browser
+/// refused to start it.
+bool download(const std::uint8_t* bytes, std::size_t size, const std::string& name);
+
+} // namespace ml::web::page

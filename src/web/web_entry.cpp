@@ -1,0 +1,122 @@
+// The entry points the page's script calls (page/window.js): one per kind of
+// event, each passed on to the window's logic as the desktop front ends pass
+// theirs. The page has one window, made by ml_start and kept to the end.
+
+#include "form/event_bindings.h"
+#include "form/form_logic.h"
+#include "form/form_settings.h"
+#include "form/length_control.h"
+#include "stimulus/draw_pass.h"
+#include "web/definition_json.h"
+#include "web/web_window.h"
+
+#include <emscripten.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::unique_ptr<ml::web::WebWindow> window;
+
+ml::StepDirection direction(int code)
+{
+    return code == 0 ? ml::StepDirection::Up : ml::StepDirection::Down;
+}
+
+} // namespace
+
+extern "C" {
+
+/// The definition table as JSON (definitionJson), valid for the page's life.
+EMSCRIPTEN_KEEPALIVE const char* ml_definition()
+{
+    static const std::string json = ml::web::definitionJson();
+    return json.c_str();
+}
+
+/// The page's elements exist: creates the window, which draws the first trial.
+EMSCRIPTEN_KEEPALIVE void ml_start(int pixelBlock)
+{
+    window = std::make_unique<ml::web::WebWindow>();
+    window->setPixelBlock(pixelBlock);
+    window->start();
+}
+
+/// A control's click: a button pressed, or another figure type chosen.
+EMSCRIPTEN_KEEPALIVE void ml_click(int control)
+{
+    window->logic().dispatch(static_cast<ml::ControlId>(control), ml::ControlEvent::Click);
+}
+
+/// ↑ (0) or ↓ (1) in the length control.
+EMSCRIPTEN_KEEPALIVE void ml_length_step(int code)
+{
+    window->logic().lengthControl().step(direction(code));
+}
+
+/// The user's edit left the length control's field with this text.
+EMSCRIPTEN_KEEPALIVE void ml_length_edited(const char* text)
+{
+    window->logic().lengthControl().textEdited(text);
+}
+
+/// What the length control does with typed text (UTF-16 code units): 0 insert,
+/// 1 the field's own command, 2 refuse.
+EMSCRIPTEN_KEEPALIVE int ml_length_typed(const char16_t* typed, int typedLength, const char16_t* separator,
+                                         int separatorLength)
+{
+    const ml::TypedText kind
+        = ml::classifyTyped(std::u16string_view(typed, static_cast<std::size_t>(typedLength)),
+                            std::u16string_view(separator, static_cast<std::size_t>(separatorLength)));
+    return static_cast<int>(kind);
+}
+
+/// The mouse on an arrow button: 0 press, 1 move (over or not), 2 release
+/// (over or not), 3 the hold ends without a step.
+EMSCRIPTEN_KEEPALIVE void ml_arrow(int code, int action, int over)
+{
+    ml::ArrowHold& arrow = window->logic().lengthControl().arrow(direction(code));
+    switch (action) {
+    case 0:
+        arrow.press();
+        break;
+    case 1:
+        arrow.moveOver(over != 0);
+        break;
+    case 2:
+        arrow.release(over != 0);
+        break;
+    default:
+        arrow.cancel();
+        break;
+    }
+}
+
+/// The device pixel ratio changed the canvas's backing store.
+EMSCRIPTEN_KEEPALIVE void ml_set_pixel_block(int k)
+{
+    window->setPixelBlock(k);
+}
+
+/// The window closed: no tick of a held arrow may follow.
+EMSCRIPTEN_KEEPALIVE void ml_close()
+{
+    window->logic().lengthControl().cancelHolds();
+}
+
+/// For the page's benchmark: n draw passes from the window's current settings
+/// into a picture of their own, nothing put on the screen; milliseconds taken.
+EMSCRIPTEN_KEEPALIVE double ml_time_draw_passes(int n)
+{
+    ml::Picture scratch(window->picture().bitmap().width(), window->picture().bitmap().height());
+    const ml::FormSettings settings(*window, window->logic().lengthControl());
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < n; ++i)
+        ml::drawStimulus(settings, scratch);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+} // extern "C"

@@ -1,0 +1,49 @@
+#include "web/definition_json.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Where each "name" stands in the text, in the order given; -1 when absent.
+std::vector<std::size_t> positions(const std::string& json, const std::vector<std::string>& names)
+{
+    std::vector<std::size_t> at;
+    for (const std::string& name : names)
+        at.push_back(json.find("\"name\":\"" + name + "\""));
+    return at;
+}
+
+TEST(DefinitionJson, TabStopsComeFirstInTabOrderThenTheRestAndNoSaveDialog)
+{
+    const std::string json = ml::web::definitionJson();
+    const std::vector<std::size_t> at = positions(
+        json, {"BitBtn1", "Button1", "Edit1",   "Edit2",       "Edit5",  "Edit6",     "Edit7",   "Edit8",
+               "Edit9",   "Edit10",  "Edit11",  "RadioGroup1", "Edit12", "SpinEdit1", "Button3", "Edit3",
+               "Edit4",   "Edit13",  "Button2", "Image1",      "Label1", "Label33"});
+    for (std::size_t i = 0; i < at.size(); ++i) {
+        ASSERT_NE(at[i], std::string::npos) << i;
+        if (i > 0)
+            EXPECT_LT(at[i - 1], at[i]) << i;
+    }
+    EXPECT_EQ(json.find("SaveDialog1"), std::string::npos);
+}
+
+TEST(DefinitionJson, TextsAreEscapedAndFontsResolved)
+{
+    const std::string json = ml::web::definitionJson();
+    EXPECT_NE(json.find(R"("text":"c:\\stimulus.bmp")"), std::string::npos);
+    EXPECT_NE(json.find(R"("applicationTitle":"muller-lyer")"), std::string::npos);
+    // The length control: red, its own height; a label in the window's font.
+    EXPECT_NE(json.find(R"("name":"SpinEdit1","kind":"spinEdit","left":656,"top":456,"width":73,"height":37,)"
+                        R"("tabIndex":13,"text":"150","items":[],"color":"#ff0000","fontHeight":-27})"),
+              std::string::npos);
+    EXPECT_NE(json.find(R"("name":"Label2","kind":"label","left":344,"top":548,"width":45,"height":19,)"
+                        R"("tabIndex":-1,"text":"pixels","items":[],"color":null,"fontHeight":-19})"),
+              std::string::npos);
+    EXPECT_NE(json.find(R"("items":["2つ上下に","ブレンターノ型"])"), std::string::npos);
+}
+
+} // namespace

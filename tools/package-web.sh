@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Writes dist/muller-lyer-<version>-web.zip: the page as a folder of static
+# files (index.html, index.js, index.wasm) for any web server, the same page
+# as one file (muller-lyer.html) that also opens from disk, and a short
+# read-me in Japanese. The version is the CMake project's. Installs what is
+# missing.
+#
+# Usage: tools/package-web.sh   (prints the path of the zip it wrote)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/install-deps.sh >&2
+
+build=build-web-release
+# (the web-release preset in CMakePresets.json)
+cmake --preset web-release >&2
+cmake --build --preset web-release -j "$(nproc)" --target muller_lyer_page muller_lyer_page_single >&2
+
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+[ -n "$version" ] || { echo "no project version in $build/CMakeCache.txt" >&2; exit 1; }
+name=muller-lyer-$version-web
+
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+mkdir "$stage/$name"
+cp "$build"/web/index.html "$build"/web/index.js "$build"/web/index.wasm "$stage/$name/"
+cp "$build"/web-single/muller-lyer.html "$stage/$name/"
+sed "s/@VERSION@/$version/g" tools/web-readme.txt >"$stage/$name/readme.txt"
+
+mkdir -p dist
+zip=$PWD/dist/$name.zip
+rm -f "$zip"
+# A fixed time stamp: the same sources give the same zip.
+(cd "$stage" && cmake -E tar cf "$zip" --format=zip --mtime="2000-01-01 00:00:00 UTC" "$name")
+echo "$zip"
