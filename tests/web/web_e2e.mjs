@@ -40,7 +40,7 @@ function checkEqual(actual, expected, what) {
 // The definition table's rows as the source gives them:
 // {C::Edit1, "Edit1", K::Edit, 280, 572, 57, 27, 2, "150", …}.
 function definitionTable() {
-  const source = readFileSync(join(args.source, 'src/form/form_definition.cpp'), 'utf8');
+  const source = ['h', 'cpp'].map((ext) => readFileSync(join(args.source, `src/form/form_definition.${ext}`), 'utf8')).join('\n');
   const rows = [];
   const row = /\{C::(\w+),\s*"\w+",\s*K::(\w+),\s*(-?\d+),\s*(-?\d+),\s*(-?\d+),\s*(-?\d+),\s*(-?\d+),\s*"([^"]*)"(?:,\s*(\w+|\{\}))?(?:,\s*F::(\w+))?(?:,\s*(-?\d+))?\}/g;
   for (const m of source.matchAll(row)) {
