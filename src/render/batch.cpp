@@ -9,6 +9,7 @@
 #include "render/image_file.h"
 #include "render/render_options.h"
 #include "render/shown_text.h"
+#include "render/stimulus_file.h"
 #include "render/stimulus_texts.h"
 
 #include <cerrno>
@@ -184,14 +185,11 @@ int renderRow(const std::string& file, const CsvRecord& row, const Columns& colu
     if (!valid)
         return kInvalid;
 
-    const std::string failure = writer.write(output, renderer.render(texts));
+    const int status = writeStimulusFile(renderer, texts, writer, output, ImageFormat::ByName,
+                                         cellPlace(file, row, columns.output, kOutputColumn), console);
     if (output != kStandardOutput)
         written.add(output, row.line);
-    if (!failure.empty()) {
-        console.error(cellPlace(file, row, columns.output, kOutputColumn), failure);
-        return kWriteFailed;
-    }
-    return kWritten;
+    return status;
 }
 
 } // namespace

@@ -1,33 +1,28 @@
 #pragma once
 
-#include "platform/canvas/picture.h"
-
-namespace ml {
-class SettingSource;
-}
+#include "platform/canvas/bitmap.h"
 
 namespace ml::render {
 
+class StimulusTexts;
+
 /// Draws images as the window saves them when, right after it starts, the
-/// settings are typed in and the draw button is pressed: the start-up passes
-/// with the window's defaults, then one pass with the settings, whose clear
-/// uses the pen the start-up left. The start-up is drawn once; every image
-/// starts again from it, so that images do not depend on one another, and
-/// reuses the same pixels, so that a batch does not fetch fresh memory for
-/// each image.
+/// settings are typed in and the draw button is pressed: each image is drawn
+/// by the window's own logic on a screenless form (form/screenless_form.h)
+/// that starts afresh, takes the texts and is clicked, so images do not
+/// depend on one another.
 class FreshStartRenderer {
 public:
-    FreshStartRenderer();
+    FreshStartRenderer() = default;
     FreshStartRenderer(const FreshStartRenderer&) = delete;
     FreshStartRenderer& operator=(const FreshStartRenderer&) = delete;
 
-    /// The image for settings, valid until the next call. A text that is not
-    /// an integer throws EConvertError.
-    const Bitmap& render(const SettingSource& settings);
+    /// The image for the texts, valid until the next call. Throws Exception
+    /// with the window's message if the window would have shown one.
+    const Bitmap& render(const StimulusTexts& texts);
 
 private:
-    Picture startUp_; // as the start-up leaves it
-    Picture image_;
+    Bitmap image_{0, 0};
 };
 
 } // namespace ml::render

@@ -26,7 +26,7 @@ std::string text(ControlId id)
 
 std::string optionEntry(const RenderOption& option)
 {
-    if (option.target == OptionTarget::FigureType) {
+    if (definitionOf(option.control).kind == ControlKind::RadioGroup) {
         const ControlDefinition& group = definitionOf(option.control);
         return entry("--type TYPE",
                      text(option.control) + ": stacked (" + std::string(group.items[0]) + ") or brentano ("

@@ -8,6 +8,7 @@
 #include "render/help_text.h"
 #include "render/image_file.h"
 #include "render/render_options.h"
+#include "render/stimulus_file.h"
 #include "render/stimulus_texts.h"
 
 #include <algorithm>
@@ -46,13 +47,8 @@ int renderOne(const CommandLine& command, Console& console)
         return kInvalid;
 
     FreshStartRenderer renderer;
-    const std::string failure
-        = ImageFileWriter().write(command.output, renderer.render(texts), command.format);
-    if (!failure.empty()) {
-        console.error("-o", failure);
-        return kWriteFailed;
-    }
-    return kWritten;
+    ImageFileWriter writer;
+    return writeStimulusFile(renderer, texts, writer, command.output, command.format, "-o", console);
 }
 
 /// Prints text on standard output; a full disk or a closed pipe there is a

@@ -1,23 +1,18 @@
 #pragma once
 
 #include "form/form_definition.h"
-#include "stimulus/setting_source.h"
 
 #include <span>
 #include <string_view>
 
 namespace ml::render {
 
-/// What an option sets: one of the setting edits, the outward length, or the
-/// figure type.
-enum class OptionTarget { Field, OutwardLength, FigureType };
-
 /// One setting the renderer takes, named after the window's field. The same
-/// name serves as the long option (--fin-angle) and as the CSV column.
+/// name serves as the long option (--fin-angle) and as the CSV column. Its
+/// text goes into the window's control as a user would put it there: typed
+/// into an edit or the length control, or chosen in the figure-type group.
 struct RenderOption {
     std::string_view name;
-    OptionTarget target;
-    SettingField field;    // for OptionTarget::Field
     ControlId control;     // the window's control, whose start text is the default
     ControlId label;       // the window's label that names the field (the group names itself)
     std::string_view help; // English, for --help

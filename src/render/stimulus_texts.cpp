@@ -1,65 +1,47 @@
 #include "render/stimulus_texts.h"
 
 #include "form/form_definition.h"
-#include "platform/rtl/exception.h"
+#include "form/screenless_form.h"
 #include "platform/rtl/text_to_int.h"
 #include "render/invalid_value.h"
 #include "render/render_options.h"
 
+#include <algorithm>
+
 namespace ml::render {
-
-namespace {
-
-std::size_t indexOf(SettingField field)
-{
-    return static_cast<std::size_t>(field);
-}
-
-} // namespace
-
-StimulusTexts::StimulusTexts()
-{
-    for (const RenderOption& option : renderOptions()) {
-        const std::string_view text = definitionOf(option.control).text;
-        switch (option.target) {
-        case OptionTarget::Field:
-            texts_[indexOf(option.field)] = std::string(text);
-            break;
-        case OptionTarget::OutwardLength:
-            outwardLength_ = StrToInt(text);
-            break;
-        case OptionTarget::FigureType:
-            figureType_ = kInitialFigureType;
-            break;
-        }
-    }
-}
 
 void StimulusTexts::set(const RenderOption& option, std::string_view text)
 {
-    switch (option.target) {
-    case OptionTarget::Field:
-        // The pass converts the text again; converting it here reports a bad
-        // one by its option instead of by the first field the pass meets.
-        StrToInt(text);
-        texts_[indexOf(option.field)] = std::string(text);
-        break;
-    case OptionTarget::OutwardLength:
-        outwardLength_ = StrToInt(text);
-        break;
-    case OptionTarget::FigureType: {
+    if (definitionOf(option.control).kind == ControlKind::RadioGroup) {
         const int type = figureTypeNamed(text);
         if (type < 0)
             throw InvalidValue("'" + std::string(text) + "' is neither stacked nor brentano");
         figureType_ = type;
-        break;
+        return;
     }
-    }
+    // The draw pass converts the text again; converting it here reports a bad
+    // one by its option instead of by the first field the pass meets.
+    StrToInt(text);
+    const auto same = std::find_if(texts_.begin(), texts_.end(),
+                                   [&option](const auto& entry) { return entry.first == &option; });
+    if (same != texts_.end())
+        same->second = std::string(text);
+    else
+        texts_.emplace_back(&option, std::string(text));
 }
 
-std::string StimulusTexts::fieldText(SettingField field) const
+void StimulusTexts::typeInto(ScreenlessForm& form) const
 {
-    return texts_[indexOf(field)];
+    if (figureType_ >= 0)
+        form.chooseFigureType(figureType_);
+    std::string length(definitionOf(ControlId::SpinEdit1).text);
+    for (const auto& [option, text] : texts_)
+        if (option->control == ControlId::SpinEdit1)
+            length = text;
+    form.typeInto(ControlId::SpinEdit1, length);
+    for (const auto& [option, text] : texts_)
+        if (option->control != ControlId::SpinEdit1)
+            form.typeInto(option->control, text);
 }
 
 } // namespace ml::render

@@ -1,43 +1,39 @@
 #pragma once
 
-#include "stimulus/setting_source.h"
-
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace ml {
+class ScreenlessForm;
+}
 
 namespace ml::render {
 
 struct RenderOption;
 
-/// The window's controls as the renderer fills them: every setting field's
-/// text, the length control's value and the selected figure type. Starts as
-/// the window starts; the draw pass converts the texts itself, as it does the
-/// window's.
-class StimulusTexts final : public SettingSource {
+/// What one image's settings put into the window's controls: for each option
+/// given, its text, checked the way the window takes it. Options not given
+/// keep the control's start text.
+class StimulusTexts {
 public:
-    /// Every control as the window definition sets it, the length control at
-    /// its start value.
-    StimulusTexts();
-
-    /// Types text into the option's control, after checking it the way the
-    /// window would: throws EConvertError ("'abc' は整数ではありません") for a
-    /// text that is not an integer, InvalidValue for an unknown figure type.
+    /// Notes the option's text, after checking it: throws EConvertError
+    /// ("'abc' は整数ではありません") for a text that is not an integer,
+    /// InvalidValue for an unknown figure type. A later text for the same
+    /// option replaces an earlier one.
     void set(const RenderOption& option, std::string_view text);
 
-    void setOutwardLength(std::int32_t length) noexcept { outwardLength_ = length; }
-
-    std::int32_t outwardLength() const override { return outwardLength_; }
-    std::string fieldText(SettingField field) const override;
-    std::int32_t figureType() const override { return figureType_; }
+    /// Puts the texts into the form as a user would after its start-up: the
+    /// figure type first (another one starts a trial), then the length, then
+    /// the setting fields. The length control gets its definition's text when
+    /// no length is given, so that an image never shows the trial's random
+    /// start length.
+    void typeInto(ScreenlessForm& form) const;
 
 private:
-    static constexpr std::size_t kFieldCount = static_cast<std::size_t>(SettingField::StackGap) + 1;
-
-    std::array<std::string, kFieldCount> texts_;
-    std::int32_t outwardLength_ = 0;
-    std::int32_t figureType_ = 0;
+    std::vector<std::pair<const RenderOption*, std::string>> texts_;
+    std::int32_t figureType_ = -1; // -1: not given
 };
 
 } // namespace ml::render
