@@ -4,6 +4,7 @@
 #include "form/error_text.h"
 #include "form/event_bindings.h"
 #include "platform/win32/wide_text.h"
+#include "win32/window_font.h"
 #include "win32/window_timer.h"
 
 #include <algorithm>
@@ -252,9 +253,9 @@ HFONT MainWindow::font(int height)
         fonts_.insert(staleFonts_.extract(kept));
         return fonts_[scaled];
     }
-    const HFONT created = ::CreateFontW(scaled, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                        DEFAULT_PITCH | FF_DONTCARE, L"ＭＳ Ｐゴシック");
+    // The defined face where installed, else a Japanese face that is: one
+    // missing would leave the mapper a face without the captions' characters.
+    const HFONT created = createWindowFont(windowFontFace(), -scaled);
     fonts_[scaled] = created;
     return created;
 }
@@ -360,9 +361,13 @@ void MainWindow::setFocus(ControlId control)
     }
     lastFocus_ = target;
     // Before the window is first shown the focus is only remembered; the
-    // window's activation puts it there.
-    if (::IsWindowVisible(hwnd()))
+    // window's activation puts it there, and it arrives then.
+    const bool shown = ::IsWindowVisible(hwnd()) != FALSE;
+    if (shown && ::GetFocus() == target)
+        return; // already there: typing goes on where the caret is
+    if (shown)
         ::SetFocus(target);
+    // Focus arriving by program selects an edit's whole text.
     selectWholeText(target);
 }
 
@@ -403,11 +408,22 @@ bool MainWindow::moveFocusWithArrows(const MSG& message)
     return true;
 }
 
+bool MainWindow::pressFocusedButtonWithEnter(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN)
+        return false;
+    const HWND focus = ::GetFocus();
+    if (dynamic_cast<const PushButton*>(Wnd::from(focus)) == nullptr || ::GetParent(focus) != hwnd())
+        return false;
+    ::SendMessageW(focus, BM_CLICK, 0, 0);
+    return true;
+}
+
 int MainWindow::runMessageLoop()
 {
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (moveFocusWithArrows(message))
+        if (moveFocusWithArrows(message) || pressFocusedButtonWithEnter(message))
             continue;
         if (::IsDialogMessageW(hwnd(), &message))
             continue;

@@ -54,6 +54,11 @@ private:
     /// Arrow keys on a push button move the focus along the tab order, as
     /// the window's navigation does; true when the key was taken.
     bool moveFocusWithArrows(const MSG& message);
+    /// Enter presses the push button that has the focus, however the focus
+    /// got there: the dialog navigation presses only a default push button,
+    /// which a window that is no dialog does not keep track of; true when
+    /// the key was taken.
+    bool pressFocusedButtonWithEnter(const MSG& message);
     /// Moves the focus to the next (or previous) tab stop after from.
     void focusNextTabStop(HWND from, bool back);
     /// Focus arriving in an edit or the length control, by program or by the
