@@ -10,6 +10,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
   xvfb xdotool x11-utils
+  # The scenario table on the Qt window: pasting (xclip) and reading the
+  # window's focus and texts over the accessibility bus.
+  xclip dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
   dpkg-dev file lintian desktop-file-utils appstream
   # The Windows build: cross compiler, and Wine to run its tests.
   g++-mingw-w64-x86-64-posix wine wine64 imagemagick

@@ -29,6 +29,7 @@ x86_64-w64-mingw32-strip -o "$stage/$name/muller-lyer.exe" "$build/src/win32/mul
   printf '\xef\xbb\xbf'
   sed "s/@VERSION@/$version/g; s/\$/\r/" tools/windows-readme.txt
 } >"$stage/$name/readme.txt"
+sed 's/$/\r/' LICENSE >"$stage/$name/LICENSE.txt"
 
 mkdir -p dist
 zip=$PWD/dist/$name.zip

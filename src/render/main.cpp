@@ -25,6 +25,9 @@ namespace {
 
 using namespace ml::render;
 
+constexpr char kLicenceNotice[] = "Copyright (c) 2026 The muller-lyer developers\n"
+                                  "MIT License: free to use, copy, modify and distribute; no warranty.\n";
+
 int renderOne(const CommandLine& command, Console& console)
 {
     StimulusTexts texts;
@@ -78,7 +81,7 @@ int run(int argc, char** argv, Console& console)
     case CommandLine::Action::Help:
         return printText(helpText(), console);
     case CommandLine::Action::Version:
-        return printText(std::string(kProgramName) + " " + ML_VERSION + "\n", console);
+        return printText(std::string(kProgramName) + " " + ML_VERSION + "\n" + kLicenceNotice, console);
     case CommandLine::Action::Batch:
         return runBatch(command.batchFile, console);
     case CommandLine::Action::Render:

@@ -4,6 +4,8 @@
 #include "form/error_text.h"
 #include "form/event_bindings.h"
 #include "platform/win32/wide_text.h"
+#include "record/record_options.h"
+#include "win32/window_font.h"
 #include "win32/window_timer.h"
 
 #include <algorithm>
@@ -112,6 +114,21 @@ MainWindow::~MainWindow()
         ::DeleteObject(font);
 }
 
+void MainWindow::record(TrialRecorder& recorder, std::string fileName)
+{
+    recorder_ = &recorder;
+    recordFileName_ = std::move(fileName);
+}
+
+DisplayInfo MainWindow::display() const
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoW(::MonitorFromWindow(hwnd(), MONITOR_DEFAULTTONEAREST), &monitor);
+    return {scale_, monitor.rcMonitor.right - monitor.rcMonitor.left,
+            monitor.rcMonitor.bottom - monitor.rcMonitor.top};
+}
+
 bool MainWindow::create()
 {
     CreateControlArgs args;
@@ -139,6 +156,13 @@ bool MainWindow::create()
     radioGroup_.bind();
     radioGroup_.changed = [this] { logic_.dispatch(ControlId::RadioGroup1, ControlEvent::Click); };
 
+    if (recorder_ != nullptr) {
+        // The notice that nothing is saved would be untrue: the label names
+        // the record file instead, in its place and colour.
+        setWindowText(controls_[static_cast<std::size_t>(ControlId::Label32)]->hwnd(),
+                      recordingLabel(recordFileName_));
+        logic_.attachRecorder(*recorder_);
+    }
     applyScale(wholeScaleFactor(static_cast<int>(::GetDpiForWindow(hwnd()))));
     // The first trial is drawn before the window is first shown.
     logic_.create();
@@ -252,9 +276,9 @@ HFONT MainWindow::font(int height)
         fonts_.insert(staleFonts_.extract(kept));
         return fonts_[scaled];
     }
-    const HFONT created = ::CreateFontW(scaled, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
-                                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                        DEFAULT_PITCH | FF_DONTCARE, L"ＭＳ Ｐゴシック");
+    // The defined face where installed, else a Japanese face that is: one
+    // missing would leave the mapper a face without the captions' characters.
+    const HFONT created = createWindowFont(windowFontFace(), -scaled);
     fonts_[scaled] = created;
     return created;
 }
@@ -291,7 +315,8 @@ void MainWindow::applyScale(int scale)
             // which may be wider than the one the table's sizes come from.
             const Wnd& label = *controls_[static_cast<std::size_t>(definition.id)];
             setFont(label);
-            const SIZE size = textExtent(label.hwnd(), controlFont, definition.text);
+            // Its own text: Label32 names the record file while recording.
+            const SIZE size = textExtent(label.hwnd(), controlFont, windowText(label.hwnd()));
             ::MoveWindow(label.hwnd(), left * scale, top * scale, size.cx, size.cy, FALSE);
             break;
         }
@@ -360,9 +385,13 @@ void MainWindow::setFocus(ControlId control)
     }
     lastFocus_ = target;
     // Before the window is first shown the focus is only remembered; the
-    // window's activation puts it there.
-    if (::IsWindowVisible(hwnd()))
+    // window's activation puts it there, and it arrives then.
+    const bool shown = ::IsWindowVisible(hwnd()) != FALSE;
+    if (shown && ::GetFocus() == target)
+        return; // already there: typing goes on where the caret is
+    if (shown)
         ::SetFocus(target);
+    // Focus arriving by program selects an edit's whole text.
     selectWholeText(target);
 }
 
@@ -403,11 +432,22 @@ bool MainWindow::moveFocusWithArrows(const MSG& message)
     return true;
 }
 
+bool MainWindow::pressFocusedButtonWithEnter(const MSG& message)
+{
+    if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN)
+        return false;
+    const HWND focus = ::GetFocus();
+    if (dynamic_cast<const PushButton*>(Wnd::from(focus)) == nullptr || ::GetParent(focus) != hwnd())
+        return false;
+    ::SendMessageW(focus, BM_CLICK, 0, 0);
+    return true;
+}
+
 int MainWindow::runMessageLoop()
 {
     MSG message;
     while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (moveFocusWithArrows(message))
+        if (moveFocusWithArrows(message) || pressFocusedButtonWithEnter(message))
             continue;
         if (::IsDialogMessageW(hwnd(), &message))
             continue;
@@ -470,6 +510,9 @@ LRESULT MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_DESTROY:
+        // The controls still hold their texts here: a recorded trial ends
+        // with them, as closed.
+        logic_.close();
         ::PostQuitMessage(0);
         return 0;
     default:

@@ -73,6 +73,10 @@ desktop-file-validate "$root$entries" || fail "desktop-file-validate rejects $en
 appstreamcli validate --no-net "$root$metainfo" >"$tmp/appstream.log" 2>&1 ||
   fail "appstreamcli rejects $metainfo: $(cat "$tmp/appstream.log")"
 lintian --fail-on error "$deb" >"$tmp/lintian.log" 2>&1 || fail "lintian: $(cat "$tmp/lintian.log")"
+# The licence must be stated so that lintian has nothing to say about it.
+! grep -Ei 'copyright|licen[cs]e' "$tmp/lintian.log" || fail "lintian on the licence: see above"
+grep -qF '<project_license>MIT</project_license>' "$root$metainfo" || fail "the metadata names no MIT licence"
+grep -qx 'License: Expat' "$root/usr/share/doc/muller-lyer/copyright" || fail "the copyright file names no MIT licence"
 apt-get install --simulate "$deb" >"$tmp/apt.log" 2>&1 || fail "apt cannot install it: $(cat "$tmp/apt.log")"
 
 program=$root/usr/bin/muller-lyer

@@ -89,7 +89,10 @@ TEST(RendererCommandLine, VersionIsTheProjectsVersion)
 {
     const test::RendererRun run = test::runRenderer({"--version"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.out.toStdString(), std::string("muller-lyer-render ") + ML_PROJECT_VERSION + "\n");
+    EXPECT_EQ(run.out.toStdString(),
+              std::string("muller-lyer-render ") + ML_PROJECT_VERSION + "\n"
+                  + "Copyright (c) 2026 The muller-lyer developers\n"
+                  + "MIT License: free to use, copy, modify and distribute; no warranty.\n");
 }
 
 } // namespace

@@ -1,0 +1,136 @@
+#!/usr/bin/python3
+"""Reads the Qt window's state through the accessibility bus, for the
+scenario driver: which control has the keyboard focus, a control's text, the
+error box's message. Controls are named by the window definition: each is
+found at its defined place in the window (see control_table), in the
+window's own pixels whatever the display's scale.
+
+Usage: qt_probe.py <control table file> <window caption>
+Then one request a line on standard input, one answer a line on standard output:
+  focus        the focused control's name (RadioGroup1.0 for an item), or "-"
+  text NAME    the text of that edit or of the length control
+  box          the message of the error box shown, or "-" when there is none
+"""
+import sys
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+
+def load_controls(path):
+    places = {}
+    with open(path, encoding="utf-8") as table:
+        for line in table:
+            name, kind, left, top, width, height, _tab = line.split()
+            places[(int(left), int(top))] = (name, kind)
+    return places
+
+
+def application():
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        app = desktop.get_child_at_index(i)
+        if app is not None and app.get_name() == "muller-lyer":
+            return app
+    return None
+
+
+def top_levels(app):
+    return [app.get_child_at_index(i) for i in range(app.get_child_count())]
+
+
+def children(node):
+    return [node.get_child_at_index(i) for i in range(node.get_child_count())]
+
+
+class Probe:
+    def __init__(self, places, caption):
+        self.places = places
+        self.caption = caption
+        self.kinds = {name: kind for name, kind in places.values()}
+        self.cached_main = None
+        self.process = None
+        self.cached = []
+
+    def window(self):
+        app = application()
+        if app is None:
+            return None, []
+        self.process = app.get_process_id()
+        windows = top_levels(app)
+        main = next((w for w in windows if w.get_name() == self.caption), None)
+        return main, [w for w in windows if w.get_name() != self.caption]
+
+    def named(self):
+        """(name, accessible) of every control and radio item of the window;
+        the window's children stay while it lives."""
+        main, _ = self.window()
+        if main is None:
+            return []
+        if self.process == self.cached_main and self.cached:
+            return self.cached
+        origin = main.get_extents(Atspi.CoordType.SCREEN)
+        found = []
+        for child in children(main):
+            box = child.get_extents(Atspi.CoordType.SCREEN)
+            place = (box.x - origin.x, box.y - origin.y)
+            if place not in self.places:
+                continue
+            name, kind = self.places[place]
+            found.append((name, child))
+            if kind == "radio-group":
+                for index, item in enumerate(children(child)):
+                    found.append((f"{name}.{index}", item))
+        self.cached_main, self.cached = self.process, found
+        return found
+
+    def focus(self):
+        focused = [name for name, node in self.named()
+                   if self.kinds.get(name.split(".")[0]) not in ("label", "image")
+                   and node.get_state_set().contains(Atspi.StateType.FOCUSED)]
+        # A radio item rather than its group, should both say so.
+        return max(focused, key=len) if focused else "-"
+
+    def text(self, wanted):
+        for name, node in self.named():
+            if name == wanted:
+                count = Atspi.Text.get_character_count(node)
+                return Atspi.Text.get_text(node, 0, count)
+        return "-"
+
+    def box(self):
+        _, others = self.window()
+        for window in others:
+            if not window.get_state_set().contains(Atspi.StateType.SHOWING):
+                continue
+            pending = children(window)
+            while pending:
+                node = pending.pop(0)
+                if node.get_role() == Atspi.Role.LABEL and node.get_name():
+                    return node.get_name()
+                pending.extend(children(node))
+        return "-"
+
+
+def main():
+    probe = Probe(load_controls(sys.argv[1]), sys.argv[2])
+    for request in sys.stdin:
+        words = request.rstrip("\n").split(" ", 1)
+        try:
+            if words[0] == "focus":
+                answer = probe.focus()
+            elif words[0] == "text":
+                answer = probe.text(words[1])
+            elif words[0] == "box":
+                answer = probe.box()
+            else:
+                answer = "? " + request.strip()
+        except Exception as error:  # the window may be going away
+            answer = f"? {error}"
+        print(answer.replace("\n", " "), flush=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Runs the scenario table against the Qt window on a private Xvfb, driven
+# with xdotool. The window's focus, texts and error box are read through the
+# accessibility bus (qt_probe.py), on a session bus of the test's own.
+#
+# Usage: qt_scenarios.sh <muller-lyer> <muller-lyer-render> <control_table>
+set -euo pipefail
+if [ -z "${ML_SCENARIO_BUS:-}" ]; then
+  ML_SCENARIO_BUS=1 exec dbus-run-session -- "$0" "$@" 2> >(grep -v 'fd limit' >&2)
+fi
+here=$(dirname "$0")
+source "$here/lib.sh"
+source "$here/scenario_runner.sh"
+
+program=$1
+render=$2
+controls=$3
+
+start_xvfb
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
+atspi_pid=$!
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+
+"$controls" >"$work/controls.txt"
+coproc PROBE { /usr/bin/python3 "$here/qt_probe.py" "$work/controls.txt" "$caption" 2>>"$work/probe.log"; }
+
+fe_probe() {
+  local answer
+  printf '%s\n' "$1" >&"${PROBE[1]}"
+  IFS= read -r -t 20 answer <&"${PROBE[0]}" || fail "the probe did not answer $1"
+  printf '%s' "$answer"
+}
+
+# A display of more than 96 dpi: the screen scale a desktop sets for Qt.
+fe_start() {
+  [ "$1" = normal ] || return 1
+  local factors=
+  [ "$2" = 96 ] || factors=$(awk -v dpi="$2" 'BEGIN { print dpi / 96 }')
+  QT_SCREEN_SCALE_FACTORS=$factors timeout 600 "$program" >>"$work/program.log" 2>&1 &
+  app_pid=$!
+  wid=$(timeout 10 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n 1) || return 1
+  xdotool windowfocus --sync "$wid"
+  # The accessibility bus knows the window once it answers for it.
+  wait_until 10 eval '[ "$(fe_probe focus)" != - ]'
+}
+
+# The radio items share the height below the group's caption; the arrows
+# take the right 16 px of the length control, the upper one its upper half.
+fe_part() {
+  case $1 in
+  RadioGroup1.0) echo 520 633 ;;
+  RadioGroup1.1) echo 520 664 ;;
+  SpinEdit1.up) echo 721 464 ;;
+  SpinEdit1.down) echo 721 484 ;;
+  *) return 1 ;;
+  esac
+}
+
+fe_typed() { printf '%s' "${1//\{dir\}/$scenario_dir}"; }
+
+status=0
+run_scenarios "$here/scenarios.txt" qt "$render" "$controls" || status=$?
+kill "$atspi_pid" 2>/dev/null || true
+exit "$status"
