@@ -5,10 +5,12 @@
 #include "form/front_end.h"
 #include "platform/canvas/picture.h"
 #include "platform/rtl/text_to_int.h"
+#include "record/trial_recorder.h"
 #include "stimulus/draw_pass.h"
 #include "trial/trial_random.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -73,14 +75,57 @@ void FormLogic::run(Handler handler)
             failed = true;
         }
     }
-    if (!failed)
+    if (!failed) {
+        reportRecordFailure();
         return;
+    }
     // A held arrow whose step failed must not step again behind the message,
     // nor bring up one message per tick.
     length_.cancelHolds();
     // Reported outside any handler: the error box runs its own event loop, and
     // whatever that delivers starts afresh.
     frontEnd_.reportError(failure);
+    reportRecordFailure();
+}
+
+void FormLogic::attachRecorder(TrialRecorder& recorder)
+{
+    recorder_ = &recorder;
+    length_.setOnUserEdit([this](UserEdit edit) {
+        if (edit == UserEdit::Typed)
+            recorder_->typed();
+        else
+            recorder_->stepped(edit == UserEdit::StepUp);
+    });
+}
+
+void FormLogic::close()
+{
+    if (recorder_ == nullptr)
+        return;
+    recorder_->endRun(length_.value(), windowSettings());
+    reportRecordFailure();
+}
+
+WindowSettings FormLogic::windowSettings() const
+{
+    WindowSettings now;
+    now.figureType = frontEnd_.figureType();
+    for (std::size_t i = 0; i < WindowSettings::kTexts - 2; ++i)
+        now.texts[i] = settings_.fieldText(static_cast<SettingField>(i));
+    now.texts[WindowSettings::kTexts - 2] = frontEnd_.editText(ControlId::Edit4);
+    now.texts[WindowSettings::kTexts - 1] = frontEnd_.editText(ControlId::Edit13);
+    return now;
+}
+
+// A record file that cannot be written must not stop the experiment: its
+// message comes after the event, like any failure, and only once.
+void FormLogic::reportRecordFailure()
+{
+    if (recorder_ == nullptr)
+        return;
+    if (const std::optional<std::string> failure = recorder_->takeFailure())
+        frontEnd_.reportError(*failure);
 }
 
 void FormLogic::Button1Click()
@@ -90,14 +135,19 @@ void FormLogic::Button1Click()
         drawStimulus(settings_, frontEnd_.picture());
     } catch (...) {
         frontEnd_.refreshImage(); // the image was cleared before the failure
+        if (recorder_ != nullptr)
+            recorder_->drawPass(windowSettings(), false);
         throw;
     }
+    if (recorder_ != nullptr)
+        recorder_->drawPass(windowSettings(), true);
     frontEnd_.refreshImage();
     frontEnd_.setFocus(ControlId::SpinEdit1);
 }
 
 void FormLogic::RadioGroup1Click()
 {
+    figureTypeChanged_ = true;
     Button2Click();
 }
 
@@ -120,8 +170,16 @@ void FormLogic::Button3Click()
 
 void FormLogic::Button2Click()
 {
+    if (recorder_ != nullptr) {
+        const TrialEnding ending
+            = figureTypeChanged_ ? TrialEnding::FigureTypeChange : TrialEnding::NextTrial;
+        recorder_->startTrial(ending, length_.value(), windowSettings());
+    }
+    figureTypeChanged_ = false;
     const ControlId initialLength = random_->next() == 0 ? ControlId::Edit4 : ControlId::Edit13;
     const std::int32_t n = StrToInt(frontEnd_.editText(initialLength));
+    if (recorder_ != nullptr)
+        recorder_->initialLength(n);
     length_.setValue(n); // a change runs SpinEdit1Change from inside
     Button1Click();
 }

@@ -10,6 +10,8 @@ namespace ml {
 
 class FrontEnd;
 class TrialRandom;
+class TrialRecorder;
+struct WindowSettings;
 enum class ControlEvent; // form/event_bindings.h
 
 /// The window's behaviour, without a toolkit: its six event handlers and the
@@ -64,6 +66,14 @@ public:
     /// SpinEdit1 (whose change redraws) and draws once more.
     void Button2Click();
 
+    /// Records the trials from now on: their starts, draw passes, steps and
+    /// typing, and their ends. recorder must outlive the logic. Without it
+    /// nothing is recorded and nothing of the window's behaviour changes.
+    void attachRecorder(TrialRecorder& recorder);
+    /// The window is closing: the recorded trial ends as closed; a row that
+    /// cannot be written is reported. Nothing when not recording.
+    void close();
+
     /// SpinEdit1's model; its changes run SpinEdit1Change.
     LengthControl& lengthControl() noexcept { return length_; }
     const LengthControl& lengthControl() const noexcept { return length_; }
@@ -72,11 +82,16 @@ public:
     int drawPassCount() const noexcept { return drawPasses_; }
 
 private:
+    WindowSettings windowSettings() const;
+    void reportRecordFailure();
+
     FrontEnd& frontEnd_;
     RandomSource seedRandom_;
     std::unique_ptr<TrialRandom> random_;
     LengthControl length_;
     FormSettings settings_;
+    TrialRecorder* recorder_ = nullptr;
+    bool figureTypeChanged_ = false; // the trial start in progress comes from RadioGroup1Click
     int depth_ = 0;
     int drawPasses_ = 0;
 };

@@ -69,11 +69,15 @@ void LengthControl::setValue(std::int32_t value)
 
 void LengthControl::textEdited(std::string text)
 {
+    if (edited_)
+        edited_(UserEdit::Typed);
     takeText(std::move(text), false);
 }
 
 void LengthControl::step(StepDirection direction)
 {
+    if (edited_)
+        edited_(direction == StepDirection::Up ? UserEdit::StepUp : UserEdit::StepDown);
     setValue(steppedLength(value(), direction));
 }
 
@@ -103,6 +107,11 @@ void LengthControl::setView(std::function<void(const std::string&)> show)
 void LengthControl::setOnChange(std::function<void()> changed)
 {
     changed_ = std::move(changed);
+}
+
+void LengthControl::setOnUserEdit(std::function<void(UserEdit)> edited)
+{
+    edited_ = std::move(edited);
 }
 
 void LengthControl::takeText(std::string text, bool show)

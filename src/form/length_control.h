@@ -14,6 +14,9 @@ class RepeatTimer;
 
 enum class StepDirection { Up, Down };
 
+/// What the user did to the length control, as a trial record counts it.
+enum class UserEdit { StepUp, StepDown, Typed };
+
 /// The length control's text read as its value: a text that is not a 32-bit
 /// integer ("", "-", "1.5", "abc") reads as 0, silently.
 std::int32_t lengthValue(std::string_view text) noexcept;
@@ -69,6 +72,9 @@ public:
     void setView(std::function<void(const std::string&)> show);
     /// What runs on every change of the text.
     void setOnChange(std::function<void()> changed);
+    /// What runs on every step and edit by the user, before the change it
+    /// makes (a change that fails still counts).
+    void setOnUserEdit(std::function<void(UserEdit)> edited);
 
 private:
     void takeText(std::string text, bool show);
@@ -79,6 +85,7 @@ private:
     std::unique_ptr<RepeatTimer> timer_;
     std::function<void(const std::string&)> show_;
     std::function<void()> changed_;
+    std::function<void(UserEdit)> edited_;
 };
 
 } // namespace ml

@@ -1,24 +1,52 @@
 #include "qt/main_window.h"
+#include "qt/record_start.h"
 #include "qt/widgets/error_box.h"
 #include "qt/widgets/screen_factors.h"
+#include "record/record_options.h"
 #include "trial/trial_random.h"
 
 #include <QApplication>
 
-// Takes no arguments and reads no configuration: every run starts from the
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Reads only its own options (--record [FILE] [--participant ID]), ignores
+// any other argument, and reads no configuration: every run starts from the
 // window definition. Qt gets only the program's name, so that its own options
 // (-style, -reverse, -qwindowgeometry, …) cannot change the window; its
 // environment variables (QT_SCALE_FACTOR, …) still apply. Closing the window
-// ends the event loop, and the program with exit code 0.
+// ends the event loop, and the program with exit code 0; a misused recording
+// option or a record file it must refuse ends it with 2 before the window
+// opens.
 int main(int argc, char* argv[])
 {
     static char fallbackName[] = "muller-lyer";
     char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int qtArgc = 1;
+    const ml::RecordOptions options
+        = ml::parseRecordOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "muller-lyer: %s\n%s\n", options.error.c_str(), ml::recordUsage());
+        return 2;
+    }
     ml::useWholeDisplayScale();
     QApplication app(qtArgc, qtArgv);
     ml::MessageBoxReporter reporter;
-    ml::TForm1 form(ml::makeClockSeededRandom, reporter);
+
+    std::optional<ml::QtRecording> recording;
+    if (options.record) {
+        recording.emplace(options, reporter);
+        if (!recording->ready())
+            return 2;
+    }
+    ml::TForm1 form(ml::makeClockSeededRandom, reporter, nullptr,
+                    recording ? recording->window() : ml::WindowRecording{});
+    if (recording)
+        recording->showOn(form);
     form.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    form.logic().close();
+    return status;
 }

@@ -9,7 +9,9 @@
 #include "qt/widgets/radio_group.h"
 #include "qt/widgets/spin_edit.h"
 #include "qt/window_font.h"
+#include "record/record_options.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,7 +20,8 @@ namespace ml {
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(RandomSource seedRandom, ErrorReporter& reporter, QWidget* parent)
+TForm1::TForm1(RandomSource seedRandom, ErrorReporter& reporter, QWidget* parent,
+               const WindowRecording& recording)
     : QWidget(parent)
     , reporter_(reporter)
     , logic_(*this, std::move(seedRandom))
@@ -36,6 +39,14 @@ TForm1::TForm1(RandomSource seedRandom, ErrorReporter& reporter, QWidget* parent
     // SpinEdit1Change directly.
     control<ControlId::SpinEdit1>()->attach(logic_.lengthControl());
     connectEvents();
+    if (recording.recorder != nullptr) {
+        // The notice that nothing is saved would be untrue: the label names the
+        // record file instead, in its place and colour.
+        QLabel* notice = control<ControlId::Label32>();
+        notice->setText(QString::fromStdString(recordingLabel(recording.fileName.toStdString())));
+        notice->adjustSize();
+        logic_.attachRecorder(*recording.recorder);
+    }
 
     logic_.create();
 }

@@ -3,6 +3,7 @@
 #include "form/form_logic.h"
 #include "form/front_end.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -19,6 +20,14 @@ class ErrorReporter;
 class ImageView;
 class RadioGroup;
 class SpinEdit;
+class TrialRecorder;
+
+/// Trials recorded by the window: the recorder, and the file's name that
+/// Label32 shows in place of its notice.
+struct WindowRecording {
+    TrialRecorder* recorder = nullptr;
+    QString fileName;
+};
 
 /// The Qt class each kind of control is built as. SaveDialog1 is placed but
 /// never opened, so it has no widget.
@@ -49,8 +58,10 @@ public:
 
     using QWidget::setFocus;
 
-    /// reporter must outlive the window.
-    TForm1(RandomSource seedRandom, ErrorReporter& reporter, QWidget* parent = nullptr);
+    /// reporter (and a recording's recorder) must outlive the window. Without
+    /// a recorder the window records nothing.
+    TForm1(RandomSource seedRandom, ErrorReporter& reporter, QWidget* parent = nullptr,
+           const WindowRecording& recording = {});
     ~TForm1() override;
 
     /// The logic the window runs on: its handlers (Button1Click, …) and the

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -73,6 +74,8 @@ protected:
             ui, [results = coins_] { return std::make_unique<QueuedCoin>(results); });
         ui.logic = logic.get();
         logic->lengthControl().setView([this](const std::string& text) { ui.log.push_back("show " + text); });
+        if (beforeCreate)
+            beforeCreate(*logic);
         logic->create();
     }
 
@@ -83,6 +86,8 @@ protected:
 
     FakeFrontEnd ui;
     std::unique_ptr<FormLogic> logic;
+    /// Runs between the logic's construction and its creation event.
+    std::function<void(FormLogic&)> beforeCreate;
 
 private:
     std::shared_ptr<std::deque<int>> coins_ = std::make_shared<std::deque<int>>();

@@ -198,6 +198,14 @@ const scenarios = {
     checkEqual(await length(page), String(first + 5), '↑ × 5');
     await checkCanvasShows(page, { length: first + 5 }, '↑ × 5');
 
+    // A click on the up arrow steps once and leaves the focus in the field.
+    await page.eval(`document.getElementById('Edit1').focus()`);
+    const arrow = await page.eval(`(() => { const r = document.querySelector('#SpinEdit1 .arrow.up').getBoundingClientRect();
+      return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; })()`);
+    await page.click(arrow.x, arrow.y);
+    checkEqual([await length(page), await activeName(page)], [String(first + 6), 'SpinEdit1'], 'a click on the up arrow');
+    await page.key('ArrowDown', Keys.ArrowDown);
+
     // Typing filters what is typed; the text reads as it stands.
     await page.eval(`${lengthField}.select()`);
     await page.key('a', { code: 'KeyA', keyCode: 65, text: 'a' });
@@ -229,6 +237,18 @@ const scenarios = {
     checkEqual(await activeName(page), 'SpinEdit1', 'the focus after drawing');
     await page.key('ArrowDown', Keys.ArrowDown);
     await checkCanvasShows(page, { type: 'brentano', length: +brentano - 1, 'shaft-length': 120 }, 'after the error box');
+
+    // C types into an edit but closes from a button; Alt+C closes from anywhere.
+    await typeInto(page, 'Edit12', '15');
+    await page.key('c', { code: 'KeyC', keyCode: 67, text: 'c' });
+    checkEqual([await page.eval(`document.getElementById('Edit12').value`), await page.eval(`!!document.getElementById('form')`)],
+      ['15c', true], 'C in an edit');
+    await page.eval(`document.getElementById('Button1').focus()`);
+    await page.key('c', { code: 'KeyC', keyCode: 67, text: 'c' });
+    checkEqual(await page.eval(`[!!document.getElementById('ended'), !document.getElementById('form')]`), [true, true], 'C on a button closes');
+    const again = await openPage(browser, site.origin + '/index.html');
+    await again.key('c', { code: 'KeyC', keyCode: 67, modifiers: 1 });
+    checkEqual(await again.eval(`[!!document.getElementById('ended'), location.pathname]`), [true, '/index.html'], 'Alt+C in the length control closes, in place');
     checkOnlyOwnRequests(page, site.origin, 'trial');
   },
 

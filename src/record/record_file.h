@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ml {
+
+/// Where finished rows go.
+class RecordSink {
+public:
+    virtual ~RecordSink() = default;
+    /// Appends one whole CSV line and makes it durable; false when it could not
+    /// (the destination then holds none of it).
+    virtual bool append(std::string_view line) = 0;
+};
+
+/// The message for a record file that cannot be written; names the file.
+std::string unwritableRecordMessage(const std::string& path);
+
+/// A CSV file of trial records on disk. A new or empty file gets the header
+/// row; an existing one must start with that same header and end with a
+/// complete row, and is then appended to. Each row is written with one append
+/// and synced to stable storage before append() returns, and a row that could
+/// not be written whole is cut off again, so the file only ever holds whole rows.
+class RecordFile final : public RecordSink {
+public:
+    enum class Status {
+        Ready,      // open for appending
+        Refused,    // exists but is not a record file: never written to
+        Unwritable, // cannot be opened or written now; append() tries again
+    };
+
+    /// path: UTF-8, as given by the user.
+    explicit RecordFile(std::string path);
+    ~RecordFile() override;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    /// Opens the file (creating it and its header when missing). Call before
+    /// the first trial; the message says why when the status is not Ready.
+    Status open();
+    const std::string& message() const noexcept { return message_; }
+    const std::string& path() const noexcept { return path_; }
+
+    bool append(std::string_view line) override;
+
+private:
+    Status fail(Status status, std::string message);
+    void closeHandle() noexcept;
+
+    std::string path_;
+    std::string message_;
+    Status status_ = Status::Unwritable;
+#ifdef _WIN32
+    void* handle_ = nullptr; // HANDLE
+#else
+    int fd_ = -1;
+#endif
+};
+
+} // namespace ml

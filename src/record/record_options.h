@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ml {
+
+/// What the desktop programs' command line asks for:
+/// `--record [FILE] [--participant ID]`, in any order.
+struct RecordOptions {
+    bool record = false;
+    std::optional<std::string> file; // UTF-8; none: the documents folder's default name
+    std::string participant;
+    std::string error; // non-empty: the command line is not understood
+};
+
+/// args: the arguments after the program's name, UTF-8. FILE is the argument
+/// after --record unless it starts with "--"; --participant needs a value and
+/// only makes sense with --record. Other arguments are ignored.
+RecordOptions parseRecordOptions(const std::vector<std::string>& args);
+
+/// The usage line for error output.
+const char* recordUsage() noexcept;
+
+/// The text Label32 shows while recording into the file of that name.
+std::string recordingLabel(const std::string& fileName);
+
+} // namespace ml

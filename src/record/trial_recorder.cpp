@@ -1,0 +1,173 @@
+#include "record/trial_recorder.h"
+
+#include "platform/rtl/text_to_int.h"
+#include "record/record_file.h"
+#include "record/record_time.h"
+
+#include <utility>
+
+namespace ml {
+namespace {
+
+using C = RecordColumn;
+
+// The setting columns beside the index of their text in WindowSettings.
+// clang-format off
+constexpr std::array<std::pair<RecordColumn, std::size_t>, WindowSettings::kTexts> kSettingColumns = {{
+    {C::ShaftLength, 0},  {C::ShaftWidth, 1}, {C::FrameGray, 2}, {C::FillGray, 3},
+    {C::FinGray, 4},      {C::FrameWidth, 5}, {C::FinWidth, 6},  {C::FinLength, 7},
+    {C::FinAngle, 8},     {C::Gap, 9},        {C::InitialLength1, 10}, {C::InitialLength2, 11},
+}};
+// clang-format on
+
+std::optional<std::int32_t> integerOf(const std::string& text)
+{
+    try {
+        return StrToInt(text);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::string figureTypeName(std::int32_t type)
+{
+    return type == 0 ? "stacked" : type == 1 ? "brentano" : "none";
+}
+
+std::string endingName(TrialEnding ending)
+{
+    switch (ending) {
+    case TrialEnding::NextTrial:
+        return "next_trial";
+    case TrialEnding::FigureTypeChange:
+        return "figure_type";
+    case TrialEnding::ProgramClosed:
+        return "closed";
+    }
+    return "";
+}
+
+} // namespace
+
+TrialRecorder::TrialRecorder(RunInfo run, RecordSink& sink, const RecordClock& clock,
+                             std::function<DisplayInfo()> display, std::string failureMessage)
+    : run_(std::move(run))
+    , sink_(sink)
+    , clock_(clock)
+    , display_(std::move(display))
+    , failureMessage_(std::move(failureMessage))
+    , runStart_(isoTime(clock.now()))
+{
+}
+
+void TrialRecorder::startTrial(TrialEnding ending, std::int32_t finalLength, const WindowSettings& now)
+{
+    endTrial(ending, finalLength, now);
+    Trial next;
+    next.number = ++trials_;
+    next.start = isoTime(clock_.now());
+    next.startMs = clock_.monotonicMs();
+    trial_ = std::move(next);
+}
+
+void TrialRecorder::initialLength(std::int32_t length)
+{
+    if (trial_)
+        trial_->initial = length;
+}
+
+void TrialRecorder::drawPass(const WindowSettings& settings, bool succeeded)
+{
+    if (!trial_)
+        return;
+    trial_->drawn = settings;
+    trial_->drawSucceeded = succeeded;
+}
+
+void TrialRecorder::stepped(bool up)
+{
+    if (trial_)
+        ++(up ? trial_->up : trial_->down);
+}
+
+void TrialRecorder::typed()
+{
+    if (trial_)
+        trial_->typed = true;
+}
+
+void TrialRecorder::endRun(std::int32_t finalLength, const WindowSettings& now)
+{
+    endTrial(TrialEnding::ProgramClosed, finalLength, now);
+}
+
+void TrialRecorder::endTrial(TrialEnding ending, std::int32_t finalLength, const WindowSettings& now)
+{
+    if (!trial_)
+        return;
+    const Trial trial = std::move(*trial_);
+    trial_.reset();
+
+    RecordRow row;
+    row[C::Participant] = run_.participant;
+    row[C::RunStart] = runStart_;
+    row[C::Trial] = std::to_string(trial.number);
+    row[C::TrialStart] = trial.start;
+    row[C::TrialEnd] = isoTime(clock_.now());
+    row[C::Version] = run_.version;
+    row[C::Build] = run_.build;
+
+    // The settings of the trial's last draw pass: as the pass read them when it
+    // succeeded, as typed when it failed or when the trial drew nothing.
+    const WindowSettings& settings = trial.drawn ? *trial.drawn : now;
+    const bool asRead = trial.drawn && trial.drawSucceeded;
+    row[C::FigureType] = figureTypeName(settings.figureType);
+    for (const auto& [column, index] : kSettingColumns) {
+        const std::string& text = settings.texts[index];
+        const std::optional<std::int32_t> value = asRead ? integerOf(text) : std::nullopt;
+        row[column] = value ? std::to_string(*value) : text;
+    }
+
+    const std::optional<std::int32_t> standard = integerOf(settings.texts[0]);
+    if (trial.initial) {
+        row[C::InitialLength] = std::to_string(*trial.initial);
+        if (standard)
+            row[C::Series] = *trial.initial < *standard ? "ascending" : "descending";
+    }
+    row[C::FinalLength] = std::to_string(finalLength);
+    if (standard)
+        row[C::ConstantError] = std::to_string(std::int64_t{finalLength} - *standard);
+    row[C::DurationMs] = std::to_string(clock_.monotonicMs() - trial.startMs);
+    row[C::StepsUp] = std::to_string(trial.up);
+    row[C::StepsDown] = std::to_string(trial.down);
+    row[C::Typed] = trial.typed ? "yes" : "no";
+    row[C::EndedBy] = endingName(ending);
+    const DisplayInfo display = display_ ? display_() : DisplayInfo{};
+    row[C::DisplayScale] = std::to_string(display.scale);
+    row[C::ScreenWidth] = std::to_string(display.screenWidth);
+    row[C::ScreenHeight] = std::to_string(display.screenHeight);
+
+    pending_.push_back(csvLine(row));
+    flush();
+}
+
+void TrialRecorder::flush()
+{
+    while (!pending_.empty()) {
+        if (!sink_.append(pending_.front())) {
+            if (!failureShown_) {
+                failureShown_ = true;
+                failure_ = failureMessage_;
+            }
+            return;
+        }
+        pending_.pop_front();
+    }
+}
+
+std::optional<std::string> TrialRecorder::takeFailure()
+{
+    return std::exchange(failure_, std::nullopt);
+}
+
+} // namespace ml

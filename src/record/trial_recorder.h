@@ -1,0 +1,105 @@
+#pragma once
+
+#include "record/record_row.h"
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace ml {
+
+class RecordClock;
+class RecordSink;
+
+/// How a trial ended.
+enum class TrialEnding { NextTrial, FigureTypeChange, ProgramClosed };
+
+/// The display the stimulus is shown on: the whole-pixel factor of the image
+/// and the screen's size in pixels.
+struct DisplayInfo {
+    std::int32_t scale = 1;
+    std::int32_t screenWidth = 0;
+    std::int32_t screenHeight = 0;
+};
+
+/// What stays the same for every row of a run.
+struct RunInfo {
+    std::string participant;
+    std::string version;
+    std::string build; // "linux", "windows", "web"
+};
+
+/// The window's settings at one moment: the figure type and the texts of the
+/// setting fields in SettingField order, then Edit4's and Edit13's.
+struct WindowSettings {
+    static constexpr std::size_t kTexts = 12;
+    std::int32_t figureType = 0;
+    std::array<std::string, kTexts> texts;
+};
+
+/// Turns the window's trial events into record rows. A trial runs from one
+/// startTrial() to the next or to endRun(); its row is written to the sink as
+/// soon as it ends. Rows the sink refuses are kept and written, in order,
+/// before the next row; the first refusal leaves one message for the window.
+class TrialRecorder {
+public:
+    /// sink and clock must outlive the recorder. failureMessage: what the
+    /// window shows when the sink refuses a row.
+    TrialRecorder(RunInfo run, RecordSink& sink, const RecordClock& clock,
+                  std::function<DisplayInfo()> display, std::string failureMessage);
+
+    /// Ends the running trial (if any) as `ending` with the length control's
+    /// value and the window's settings now, then starts the next one.
+    void startTrial(TrialEnding ending, std::int32_t finalLength, const WindowSettings& now);
+    /// The initial length the new trial put into the length control.
+    void initialLength(std::int32_t length);
+    /// A draw pass ran with these settings; a failed one records them as typed.
+    void drawPass(const WindowSettings& settings, bool succeeded);
+    /// ↑ or ↓ by key or arrow button.
+    void stepped(bool up);
+    /// Text typed, pasted or deleted in the length control.
+    void typed();
+    /// The program is closing: ends the running trial. No trial follows.
+    void endRun(std::int32_t finalLength, const WindowSettings& now);
+
+    /// The window has already shown the record file's failure (when opening
+    /// it): rows that fail later show nothing more.
+    void markFailureShown() noexcept { failureShown_ = true; }
+    /// The message for the first row that could not be written, once.
+    std::optional<std::string> takeFailure();
+    /// Rows not yet written.
+    std::size_t pendingRows() const noexcept { return pending_.size(); }
+
+private:
+    struct Trial {
+        int number = 0;
+        std::string start;
+        std::int64_t startMs = 0;
+        std::optional<std::int32_t> initial;
+        std::optional<WindowSettings> drawn;
+        bool drawSucceeded = false;
+        std::int64_t up = 0;
+        std::int64_t down = 0;
+        bool typed = false;
+    };
+
+    void endTrial(TrialEnding ending, std::int32_t finalLength, const WindowSettings& now);
+    void flush();
+
+    RunInfo run_;
+    RecordSink& sink_;
+    const RecordClock& clock_;
+    std::function<DisplayInfo()> display_;
+    std::string failureMessage_;
+    std::string runStart_;
+    std::optional<Trial> trial_;
+    int trials_ = 0;
+    std::deque<std::string> pending_;
+    bool failureShown_ = false;
+    std::optional<std::string> failure_;
+};
+
+} // namespace ml

@@ -1,0 +1,160 @@
+#include "record/record_file.h"
+#include "record/record_row.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace ml {
+namespace {
+
+using test::TempFolder;
+
+std::string readText(const std::string& path)
+{
+    const std::vector<std::uint8_t> bytes = test::readBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+void writeText(const std::string& path, const std::string& text)
+{
+    test::writeBytes(path, {text.begin(), text.end()});
+}
+
+const std::string kRow = "P01,a row\r\n";
+
+TEST(RecordFile, ANewFileGetsTheHeaderAndEachRowAppendedWhole)
+{
+    const TempFolder folder;
+    const std::string path = folder / "records.csv";
+    RecordFile file(path);
+    ASSERT_EQ(file.open(), RecordFile::Status::Ready) << file.message();
+    EXPECT_EQ(readText(path), recordHeader());
+    EXPECT_TRUE(file.append(kRow));
+    EXPECT_TRUE(file.append("\"x,y\",2\r\n"));
+    EXPECT_EQ(readText(path), recordHeader() + kRow + "\"x,y\",2\r\n");
+}
+
+TEST(RecordFile, AnExistingRecordFileIsAppendedTo)
+{
+    const TempFolder folder;
+    const std::string path = folder / "records.csv";
+    writeText(path, recordHeader() + kRow);
+    RecordFile file(path);
+    ASSERT_EQ(file.open(), RecordFile::Status::Ready) << file.message();
+    EXPECT_TRUE(file.append(kRow));
+    EXPECT_EQ(readText(path), recordHeader() + kRow + kRow);
+}
+
+TEST(RecordFile, AFileThatIsNotARecordFileIsRefusedAndLeftAsItWas)
+{
+    const TempFolder folder;
+    const std::string header = recordHeader();
+    // clang-format off
+    const struct { const char* what; std::string contents; const char* message; } cases[] = {
+        {"other CSV",        "name,score\r\nA,1\r\n",                   "は試行の記録ファイルではありません"},
+        {"shorter than one", "participant,run\r\n",                      "は試行の記録ファイルではありません"},
+        {"LF header",        header.substr(0, header.size() - 2) + "\n", "は試行の記録ファイルではありません"},
+        {"one more column",  header.substr(0, header.size() - 2) + ",x\r\n", "は試行の記録ファイルではありません"},
+        {"cut-off last row", header + "P01,2025", "の最後の行が途中で切れています"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = folder / "foreign.csv";
+        writeText(path, c.contents);
+        RecordFile file(path);
+        EXPECT_EQ(file.open(), RecordFile::Status::Refused);
+        EXPECT_EQ(file.message(), "'" + path + "' " + c.message);
+        EXPECT_FALSE(file.append(kRow));
+        EXPECT_EQ(readText(path), c.contents);
+    }
+}
+
+TEST(RecordFile, AFolderOrAPipeInTheFilesPlaceIsRefusedWithoutWaiting)
+{
+    const TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+    for (const std::string& path : {folder.path(), folder / "pipe"}) {
+        SCOPED_TRACE(path);
+        RecordFile file(path);
+        EXPECT_NE(file.open(), RecordFile::Status::Ready);
+        EXPECT_FALSE(file.append(kRow));
+    }
+}
+
+TEST(RecordFile, AnUnwritablePlaceIsTriedAgainWithEachRow)
+{
+    const TempFolder folder;
+    const std::string path = folder / "later/records.csv";
+    RecordFile file(path);
+    EXPECT_EQ(file.open(), RecordFile::Status::Unwritable);
+    EXPECT_EQ(file.message(), "試行の記録を '" + path + "' に書き込めません");
+    EXPECT_FALSE(file.append(kRow));
+
+    ASSERT_EQ(::mkdir((folder / "later").c_str(), 0700), 0);
+    EXPECT_TRUE(file.append(kRow));
+    EXPECT_EQ(readText(path), recordHeader() + kRow);
+}
+
+// RLIMIT_FSIZE below the row's end makes the one write short: the file must
+// not keep the part that fit, and the program must not die of SIGXFSZ.
+TEST(RecordFile, AShortWriteIsCutOffAgainSoTheFileEndsWithAWholeRow)
+{
+    const TempFolder folder;
+    const std::string path = folder / "records.csv";
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        RecordFile file(path);
+        if (file.open() != RecordFile::Status::Ready)
+            ::_exit(2);
+        const rlimit limit{recordHeader().size() + 5, recordHeader().size() + 5};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::_exit(file.append(kRow) ? 3 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(readText(path), recordHeader());
+}
+
+// A row is in the file as soon as append() returns: a process killed right
+// after it loses nothing.
+TEST(RecordFile, ARowSurvivesKillStraightAfterAppendReturns)
+{
+    const TempFolder folder;
+    const std::string path = folder / "records.csv";
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        RecordFile file(path);
+        if (file.open() == RecordFile::Status::Ready && file.append(kRow)) {
+            const char done = 'x';
+            (void)!::write(ready[1], &done, 1);
+        }
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char done = 0;
+    const bool appended = ::read(ready[0], &done, 1) == 1;
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    ASSERT_TRUE(appended);
+    EXPECT_EQ(readText(path), recordHeader() + kRow);
+}
+
+} // namespace
+} // namespace ml

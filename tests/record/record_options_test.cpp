@@ -1,0 +1,42 @@
+#include "record/record_options.h"
+
+#include <gtest/gtest.h>
+
+namespace ml {
+namespace {
+
+TEST(RecordOptions, ReadsRecordWithOrWithoutFileAndTheParticipantInAnyOrder)
+{
+    // clang-format off
+    const struct { std::vector<std::string> args; bool record; const char* file; const char* participant; bool error; } cases[] = {
+        {{},                                                false, nullptr,      "",    false},
+        {{"--record"},                                      true,  nullptr,      "",    false},
+        {{"--record", "r.csv"},                             true,  "r.csv",      "",    false},
+        {{"--record", "--participant", "P01"},              true,  nullptr,      "P01", false},
+        {{"--participant", "P 01", "--record", "a b.csv"},  true,  "a b.csv",    "P 01", false},
+        {{"--record", "-x.csv"},                            true,  "-x.csv",     "",    false},
+        {{"--participant", "P01"},                          false, nullptr,      "P01", true},
+        {{"--record", "--participant"},                     true,  nullptr,      "",    true},
+        {{"--record", ""},                                  true,  "",           "",    true},
+        {{"--record", "--record"},                          true,  nullptr,      "",    true},
+        {{"-style", "fusion"},                              false, nullptr,      "",    false},
+        {{"-reverse", "--record", "r.csv", "-style", "x"},  true,  "r.csv",      "",    false},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const RecordOptions options = parseRecordOptions(c.args);
+        EXPECT_EQ(options.error.empty(), !c.error) << options.error;
+        if (c.error)
+            continue;
+        EXPECT_EQ(options.record, c.record);
+        EXPECT_EQ(options.file.has_value(), c.file != nullptr);
+        if (c.file) {
+            EXPECT_EQ(*options.file, c.file);
+        }
+        EXPECT_EQ(options.participant, c.participant);
+    }
+}
+
+} // namespace
+} // namespace ml
