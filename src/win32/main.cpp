@@ -1,19 +1,40 @@
+#include "record/record_options.h"
 #include "trial/trial_random.h"
 #include "win32/main_window.h"
+#include "win32/record_start.h"
 
 #include <windows.h>
 
 #include <commctrl.h>
 
-// Takes no arguments and reads no configuration: every run starts from the
+#include <optional>
+
+// Reads only its own options (--record [FILE] [--participant ID]), ignores
+// any other argument, and reads no configuration: every run starts from the
 // window definition. Closing the window ends the message loop, and the
-// program with exit code 0.
+// program with exit code 0; a misused recording option or a record file it
+// must refuse ends it with 2 before the window opens.
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int showCommand)
 {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);
 
+    const ml::RecordOptions options = ml::parseRecordOptions(ml::win::commandArguments());
+    if (!options.error.empty()) {
+        const std::string text = options.error + "\n" + ml::recordUsage();
+        ::MessageBoxA(nullptr, text.c_str(), "muller-lyer", MB_OK | MB_ICONSTOP);
+        return 2;
+    }
+    std::optional<ml::win::Win32Recording> recording;
+    if (options.record) {
+        recording.emplace(options);
+        if (!recording->ready())
+            return 2;
+    }
+
     ml::win::MainWindow window(ml::makeClockSeededRandom);
+    if (recording)
+        recording->attach(window);
     if (!window.create())
         return 1;
     // The launch's show state (a shortcut set to start maximised or

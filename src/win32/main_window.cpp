@@ -4,6 +4,7 @@
 #include "form/error_text.h"
 #include "form/event_bindings.h"
 #include "platform/win32/wide_text.h"
+#include "record/record_options.h"
 #include "win32/window_font.h"
 #include "win32/window_timer.h"
 
@@ -113,6 +114,21 @@ MainWindow::~MainWindow()
         ::DeleteObject(font);
 }
 
+void MainWindow::record(TrialRecorder& recorder, std::string fileName)
+{
+    recorder_ = &recorder;
+    recordFileName_ = std::move(fileName);
+}
+
+DisplayInfo MainWindow::display() const
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoW(::MonitorFromWindow(hwnd(), MONITOR_DEFAULTTONEAREST), &monitor);
+    return {scale_, monitor.rcMonitor.right - monitor.rcMonitor.left,
+            monitor.rcMonitor.bottom - monitor.rcMonitor.top};
+}
+
 bool MainWindow::create()
 {
     CreateControlArgs args;
@@ -140,6 +156,13 @@ bool MainWindow::create()
     radioGroup_.bind();
     radioGroup_.changed = [this] { logic_.dispatch(ControlId::RadioGroup1, ControlEvent::Click); };
 
+    if (recorder_ != nullptr) {
+        // The notice that nothing is saved would be untrue: the label names
+        // the record file instead, in its place and colour.
+        setWindowText(controls_[static_cast<std::size_t>(ControlId::Label32)]->hwnd(),
+                      recordingLabel(recordFileName_));
+        logic_.attachRecorder(*recorder_);
+    }
     applyScale(wholeScaleFactor(static_cast<int>(::GetDpiForWindow(hwnd()))));
     // The first trial is drawn before the window is first shown.
     logic_.create();
@@ -292,7 +315,8 @@ void MainWindow::applyScale(int scale)
             // which may be wider than the one the table's sizes come from.
             const Wnd& label = *controls_[static_cast<std::size_t>(definition.id)];
             setFont(label);
-            const SIZE size = textExtent(label.hwnd(), controlFont, definition.text);
+            // Its own text: Label32 names the record file while recording.
+            const SIZE size = textExtent(label.hwnd(), controlFont, windowText(label.hwnd()));
             ::MoveWindow(label.hwnd(), left * scale, top * scale, size.cx, size.cy, FALSE);
             break;
         }
@@ -486,6 +510,9 @@ LRESULT MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_DESTROY:
+        // The controls still hold their texts here: a recorded trial ends
+        // with them, as closed.
+        logic_.close();
         ::PostQuitMessage(0);
         return 0;
     default:

@@ -4,6 +4,7 @@
 #include "form/form_logic.h"
 #include "form/front_end.h"
 #include "platform/canvas/picture.h"
+#include "record/trial_recorder.h"
 #include "win32/controls.h"
 #include "win32/image_view.h"
 #include "win32/spin_edit.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string>
 
 namespace ml::win {
 
@@ -26,6 +28,14 @@ public:
     /// seedRandom makes the trial coin; FormCreate calls it once.
     explicit MainWindow(FormLogic::RandomSource seedRandom);
     ~MainWindow() override;
+
+    /// Records the trials into recorder (which must outlive the window), with
+    /// Label32 naming fileName; the last trial ends when the window is
+    /// destroyed. Call before create().
+    void record(TrialRecorder& recorder, std::string fileName);
+    /// The display the stimulus is shown on: the window's whole factor and its
+    /// monitor's size in pixels.
+    DisplayInfo display() const;
 
     /// Creates the window and its controls, hidden, then runs the creation
     /// event (the first trial). False when Windows refuses a window.
@@ -79,6 +89,8 @@ private:
     std::map<int, HFONT> fonts_;         // by scaled height
     std::map<int, HFONT> staleFonts_;
     HWND lastFocus_ = nullptr;
+    TrialRecorder* recorder_ = nullptr;
+    std::string recordFileName_;
 };
 
 } // namespace ml::win
