@@ -1,6 +1,7 @@
 #include "export/replace_file.h"
 
 #include "export/file_sink.h"
+#include "export/write_all.h"
 #include "export/write_signals.h"
 
 #include <cerrno>

@@ -1,6 +1,7 @@
 #include "export/replace_file.h"
 
 #include "export/file_sink.h"
+#include "export/write_all.h"
 #include "platform/win32/wide_text.h"
 
 #include <cerrno>

@@ -1,3 +1,5 @@
+#include "export/write_all.h"
+
 #include "export/file_sink.h"
 
 #include <cerrno>

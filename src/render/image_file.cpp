@@ -4,6 +4,7 @@
 #include "export/file_sink.h"
 #include "export/replace_file.h"
 #include "export/save_failure.h"
+#include "export/write_all.h"
 #include "export/write_signals.h"
 #include "render/png_encoder.h"
 

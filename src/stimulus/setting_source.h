@@ -5,22 +5,23 @@
 
 namespace ml {
 
-/// The setting fields whose texts a draw pass converts, one per edit of the window.
+/// The setting fields whose texts a draw pass converts, in the order the pass
+/// converts them. Which control holds each is the front end's business.
 enum class SettingField {
-    ShaftLength,    // Edit1
-    ShaftThickness, // Edit2
-    FrameGray,      // Edit5
-    FillGray,       // Edit6
-    FinGray,        // Edit9
-    FrameWidth,     // Edit7
-    FinWidth,       // Edit8
-    FinLength,      // Edit10
-    FinAngle,       // Edit11
-    StackGap,       // Edit12
+    ShaftLength,
+    ShaftThickness,
+    FrameGray,
+    FillGray,
+    FinGray,
+    FrameWidth,
+    FinWidth,
+    FinLength,
+    FinAngle,
+    StackGap,
 };
 
-/// Where a draw pass reads its settings: the window's controls, or a table in a
-/// test. Every read happens afresh in each pass; nothing is cached.
+/// Where a draw pass reads its settings: a front end, or a table in a test. Every read happens afresh in each
+/// pass; nothing is cached.
 class SettingSource {
 public:
     virtual ~SettingSource() = default;

@@ -27,9 +27,8 @@ struct StimulusSettings {
 inline constexpr std::int32_t kStackedPair = 0;
 inline constexpr std::int32_t kBrentanoForm = 1;
 
-/// Reads every text field in the order the draw pass converts them (Edit1, Edit2,
-/// Edit5, Edit6, Edit9, Edit7, Edit8, Edit10, Edit11, Edit12), then the figure
-/// type. The first text that is not an integer throws EConvertError; later
+/// Reads every text field in the order the draw pass converts them (the order
+/// of SettingField), then the figure type. The first text that is not an integer throws EConvertError; later
 /// fields are then not read. OutwardLength is left for the caller, which reads
 /// it before clearing the image.
 StimulusSettings readSettings(const SettingSource& source);

@@ -1,3 +1,4 @@
+#include "export/home_path.h"
 #include "export/save_path.h"
 #include "support/home_guard.h"
 

@@ -1,10 +1,10 @@
 #include "qt/widgets/image_view.h"
 #include "qt/widgets/radio_group.h"
 #include "qt/widgets/spin_edit.h"
-#include "qt/window_fixture.h"
 #include "support/fresh_draw.h"
 #include "support/same_image.h"
 #include "support/table_setting_source.h"
+#include "support/window_fixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>

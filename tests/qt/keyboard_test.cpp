@@ -1,7 +1,7 @@
 #include "qt/widgets/image_view.h"
 #include "qt/widgets/radio_group.h"
 #include "qt/widgets/spin_edit.h"
-#include "qt/window_fixture.h"
+#include "support/window_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "record/trial_recorder.h"
 #include "support/qt_printers.h"
 #include "support/queued_coin.h"
-#include "window_fixture.h"
+#include "support/window_fixture.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "qt/window_fixture.h"
+#include "support/window_fixture.h"
 
 #include "qt/widgets/image_view.h"
 #include "qt/widgets/spin_edit.h"

@@ -2,10 +2,10 @@
 #include "qt/widgets/radio_group.h"
 #include "qt/widgets/spin_arrow.h"
 #include "qt/widgets/spin_edit.h"
-#include "qt/window_fixture.h"
 #include "support/fresh_draw.h"
 #include "support/manual_repeat_timer.h"
 #include "support/same_image.h"
+#include "support/window_fixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>

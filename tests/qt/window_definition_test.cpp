@@ -1,8 +1,8 @@
 #include "qt/widgets/image_view.h"
 #include "qt/widgets/radio_group.h"
 #include "qt/widgets/spin_edit.h"
-#include "qt/window_fixture.h"
 #include "qt/window_font.h"
+#include "support/window_fixture.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

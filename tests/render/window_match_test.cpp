@@ -3,8 +3,8 @@
 // renderer is run with the same settings, and the saved files must be equal
 // byte for byte. The PNG is read back with Qt's reader, which shares no code
 // with the renderer.
-#include "qt/window_fixture.h"
 #include "renderer_process.h"
+#include "support/window_fixture.h"
 
 #include "qt/widgets/radio_group.h"
 #include "qt/widgets/spin_edit.h"

@@ -17,7 +17,7 @@
 namespace ml {
 namespace {
 
-constexpr int arrowWidth = 15;
+constexpr int kArrowWidth = 15;
 
 bool isEnter(const QKeyEvent& event)
 {
@@ -77,7 +77,7 @@ SpinEdit::SpinEdit(QWidget* parent)
                 setFocus(Qt::MouseFocusReason);
         });
     }
-    setTextMargins(0, 0, arrowWidth, 0);
+    setTextMargins(0, 0, kArrowWidth, 0);
     narrowTextUpdates();
     ownModel_->setRepeatTimer(makeQtRepeatTimer());
     bindModel(*ownModel_);
@@ -259,10 +259,10 @@ void SpinEdit::layoutArrows()
     QStyleOptionFrame option;
     initStyleOption(&option);
     const QRect inside = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    const int left = inside.right() + 1 - arrowWidth;
+    const int left = inside.right() + 1 - kArrowWidth;
     const int upperHeight = inside.height() / 2;
-    up_->setGeometry(left, inside.top(), arrowWidth, upperHeight);
-    down_->setGeometry(left, inside.top() + upperHeight, arrowWidth, inside.height() - upperHeight);
+    up_->setGeometry(left, inside.top(), kArrowWidth, upperHeight);
+    down_->setGeometry(left, inside.top() + upperHeight, kArrowWidth, inside.height() - upperHeight);
 }
 
 } // namespace ml
