@@ -20,6 +20,11 @@ function(ml_add_test_suite name)
   endif()
 
   if(EMSCRIPTEN)
+    # The test code itself, and the whole program's final pass, need no more
+    # than light optimisation; the libraries under test keep the build's own.
+    # At the build's -O3 emscripten spends minutes on each test program.
+    target_compile_options(${name} PRIVATE -O1)
+    target_link_options(${name} PRIVATE -O1)
     target_link_options(${name} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
       # Node 18+ has fetch(), which this emscripten then tries on a file path.
       -sWASM_ASYNC_COMPILATION=0)

@@ -79,6 +79,9 @@ TEST(RecordFile, AFileThatIsNotARecordFileIsRefusedAndLeftAsItWas)
 
 TEST(RecordFile, AFolderOrAPipeInTheFilesPlaceIsRefusedWithoutWaiting)
 {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "the Node.js file system the WebAssembly tests run on makes no FIFOs";
+#endif
     const TempFolder folder;
     ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
     for (const std::string& path : {folder.path(), folder / "pipe"}) {
@@ -107,6 +110,9 @@ TEST(RecordFile, AnUnwritablePlaceIsTriedAgainWithEachRow)
 // not keep the part that fit, and the program must not die of SIGXFSZ.
 TEST(RecordFile, AShortWriteIsCutOffAgainSoTheFileEndsWithAWholeRow)
 {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "WebAssembly has no fork() and no file-size limit";
+#endif
     const TempFolder folder;
     const std::string path = folder / "records.csv";
     const pid_t child = ::fork();
@@ -130,6 +136,9 @@ TEST(RecordFile, AShortWriteIsCutOffAgainSoTheFileEndsWithAWholeRow)
 // after it loses nothing.
 TEST(RecordFile, ARowSurvivesKillStraightAfterAppendReturns)
 {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "WebAssembly has no fork()";
+#endif
     const TempFolder folder;
     const std::string path = folder / "records.csv";
     int ready[2];
