@@ -50,8 +50,11 @@ dpkg-deb -x "$deb" "$root"
 entries=$(grep -E '^/usr/share/applications/[^/]+\.desktop$' "$tmp/files" || true)
 [ "$(wc -w <<<"$entries")" -eq 1 ] || fail "expected one desktop entry, found: $entries"
 id=$(basename "$entries" .desktop)
-entry_key() { sed -n "s/^$1=//p" "$root$entries"; }
+# A key of the main group; the actions' groups below it have keys of their own.
+entry_key() { sed -n '/^\[Desktop Entry\]/,/^\[/'"s/^$1=//p" "$root$entries"; }
 [ "$(entry_key Exec)" = muller-lyer ] || fail "Exec is '$(entry_key Exec)', expected muller-lyer"
+action_exec() { sed -n "/^\[Desktop Action $1\]/,/^\[/s/^Exec=//p" "$root$entries"; }
+[ "$(action_exec record)" = "muller-lyer --record" ] || fail "the record action runs '$(action_exec record)'"
 has /usr/bin/muller-lyer
 [ -x "$root/usr/bin/muller-lyer" ] || fail "the program is not executable"
 has /usr/bin/muller-lyer-render
