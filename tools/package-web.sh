@@ -26,6 +26,7 @@ mkdir "$stage/$name"
 cp "$build"/web/index.html "$build"/web/index.js "$build"/web/index.wasm "$stage/$name/"
 cp "$build"/web-single/muller-lyer.html "$stage/$name/"
 sed "s/@VERSION@/$version/g" tools/web-readme.txt >"$stage/$name/readme.txt"
+cp LICENSE "$stage/$name/LICENSE.txt"
 
 mkdir -p dist
 zip=$PWD/dist/$name.zip
