@@ -32,7 +32,7 @@ ctest --preset web -j "$jobs"
 
 # The Windows build, cross-compiled with MinGW-w64: its unit tests and its
 # end-to-end tests run under Wine, the latter comparing its pixels and files
-# with the Linux build's render_stimulus from the build above. The code is
+# with the Linux build's replay_window from the build above. The code is
 # that of the shipped build; its debug information, a quarter of the compile
 # time, is left out.
 cmake --preset windows "${launcher[@]}"

@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # Drives trials and saving in the real program on a bare X server and compares
-# every saved file, byte for byte, with what render_stimulus draws for the same
-# settings: the first trial saved right after start is the stacked pair at 50
+# every saved file, byte for byte, with what replay_window saves after the same
+# steps: the first trial saved right after start is the stacked pair at 50
 # or 250 (nothing else); ↑ in the length control adds exactly 1; a path in a
 # missing folder brings up the error box and the program goes on; choosing the
 # Brentano form starts a new trial at 50 or 250, and saving it over the first
 # file leaves the new image. Alt+C then ends the program with 0.
 #
-# Usage: trial_save_e2e.sh <path to muller-lyer> <path to render_stimulus>
+# Usage: trial_save_e2e.sh <path to muller-lyer> <path to replay_window>
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 program=$1
-render=$2
+replay=$2
 
 # Client coordinates of the controls used, from the window definition.
 spin_text=(680 474)  # SpinEdit1 at 656, 456, 73 × 37; its arrows take the right 16 px
@@ -24,20 +24,31 @@ edit3=(804 657)      # Edit3 (path) at 680, 644, 249 × 27
 # 24 px). The click lands on its text, right of the round indicator, mid-row.
 brentano_item=(520 664)
 
-# The expected files: a trial start draws twice, each ↑ once more.
+# The expected files, saved by the screenless window after the steps taken
+# here (the saves, the clicks that only move the focus and the failed save
+# change no pixel). A trial starts at 50 or 250 by the coin.
 expected=$work/expected
 mkdir "$expected"
+coin() { [ "$1" = 50 ] && echo 0 || echo 1; }
 for n in 50 250; do
-  "$render" "$expected/stacked_$n.bmp" 0 "$n" "$n"
-  "$render" "$expected/stacked_$((n + 1)).bmp" 0 "$n" "$n" "$((n + 1))"
-  "$render" "$expected/brentano_$n.bmp" 1 "$n" "$n"
+  "$replay" "$expected/stacked_$n.bmp" "$(coin "$n")"
+  "$replay" "$expected/stacked_$((n + 1)).bmp" "$(coin "$n")" Up
 done
-# The comparisons below tell these apart only if they differ.
-for pair in stacked_50:stacked_250 stacked_50:stacked_51 stacked_250:stacked_251 \
-  stacked_50:brentano_50 stacked_250:brentano_250 brentano_50:brentano_250; do
-  ! cmp -s "$expected/${pair%:*}.bmp" "$expected/${pair#*:}.bmp" ||
-    fail "the renders ${pair%:*} and ${pair#*:} are equal: the core draws no difference"
-done
+# The Brentano trial's, after the first trial and its ↑: called once that
+# trial's start is known.
+expect_brentano() {
+  local n
+  for n in 50 250; do
+    "$replay" "$expected/brentano_$n.bmp" "$(coin "$1")$(coin "$n")" Up RadioGroup1=1
+  done
+  # The comparisons tell these apart only if they differ.
+  local pair
+  for pair in stacked_50:stacked_250 stacked_50:stacked_51 stacked_250:stacked_251 \
+    stacked_50:brentano_50 stacked_250:brentano_250 brentano_50:brentano_250; do
+    ! cmp -s "$expected/${pair%:*}.bmp" "$expected/${pair#*:}.bmp" ||
+      fail "the expected files ${pair%:*} and ${pair#*:} are equal: the window draws no difference"
+  done
+}
 
 # save_to <path>: types the path into Edit3 and presses the save button.
 save_to() {
@@ -58,6 +69,7 @@ save_to "$first"
 wait_until 10 test -f "$first" || fail "no file saved at $first"
 first_trial=$(expect_one_of "$first" stacked_50 stacked_250) || exit 1
 start=${first_trial#stacked_}
+expect_brentano "$start"
 
 # ↑ in the length control: a click into its text gives it the focus (the
 # save left it on the draw button).

@@ -1,24 +1,25 @@
 #!/usr/bin/env bash
-# Drives the Windows program under Wine on a bare X server, against the Linux
-# build's own renders: the window is found by its caption with a 1008 × 698
-# client area; the first trial shows exactly the stacked pair at 50 or 250 on
-# screen and saves it, under the default path c:\stimulus.bmp as typed, as
-# the very file the Linux build writes; ↑ and the upper arrow add exactly 1
-# each; a bad setting text brings up the error box and the program goes on;
-# choosing the Brentano form starts a new trial at 50 or 250; a fin angle of
-# two turns and 30° draws and saves what the Linux build writes; Tab, Shift+Tab,
-# Enter and Esc move and press as in a dialog, the arrow keys choose in the
-# figure-type group; Alt+C ends the program with 0.
+# Drives the Windows program under Wine on a bare X server, against what the
+# Linux build's screenless window saves after the same steps: the window is
+# found by its caption with a 1008 × 698 client area; the first trial shows
+# exactly the stacked pair at 50 or 250 on screen and saves it, under the
+# default path c:\stimulus.bmp as typed, as the very file the Linux build
+# writes; ↑ and the upper arrow add exactly 1 each; a bad setting text brings
+# up the error box and the program goes on; choosing the Brentano form starts
+# a new trial at 50 or 250; a fin angle of two turns and 30° draws and saves
+# what the Linux build writes; Tab, Shift+Tab, Enter and Esc move and press as
+# in a dialog, the arrow keys choose in the figure-type group; Alt+C ends the
+# program with 0.
 #
-# Usage: wine_e2e.sh <muller-lyer.exe> <Linux render_stimulus> <wine_run.sh> <Wine prefix>
+# Usage: wine_e2e.sh <muller-lyer.exe> <Linux replay_window> <wine_run.sh> <Wine prefix>
 set -euo pipefail
 source "$(dirname "$0")/../e2e/lib.sh"
 
 program=$1
-render=$2
+replay=$2
 wine_run=$3
 prefix=$4
-[ -x "$render" ] || fail "no Linux render_stimulus at $render: build the Linux tree first"
+[ -x "$replay" ] || fail "no Linux replay_window at $replay: build the Linux tree first"
 
 # Client coordinates of the controls used, from the window definition.
 spin_text=(680 474)     # SpinEdit1 at 656, 456, 73 × 37; its arrows take the right 16 px
@@ -32,16 +33,41 @@ edit3=(804 657)         # Edit3 (path) at 680, 644, 249 × 27
 brentano_item=(520 665) # RadioGroup1's second item, the lower half below its caption
 image_area=600x400+168+8
 
+# The expected files, saved by the Linux build's screenless window after the
+# steps taken here up to each save (saves and the clicks that only move the
+# focus change no pixel). A trial starts at 50 or 250 by the coin; the steps
+# after a trial start are given once its start is known.
 expected=$work/expected
 mkdir "$expected"
+coin() { [ "$1" = 50 ] && echo 0 || echo 1; }
+ups=(Up Up Up Up Up)
 for n in 50 250; do
-  "$render" "$expected/stacked_$n.bmp" 0 "$n" "$n"
-  "$render" "$expected/stacked_$((n + 5)).bmp" 0 "$n" "$n" $((n + 1)) $((n + 2)) $((n + 3)) $((n + 4)) $((n + 5))
-  "$render" "$expected/brentano_$n.bmp" 1 "$n" "$n"
-  "$render" "$expected/brentano_${n}_turns.bmp" 1 "$n" "$n" Edit10=49 Edit11=750
+  "$replay" "$expected/stacked_$n.bmp" "$(coin "$n")"
+  "$replay" "$expected/stacked_$((n + 5)).bmp" "$(coin "$n")" "${ups[@]}"
 done
+# expect_brentano <first trial's start>: after ↑ five times, a bad setting
+# text drawn and mended, the Brentano form chosen, and then the fin angle of
+# two turns drawn.
+expect_brentano() {
+  local n steps=("${ups[@]}" Edit1=abc Button1! Edit1=150 RadioGroup1=1)
+  for n in 50 250; do
+    "$replay" "$expected/brentano_$n.bmp" "$(coin "$1")$(coin "$n")" "${steps[@]}"
+    "$replay" "$expected/brentano_${n}_turns.bmp" "$(coin "$1")$(coin "$n")" "${steps[@]}" \
+      Edit10=49 Edit11=750 Button1
+  done
+}
+# expect_stacked_again <first trial's start> <Brentano trial's start>: the
+# fin settings typed back, and the stacked pair chosen again.
+expect_stacked_again() {
+  local n
+  for n in 50 250; do
+    "$replay" "$expected/again_$n.bmp" "$(coin "$1")$(coin "$2")$(coin "$n")" "${ups[@]}" \
+      Edit1=abc Button1! Edit1=150 RadioGroup1=1 Edit10=49 Edit11=750 Button1 \
+      Edit10=50 Edit11=30 RadioGroup1=0
+  done
+}
 
-# screen_shows <name>: the image area on screen has exactly the render's pixels.
+# screen_shows <name>: the image area on screen has exactly the expected file's pixels.
 screen_shows() {
   import -window "$wid" -crop "$image_area" +repage "$work/screen.png"
   local differing
@@ -110,6 +136,7 @@ click "${button3[@]}"
 wait_until 10 test -f "$default_file" || fail "nothing saved at c:\\stimulus.bmp"
 first=$(expect_one_of "$default_file" stacked_50 stacked_250) || exit 1
 start=${first#stacked_}
+expect_brentano "$start"
 screen_shows "$first" || fail "the screen and the saved file show different trials"
 
 # ↑ four times in the length control and a click on its upper arrow:
@@ -135,7 +162,9 @@ type_into "${edit1[@]}" 150
 click "${brentano_item[@]}"
 save_to "$saved/brentano.bmp"
 wait_until 10 test -f "$saved/brentano.bmp" || fail "no file saved after choosing the Brentano form"
-expect_one_of "$saved/brentano.bmp" brentano_50 brentano_250 >/dev/null
+brentano=$(expect_one_of "$saved/brentano.bmp" brentano_50 brentano_250) || exit 1
+brentano=${brentano#brentano_}
+expect_stacked_again "$start" "$brentano"
 
 # A fin angle of two turns and 30°: the fins' ends lie on halves, which both
 # builds round as the x87 instructions do (a C library's sine, which reduces
@@ -145,7 +174,7 @@ type_into "${edit11[@]}" 750
 click "${button1[@]}"
 save_to "$saved/turns.bmp"
 wait_until 10 test -f "$saved/turns.bmp" || fail "no file saved with the fin angle 750"
-expect_one_of "$saved/turns.bmp" brentano_50_turns brentano_250_turns >/dev/null
+expect_one_of "$saved/turns.bmp" "brentano_${brentano}_turns" >/dev/null
 type_into "${edit10[@]}" 50
 type_into "${edit11[@]}" 30
 
@@ -175,7 +204,8 @@ wait_until 10 test -f "$keyed" || fail "six Shift+Tabs from the draw button and 
 # which starts a trial.
 click "${spin_text[@]}"
 xdotool key shift+Tab shift+Tab Up
-wait_until 10 first_shown || fail "↑ in the figure-type group did not start a stacked-pair trial"
+again_shown() { screen_shows again_50 || screen_shows again_250; }
+wait_until 10 again_shown || fail "↑ in the figure-type group did not start a stacked-pair trial"
 
 close_with_alt_c
 WINEPREFIX=$prefix "$wineserver" -w # the desktop goes while its display is there
