@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record/record_handle.h"
+
 #include <string>
 #include <string_view>
 
@@ -46,16 +48,11 @@ public:
 
 private:
     Status fail(Status status, std::string message);
-    void closeHandle() noexcept;
 
     std::string path_;
     std::string message_;
     Status status_ = Status::Unwritable;
-#ifdef _WIN32
-    void* handle_ = nullptr; // HANDLE
-#else
-    int fd_ = -1;
-#endif
+    RecordHandle handle_;
 };
 
 } // namespace ml

@@ -24,13 +24,6 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$controls" >"$work/controls.txt"
 coproc PROBE { /usr/bin/python3 "$here/qt_probe.py" "$work/controls.txt" "$caption" 2>>"$work/probe.log"; }
 
-fe_probe() {
-  local answer
-  printf '%s\n' "$1" >&"${PROBE[1]}"
-  IFS= read -r -t 20 answer <&"${PROBE[0]}" || fail "the probe did not answer $1"
-  printf '%s' "$answer"
-}
-
 # A display of more than 96 dpi: the screen scale a desktop sets for Qt.
 fe_start() {
   [ "$1" = normal ] || return 1
@@ -42,18 +35,6 @@ fe_start() {
   xdotool windowfocus --sync "$wid"
   # The accessibility bus knows the window once it answers for it.
   wait_until 10 eval '[ "$(fe_probe focus)" != - ]'
-}
-
-# The radio items share the height below the group's caption; the arrows
-# take the right 16 px of the length control, the upper one its upper half.
-fe_part() {
-  case $1 in
-  RadioGroup1.0) echo 520 633 ;;
-  RadioGroup1.1) echo 520 664 ;;
-  SpinEdit1.up) echo 721 464 ;;
-  SpinEdit1.down) echo 721 484 ;;
-  *) return 1 ;;
-  esac
 }
 
 fe_typed() { printf '%s' "${1//\{dir\}/$scenario_dir}"; }

@@ -1,15 +1,15 @@
 # shellcheck shell=bash
 # Runs the scenario table (scenarios.txt, whose header describes it) against
 # a front end on a private X server, with xdotool. Sourced by a driver after
-# lib.sh; the driver defines how its front end starts, where the parts of its
-# controls are, and how its state is read:
+# lib.sh; the driver defines how its front end starts, starts the probe that
+# reads its state, and says where its radio items lie:
 #
 #   fe_start MODE DPI  starts the program afresh (MODE: normal, maximized or
 #                      minimized) on a display of DPI dots per inch, sets
 #                      app_pid and wid, gives wid the focus
-#   fe_probe REQUEST   answers "focus", "text NAME", "box" or "state" in one line
-#   fe_part NAME       prints the client coordinates "x y" to click at for an
-#                      item or arrow (RadioGroup1.1, SpinEdit1.up); fails if none
+#   coproc PROBE       the probe that answers "focus", "text NAME", "box" or
+#                      "state" in one line (fe_probe below asks it)
+#   radio_items_y      the middle rows of RadioGroup1's two items (below)
 #   fe_typed TEXT      prints TEXT with {dir} as the user types it
 #
 # Usage (from the driver): run_scenarios <table> <front end> <renderer> <control table program>
@@ -32,6 +32,30 @@ load_controls() {
     ctl_kind[$name]=$kind ctl_left[$name]=$left ctl_top[$name]=$top
     ctl_width[$name]=$width ctl_height[$name]=$height
   done < <("$1")
+}
+
+# fe_probe REQUEST [SECONDS]: the probe's one-line answer (a Windows line end
+# dropped); fails the test when none comes in SECONDS (20).
+fe_probe() {
+  local answer
+  printf '%s\n' "$1" >&"${PROBE[1]}"
+  IFS= read -r -t "${2:-20}" answer <&"${PROBE[0]}" || fail "the probe did not answer $1"
+  printf '%s' "${answer%$'\r'}"
+}
+
+# fe_part NAME: the client coordinates "x y" to click at for an item or arrow
+# (RadioGroup1.1, SpinEdit1.up); fails if none. The radio items share the
+# height below the group's caption, whose font sets their rows; the arrows
+# take the right 16 px of the length control, the upper one its upper half.
+radio_items_y=(633 664)
+fe_part() {
+  case $1 in
+  RadioGroup1.0) echo 520 "${radio_items_y[0]}" ;;
+  RadioGroup1.1) echo 520 "${radio_items_y[1]}" ;;
+  SpinEdit1.up) echo 721 464 ;;
+  SpinEdit1.down) echo 721 484 ;;
+  *) return 1 ;;
+  esac
 }
 
 # A check or step that does not hold: the scenario stops here.

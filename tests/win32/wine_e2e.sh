@@ -14,11 +14,10 @@
 # Usage: wine_e2e.sh <muller-lyer.exe> <Linux replay_window> <wine_run.sh> <Wine prefix>
 set -euo pipefail
 source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/wine_lib.sh"
 
 program=$1
 replay=$2
-wine_run=$3
-prefix=$4
 [ -x "$replay" ] || fail "no Linux replay_window at $replay: build the Linux tree first"
 
 # Client coordinates of the controls used, from the window definition.
@@ -75,23 +74,6 @@ screen_shows() {
   [ "$differing" = 0 ]
 }
 
-# find_window <name pattern> <seconds>: prints the first visible window so
-# named once there is one. Polls: a search that waits (--sync) gives up when
-# one of the windows Wine makes and drops while starting goes mid-search.
-find_window() {
-  local tries=$(($2 * 10)) found
-  while [ "$tries" -gt 0 ]; do
-    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
-    if [ -n "$found" ]; then
-      echo "$found"
-      return
-    fi
-    tries=$((tries - 1))
-    sleep 0.1
-  done
-  return 1
-}
-
 # wine_dismiss_error_box <what brought it up>: as dismiss_error_box, with
 # the polling search.
 wine_dismiss_error_box() {
@@ -110,20 +92,12 @@ save_to() {
   click "${button3[@]}"
 }
 
-"$(dirname "$wine_run")/wine_prefix.sh" "$prefix"
-# Programs of one prefix share Wine's desktop, which lives on the display of
-# the program that started it: wait until an earlier test's has gone, so that
-# ours opens on our X server.
-wineserver=$(command -v wineserver64 || command -v wineserver || echo /usr/lib/wine/wineserver64)
-WINEPREFIX=$prefix "$wineserver" -w
+wine_prepare "$3" "$4"
 default_file=$prefix/drive_c/stimulus.bmp
 rm -f "$default_file"
 
 start_xvfb
-timeout 60 "$wine_run" "$prefix" "$program" >"$work/program.log" 2>&1 &
-app_pid=$!
-wid=$(find_window "^${caption}\$" 30) || fail "no window captioned $caption: $(cat "$work/program.log")"
-xdotool windowfocus --sync "$wid"
+wine_start "$program"
 
 # Without a window manager, Wine's top-level X window is the client area.
 geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
@@ -208,6 +182,6 @@ again_shown() { screen_shows again_50 || screen_shows again_250; }
 wait_until 10 again_shown || fail "↑ in the figure-type group did not start a stacked-pair trial"
 
 close_with_alt_c
-WINEPREFIX=$prefix "$wineserver" -w # the desktop goes while its display is there
+wine_wait_desktop_gone # the desktop goes while its display is there
 rm -f "$default_file"
 echo "PASS (first trial at $start)"

@@ -6,17 +6,14 @@
 # Usage: wine_record_e2e.sh <muller-lyer.exe> <wine_run.sh> <Wine prefix>
 set -euo pipefail
 source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/wine_lib.sh"
 
 program=$1
-wine_run=$2
-prefix=$3
 
 spin_text=(680 474) # SpinEdit1 at 656, 456, 73 × 37
 button2=(886 414)   # Button2 (next trial) at 812, 384, 149 × 61
 
-"$(dirname "$wine_run")/wine_prefix.sh" "$prefix"
-wineserver=$(command -v wineserver64 || command -v wineserver || echo /usr/lib/wine/wineserver64)
-WINEPREFIX=$prefix "$wineserver" -w
+wine_prepare "$2" "$3"
 record=$prefix/drive_c/records.csv
 rm -f "$record"
 
@@ -27,31 +24,15 @@ cell() { # cell <row, 1 first> <column name>
   column=$(head -n 1 "$record" | tr -d '\r' | tr ',' '\n' | grep -nx "$2" | cut -d: -f1)
   sed -n "$(($1 + 1))p" "$record" | tr -d '\r' | cut -d, -f"$column"
 }
-find_window() {
-  local tries=$(($2 * 10)) found
-  while [ "$tries" -gt 0 ]; do
-    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
-    if [ -n "$found" ]; then
-      echo "$found"
-      return
-    fi
-    tries=$((tries - 1))
-    sleep 0.1
-  done
-  return 1
-}
 
 start_xvfb
-timeout 60 "$wine_run" "$prefix" "$program" --record 'c:\records.csv' --participant P01 >"$work/program.log" 2>&1 &
-app_pid=$!
-wid=$(find_window "^${caption}\$" 30) || fail "no window captioned $caption: $(cat "$work/program.log")"
-xdotool windowfocus --sync "$wid"
+wine_start "$program" --record 'c:\records.csv' --participant P01
 click "${spin_text[@]}"
 xdotool key Up Up
 click "${button2[@]}"
 wait_until 10 has_rows 1 || fail "no row after the next trial began"
 close_with_alt_c
-WINEPREFIX=$prefix "$wineserver" -w
+wine_wait_desktop_gone
 
 [ "$(rows)" -eq 2 ] || fail "$(rows) rows"
 initial=$(cell 1 initial_length)

@@ -10,6 +10,7 @@ set -euo pipefail
 here=$(dirname "$0")
 source "$here/../e2e/lib.sh"
 source "$here/../e2e/scenario_runner.sh"
+source "$here/wine_lib.sh"
 
 program=$1
 probe=$2
@@ -25,12 +26,6 @@ start_xvfb
 # The probe starts Wine's desktop on our display; the program then shares it.
 coproc PROBE { "$wine_run" --own-display "$prefix" "$probe" 2>>"$work/probe.log"; }
 
-fe_probe() {
-  local answer
-  printf '%s\n' "$1" >&"${PROBE[1]}"
-  IFS= read -r -t "${2:-20}" answer <&"${PROBE[0]}" || fail "the probe did not answer $1"
-  printf '%s' "${answer%$'\r'}"
-}
 # Its first answer comes once Wine has started.
 [ "$(fe_probe state 120)" = - ] || fail "a window of the program is already open"
 
@@ -69,17 +64,8 @@ fe_stop() {
   if program_running; then wait_until 10 eval '! program_running' || true; fi
 }
 
-# The radio items share the height below the group's caption; the arrows
-# take the right 16 px of the length control, the upper one its upper half.
-fe_part() {
-  case $1 in
-  RadioGroup1.0) echo 520 633 ;;
-  RadioGroup1.1) echo 520 665 ;;
-  SpinEdit1.up) echo 721 464 ;;
-  SpinEdit1.down) echo 721 484 ;;
-  *) return 1 ;;
-  esac
-}
+# The second item is clicked a row lower here; both rows lie well inside it.
+radio_items_y=(633 665)
 
 # A folder of ours as a Windows user types it: on Wine's drive Z:, the root.
 fe_typed() {
@@ -94,5 +80,5 @@ fe_typed() {
 status=0
 run_scenarios "$here/../e2e/scenarios.txt" win32 "$render" "$controls" || status=$?
 exec {PROBE[1]}>&-
-WINEPREFIX=$prefix "$(command -v wineserver64 || command -v wineserver || echo /usr/lib/wine/wineserver64)" -w
+wine_wait_desktop_gone
 exit "$status"

@@ -1,0 +1,97 @@
+#include "record/record_handle.h"
+
+#include "export/write_signals.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ml {
+namespace {
+
+std::string parentFolder(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+} // namespace
+
+RecordHandle::Opened RecordHandle::open(const std::string& path)
+{
+    close();
+    // Non-blocking, so that a FIFO in the file's place is refused, not waited on.
+    fd_ = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
+    if (fd_ < 0)
+        return Opened::Failed;
+    struct stat st { };
+    if (::fstat(fd_, &st) != 0)
+        return Opened::Failed;
+    if (!S_ISREG(st.st_mode))
+        return Opened::NotAFile;
+    ::fcntl(fd_, F_SETFL, O_APPEND);
+    return Opened::Ok;
+}
+
+void RecordHandle::close() noexcept
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+}
+
+std::int64_t RecordHandle::size() const
+{
+    struct stat st { };
+    if (::fstat(fd_, &st) != 0)
+        return -1;
+    return static_cast<std::int64_t>(st.st_size);
+}
+
+bool RecordHandle::readAt(char* data, std::size_t size, std::int64_t at) const
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n
+            = ::pread(fd_, data + done, size - done, static_cast<off_t>(at) + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// One write for the whole line, so that a reader or a crash never sees half
+// of it; retried only when a signal came before anything was written.
+bool RecordHandle::appendWhole(std::string_view line)
+{
+    const WriteSignalGuard signals; // past the size limit: EFBIG, not SIGXFSZ
+    struct stat before { };
+    if (::fstat(fd_, &before) != 0)
+        return false;
+    ssize_t written = -1;
+    do
+        written = ::write(fd_, line.data(), line.size());
+    while (written < 0 && errno == EINTR);
+    if (written == static_cast<ssize_t>(line.size()) && ::fsync(fd_) == 0)
+        return true;
+    while (::ftruncate(fd_, before.st_size) != 0 && errno == EINTR) { }
+    ::fsync(fd_);
+    return false;
+}
+
+void RecordHandle::makeNameDurable(const std::string& path)
+{
+    const int folder = ::open(parentFolder(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+}
+
+} // namespace ml
