@@ -1,3 +1,4 @@
+#include "form/version_text.h"
 #include "qt/main_window.h"
 #include "qt/record_start.h"
 #include "qt/widgets/error_box.h"
@@ -12,14 +13,15 @@
 #include <string>
 #include <vector>
 
-// Reads only its own options (--record [FILE] [--participant ID]), ignores
-// any other argument, and reads no configuration: every run starts from the
-// window definition. Qt gets only the program's name, so that its own options
-// (-style, -reverse, -qwindowgeometry, …) cannot change the window; its
-// environment variables (QT_SCALE_FACTOR, …) still apply. Closing the window
-// ends the event loop, and the program with exit code 0; a misused recording
-// option or a record file it must refuse ends it with 2 before the window
-// opens.
+// Reads only its own options (--record [FILE] [--participant ID], --version),
+// ignores any other argument, and reads no configuration: every run starts
+// from the window definition. --version prints the version and the licence
+// and ends the program, without a window and without a display. Qt gets only
+// the program's name, so that its own options (-style, -reverse,
+// -qwindowgeometry, …) cannot change the window; its environment variables
+// (QT_SCALE_FACTOR, …) still apply. Closing the window ends the event loop,
+// and the program with exit code 0; a misused recording option or a record
+// file it must refuse ends it with 2 before the window opens.
 int main(int argc, char* argv[])
 {
     static char fallbackName[] = "muller-lyer";
@@ -27,6 +29,11 @@ int main(int argc, char* argv[])
     int qtArgc = 1;
     const ml::RecordOptions options
         = ml::parseRecordOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (options.version) {
+        const bool printed
+            = std::fputs(ml::versionText("muller-lyer").c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+        return printed ? 0 : 1;
+    }
     if (!options.error.empty()) {
         std::fprintf(stderr, "muller-lyer: %s\n%s\n", options.error.c_str(), ml::recordUsage());
         return 2;

@@ -1,5 +1,6 @@
 #include "qt/record_start.h"
 
+#include "form/version_text.h"
 #include "qt/widgets/error_box.h"
 #include "record/record_name.h"
 #include "record/record_options.h"
@@ -39,7 +40,7 @@ QtRecording::QtRecording(const RecordOptions& options, ErrorReporter& reporter)
         return;
     }
     recorder_ = std::make_unique<TrialRecorder>(
-        RunInfo{options.participant, ML_VERSION, "linux"}, *file_, clock_, [this] { return display(); },
+        RunInfo{options.participant, programVersion(), "linux"}, *file_, clock_, [this] { return display(); },
         unwritableRecordMessage(file_->path()));
     if (status == RecordFile::Status::Unwritable) {
         reporter.report(QString::fromStdString(file_->message()));

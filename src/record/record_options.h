@@ -7,8 +7,9 @@
 namespace ml {
 
 /// What the desktop programs' command line asks for:
-/// `--record [FILE] [--participant ID]`, in any order.
+/// `--record [FILE] [--participant ID]`, in any order, or `--version`.
 struct RecordOptions {
+    bool version = false; // print the version and the licence, and end: nothing else counts
     bool record = false;
     std::optional<std::string> file; // UTF-8; none: the documents folder's default name
     std::string participant;
@@ -17,7 +18,8 @@ struct RecordOptions {
 
 /// args: the arguments after the program's name, UTF-8. FILE is the argument
 /// after --record unless it starts with "--"; --participant needs a value and
-/// only makes sense with --record. Other arguments are ignored.
+/// only makes sense with --record. --version is seen anywhere but as
+/// --participant's ID. Other arguments are ignored.
 RecordOptions parseRecordOptions(const std::vector<std::string>& args);
 
 /// The usage line for error output.

@@ -1,4 +1,5 @@
 // muller-lyer-render: the window's stimulus as a file, without the window.
+#include "form/version_text.h"
 #include "platform/rtl/exception.h"
 #include "render/batch.h"
 #include "render/command_line.h"
@@ -24,9 +25,6 @@
 namespace {
 
 using namespace ml::render;
-
-constexpr char kLicenceNotice[] = "Copyright (c) 2026 The muller-lyer developers\n"
-                                  "MIT License: free to use, copy, modify and distribute; no warranty.\n";
 
 int renderOne(const CommandLine& command, Console& console)
 {
@@ -81,7 +79,7 @@ int run(int argc, char** argv, Console& console)
     case CommandLine::Action::Help:
         return printText(helpText(), console);
     case CommandLine::Action::Version:
-        return printText(std::string(kProgramName) + " " + ML_VERSION + "\n" + kLicenceNotice, console);
+        return printText(ml::versionText(kProgramName), console);
     case CommandLine::Action::Batch:
         return runBatch(command.batchFile, console);
     case CommandLine::Action::Render:

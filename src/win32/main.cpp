@@ -1,5 +1,7 @@
+#include "form/version_text.h"
 #include "record/record_options.h"
 #include "trial/trial_random.h"
+#include "win32/console_output.h"
 #include "win32/main_window.h"
 #include "win32/record_start.h"
 
@@ -9,17 +11,23 @@
 
 #include <optional>
 
-// Reads only its own options (--record [FILE] [--participant ID]), ignores
-// any other argument, and reads no configuration: every run starts from the
-// window definition. Closing the window ends the message loop, and the
-// program with exit code 0; a misused recording option or a record file it
-// must refuse ends it with 2 before the window opens.
+// Reads only its own options (--record [FILE] [--participant ID], --version),
+// ignores any other argument, and reads no configuration: every run starts
+// from the window definition. --version tells the version and the licence as
+// a console program would (console_output.h) and ends the program. Closing
+// the window ends the message loop, and the program with exit code 0; a
+// misused recording option or a record file it must refuse ends it with 2
+// before the window opens.
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int showCommand)
 {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
     ::InitCommonControlsEx(&controls);
 
     const ml::RecordOptions options = ml::parseRecordOptions(ml::win::commandArguments());
+    if (options.version) {
+        ml::win::printForUser(ml::versionText("muller-lyer"), "muller-lyer");
+        return 0;
+    }
     if (!options.error.empty()) {
         const std::string text = options.error + "\n" + ml::recordUsage();
         ::MessageBoxA(nullptr, text.c_str(), "muller-lyer", MB_OK | MB_ICONSTOP);

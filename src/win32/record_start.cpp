@@ -1,6 +1,7 @@
 #include "win32/record_start.h"
 
 #include "form/error_text.h"
+#include "form/version_text.h"
 #include "platform/win32/wide_text.h"
 #include "record/record_name.h"
 #include "win32/main_window.h"
@@ -67,7 +68,7 @@ Win32Recording::Win32Recording(const RecordOptions& options)
         return;
     }
     recorder_ = std::make_unique<TrialRecorder>(
-        RunInfo{options.participant, ML_VERSION, "windows"}, *file_, clock_,
+        RunInfo{options.participant, programVersion(), "windows"}, *file_, clock_,
         [this] { return window_ != nullptr ? window_->display() : DisplayInfo{}; },
         unwritableRecordMessage(path_));
     if (status == RecordFile::Status::Unwritable) {

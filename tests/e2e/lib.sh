@@ -94,6 +94,13 @@ close_with_alt_c() {
   [ "$status" -eq 0 ] || fail "program exited with $status: $(cat "$work/program.log")"
 }
 
+# version_text <project version>: what --version prints, without the last
+# line end.
+version_text() {
+  printf '%s\n' "muller-lyer $1" "Copyright (c) 2026 The muller-lyer developers" \
+    "MIT License: free to use, copy, modify and distribute; no warranty."
+}
+
 # expect_one_of <file> <name>...: prints the name of the render in $expected
 # (a folder of <name>.bmp files) that the file equals byte for byte; fails the
 # test when it equals none.

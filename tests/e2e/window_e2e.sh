@@ -3,15 +3,19 @@
 # checks its place and client size, types a setting and draws with the mouse,
 # checks that a bad setting brings up the error box (captioned with the program
 # file's name) and that a good one does not, and closes the window with Alt+C:
-# the program must exit with 0.
+# the program must exit with 0. Before that, --version prints the version and
+# the licence and ends the program with 0, with no display to open a window on.
 #
 # The program takes no arguments: it is started with Qt's own options, which
 # would put the window elsewhere, retitle it, or keep it off the screen if Qt
 # saw them; every check below must hold regardless.
 #
-# Usage: window_e2e.sh <path to muller-lyer>
+# Usage: window_e2e.sh <path to muller-lyer> <project version>
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
+
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$1" --version) || fail "--version ended with $?"
+[ "$version" = "$(version_text "$2")" ] || fail "--version printed: $version"
 
 start_xvfb
 start_program "$1" -qwindowgeometry 300x200+50+60 -qwindowtitle other -reverse -style windows \

@@ -38,5 +38,25 @@ TEST(RecordOptions, ReadsRecordWithOrWithoutFileAndTheParticipantInAnyOrder)
     }
 }
 
+TEST(RecordOptions, SeesVersionAnywhereButAsTheParticipantsId)
+{
+    // clang-format off
+    const struct { std::vector<std::string> args; bool version; } cases[] = {
+        {{"--version"},                                   true},
+        {{"--record", "--version"},                       true},
+        {{"--record", "r.csv", "--version"},              true},
+        {{"--version", "--record", "--record"},           true},
+        {{"--record", "--record", "--version"},           true},
+        {{"--participant", "--version", "--record"},      false},
+        {{"-version"},                                    false},
+        {{"--record", "r.csv"},                           false},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        EXPECT_EQ(parseRecordOptions(c.args).version, c.version);
+    }
+}
+
 } // namespace
 } // namespace ml

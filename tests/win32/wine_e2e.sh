@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Drives the Windows program under Wine on a bare X server, against what the
-# Linux build's screenless window saves after the same steps: the window is
+# Linux build's screenless window saves after the same steps. --version,
+# started with its standard output in a pipe, writes the version and the
+# licence there and ends the program with 0, with no window; started with
+# none, it shows them in a message box. Then the window is
 # found by its caption with a 1008 × 698 client area; the first trial shows
 # exactly the stacked pair at 50 or 250 on screen and saves it, under the
 # default path c:\stimulus.bmp as typed, as the very file the Linux build
@@ -11,7 +14,7 @@
 # in a dialog, the arrow keys choose in the figure-type group; Alt+C ends the
 # program with 0.
 #
-# Usage: wine_e2e.sh <muller-lyer.exe> <Linux replay_window> <wine_run.sh> <Wine prefix>
+# Usage: wine_e2e.sh <muller-lyer.exe> <Linux replay_window> <wine_run.sh> <Wine prefix> <project version>
 set -euo pipefail
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
@@ -97,6 +100,16 @@ default_file=$prefix/drive_c/stimulus.bmp
 rm -f "$default_file"
 
 start_xvfb
+version=$(timeout 60 "$wine_run" "$prefix" "$program" --version) || fail "--version ended with $?"
+[ "${version//$'\r'/}" = "$(version_text "$5")" ] || fail "--version printed: $version"
+error_box_shown && fail "--version showed a window"
+# Started with no standard output and no console, as from a shortcut, it
+# shows them in a message box, and ends with 0 once that is closed.
+timeout 60 "$wine_run" "$prefix" "$program" --version >&- &
+box_pid=$!
+box=$(find_window '^muller-lyer$' 30) || fail "--version with no output showed no box"
+xdotool windowfocus --sync "$box" key Return
+wait "$box_pid" || fail "--version with a box ended with $?"
 wine_start "$program"
 
 # Without a window manager, Wine's top-level X window is the client area.
