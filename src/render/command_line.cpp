@@ -37,8 +37,7 @@ ImageFormat formatNamed(std::string_view value)
         return ImageFormat::Png;
     if (value == "svg")
         return ImageFormat::Svg;
-    throw InvalidValue("--format: '" + std::string(value)
-                       + "' is neither bmp nor png (nor svg, for --summary)");
+    throw InvalidValue("--format: '" + std::string(value) + "' is neither bmp nor png");
 }
 
 } // namespace

@@ -59,7 +59,8 @@ std::string helpText()
     help += '\n';
     help += entry("-o, --output FILE", text(ControlId::Label28) + ": the image file to write, - for");
     help += entry("", "standard output");
-    help += entry("--format bmp|png", "the image's format, whatever FILE's name");
+    help += entry("--format bmp|png", "the image's format, whatever FILE's name; for --summary");
+    help += entry("", "also svg");
     help += entry("--batch FILE.csv", "one image per row: a header row names the columns (the");
     help += entry("", "options without the dashes, plus output); an empty cell keeps");
     help += entry("", "the default; faults name the line:column and skip the row;");
