@@ -2,14 +2,12 @@
 
 #include "record/record_row.h"
 #include "render/console.h"
+#include "render/csv_file.h"
 #include "render/csv_reader.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <fstream>
 #include <optional>
-#include <sys/stat.h>
 
 namespace ml::render {
 
@@ -23,15 +21,9 @@ constexpr std::array<RecordColumn, kStimulusSettingCount> kSettingColumns = {
 
 std::ifstream openRecords(const std::string& path)
 {
-    struct stat entry { };
-    if (::stat(path.c_str(), &entry) != 0)
-        throw RecordFault{path, std::string("cannot read: ") + std::strerror(errno)};
-    // A folder opens, then reads as empty: say what it is.
-    if (S_ISDIR(entry.st_mode))
-        throw RecordFault{path, std::string("cannot read: ") + std::strerror(EISDIR)};
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw RecordFault{path, std::string("cannot read: ") + std::strerror(errno)};
+    std::ifstream in;
+    if (std::string failure = openCsvFile(path, in); !failure.empty())
+        throw RecordFault{path, std::move(failure)};
     return in;
 }
 
