@@ -15,8 +15,17 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace ml::render {
+
+namespace {
+
+/// The most pixels a summary bitmap may have (160 MB of them): many times a
+/// class's picture, and no more than any machine that runs the program holds.
+constexpr std::int64_t kMostPixels = 40000000;
+
+} // namespace
 
 bool wantsSvg(const std::string& path, ImageFormat format)
 {
@@ -45,10 +54,27 @@ int runSummary(const std::vector<std::string>& recordFiles, const std::string& o
     }
 
     const Summary summary = summarise(trials);
+    for (const auto& [count, what] : {std::pair{summary.participants.size(), "participants"},
+                                      std::pair{summary.conditions.size(), "conditions"}}) {
+        if (count > kMostPlotted) {
+            console.error("--summary",
+                          std::to_string(count) + ' ' + what + ": one picture shows at most "
+                              + std::to_string(kMostPlotted));
+            return kInvalid;
+        }
+    }
     const SummaryPlot plot = layOutSummary(summary);
+    const bool svg = wantsSvg(output, format);
+    if (!svg && static_cast<std::int64_t>(plot.width) * plot.height > kMostPixels) {
+        console.error("--summary",
+                      "the picture would be " + std::to_string(plot.width) + " x "
+                          + std::to_string(plot.height)
+                          + " pixels, too large for PNG or BMP: write SVG (-o NAME.svg)");
+        return kInvalid;
+    }
     ImageFileWriter writer;
     std::string failure;
-    if (wantsSvg(output, format)) {
+    if (svg) {
         const std::string svg = summarySvg(plot);
         failure = writer.writeBytes(output, std::vector<std::uint8_t>(svg.begin(), svg.end()));
     } else {

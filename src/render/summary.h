@@ -17,8 +17,9 @@ bool wantsSvg(const std::string& path, ImageFormat format);
 /// length per condition to output, then prints the point of subjective
 /// equality per condition (pseTable) on table. Faults of the files are
 /// reported on the console and write nothing. Returns kWritten, kInvalid
-/// (a file unreadable, not a record file, damaged, or no trial to count), or
-/// kWriteFailed (the picture or the table could not be written).
+/// (a file unreadable, not a record file, damaged, no trial to count, more
+/// participants or conditions than one picture shows, or a bitmap too large
+/// to hold), or kWriteFailed (the picture or the table could not be written).
 int runSummary(const std::vector<std::string>& recordFiles, const std::string& output, ImageFormat format,
                Console& console, std::FILE* table);
 

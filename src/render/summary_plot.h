@@ -2,6 +2,7 @@
 
 #include "platform/canvas/color.h"
 
+#include <cstddef>
 #include <string>
 #include <variant>
 #include <vector>
@@ -72,7 +73,10 @@ struct SummaryPlot {
 /// filled for an ascending series, hollow for a descending one),
 /// the condition's mean final length as a black bar, its standard as a dashed
 /// line; a vertical axis of final lengths in pixels with round tick numbers,
-/// and a legend. summary must hold at least one trial.
+/// and a legend. summary must hold at least one trial, and at most
+/// kMostPlotted participants and conditions, which keeps every coordinate
+/// far inside an int.
 SummaryPlot layOutSummary(const Summary& summary);
+inline constexpr std::size_t kMostPlotted = 1000;
 
 } // namespace ml::render

@@ -193,6 +193,38 @@ TEST(Summary, TrialsWithoutADrawnFigureAreLeftOutAndNoneLeftIsAFault)
     EXPECT_EQ(folder.entries(), std::set<std::string>{"r.csv"});
 }
 
+TEST(Summary, MorePeopleOrConditionsThanOnePictureHoldsAreRefused)
+{
+    const std::string row = "P01,,1,,,1.0,linux,stacked,150,1,150,0,255,0,1,1,50,30,50,250,50,ascending,140,"
+                            "-10,9000,90,0,no,next_trial,1,1920,1080\r\n";
+    // clang-format off
+    const struct { const char* name; const char* from; const char* output; int rows; std::string error; } cases[] = {
+        {"1001 participants", "P01,", "s.svg", 1001, "1001 participants: one picture shows at most 1000"},
+        {"600 fin angles",    ",30,", "s.png", 600,
+            "the picture would be 106066 x 480 pixels, too large for PNG or BMP: write SVG (-o NAME.svg)"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::TempFolder folder;
+        std::ofstream file(folder / "r.csv", std::ios::binary);
+        file << recordHeader();
+        for (int i = 0; i < c.rows; ++i) {
+            std::string numbered = row;
+            const std::string from = c.from;
+            numbered.replace(numbered.find(from), from.size(),
+                             from.front() == 'P' ? "P" + std::to_string(i) + ','
+                                                 : ',' + std::to_string(i) + ',');
+            file << numbered;
+        }
+        file.close();
+        const SummaryRun run = summarize({folder / "r.csv"}, folder / c.output);
+        EXPECT_EQ(run.status, kInvalid);
+        EXPECT_EQ(run.errors, "muller-lyer-render: --summary: " + c.error + "\n");
+        EXPECT_EQ(folder.entries(), std::set<std::string>{"r.csv"});
+    }
+}
+
 TEST(Summary, PictureShowsStandardMeansAndEachTrialsMark)
 {
     Captured err;
