@@ -1,7 +1,8 @@
 // Trial records in the page (`?record`), in headless Chromium: a study page
 // (docs/record-host.html) collects the rows the framed page posts; a reload
-// keeps the rows and goes on numbering; without `?record` nothing is posted
-// or stored.
+// keeps the rows and goes on numbering; a browser that stores nothing still
+// gets every row posted and offered; without `?record` nothing is posted or
+// stored.
 //
 //   node record_e2e.mjs --page DIR --source DIR --scenario NAME
 //
@@ -229,6 +230,33 @@ const scenarios = {
     const last = nextRows[nextRows.length - 1];
     checkEqual([last.trial, last.ended_by, last.run_start !== rows[0].run_start], ['1', 'closed', true], 'the next run');
     checkScriptErrors(page, 'reload');
+  },
+
+  // Where the browser stores nothing (full, or blocked), the error box says so
+  // once, and every row is still posted, once, and offered.
+  async nostorage(browser, site) {
+    const page = await newPage(browser);
+    await page.send('Page.addScriptToEvaluateOnNewDocument', {
+      source: `Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };`,
+    });
+    await page.goto(site.origin + '/record-host.html?participant=S');
+    await page.waitUntil(readyIn(inFrame));
+    const name = (await label32(page, inFrame)).replace(/^試行を記録中: /, '');
+    const errorBox = `(() => { const d = ${inFrame}.getElementById('errorBox'); return [d.open, d.querySelector('.message').textContent]; })()`;
+    await clickOn(page, '#Image1', inFrame);
+    await clickOn(page, '#Button2', inFrame);
+    checkEqual(await page.eval(errorBox), [true, `試行の記録を '${name}' に書き込めません.`], 'the first row not stored');
+    await page.key('Enter', Keys.Enter);
+    await clickOn(page, '#Button2', inFrame);
+    checkEqual((await page.eval(errorBox))[0], false, 'no second error box');
+    await page.key('c', altC);
+    await page.waitUntil(`window.received.some((m) => m.type === 'muller-lyer-ended')`);
+    const received = await page.eval('window.received');
+    checkEqual(received.map((m) => (m.type === 'muller-lyer-trial' ? m.row.trial + ' ' + m.row.ended_by : m.trials)),
+      ['1 next_trial', '2 next_trial', '3 closed', 3], 'the messages posted');
+    const own = await download(browser, page, () => clickOn(page, '#recordDownload', inFrame), 'page');
+    checkEqual(readCsv(own.file, 'the download').map((r) => r.trial), ['1', '2', '3'], 'the rows offered');
+    checkScriptErrors(page, 'nostorage');
   },
 
   // Without ?record the page posts nothing, stores nothing and offers no
