@@ -21,8 +21,9 @@
 
 namespace {
 
-std::unique_ptr<ml::web::WebWindow> window;
+// The recording outlives the window, whose logic feeds its recorder.
 std::unique_ptr<ml::web::WebRecording> recording; // only with ?record in the page's address
+std::unique_ptr<ml::web::WebWindow> window;
 
 ml::StepDirection direction(int code)
 {

@@ -58,7 +58,10 @@ class MlRecording {
     this.rows.forEach((line) => this.lines.add(line));
     this.save();
     const label = document.getElementById('Label32');
-    if (label) label.textContent = run.label;
+    if (label) {
+      label.textContent = run.label;
+      label.title = run.label; // the whole name, where the window cuts the label off
+    }
 
     // A page closed or reloaded mid-trial: the trial ends as closed, stored
     // (local storage writes at once) and posted, before the page goes.
