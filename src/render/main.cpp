@@ -11,6 +11,7 @@
 #include "render/render_options.h"
 #include "render/stimulus_file.h"
 #include "render/stimulus_texts.h"
+#include "render/summary.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -82,6 +83,8 @@ int run(int argc, char** argv, Console& console)
         return printText(ml::versionText(kProgramName), console);
     case CommandLine::Action::Batch:
         return runBatch(command.batchFile, console);
+    case CommandLine::Action::Summary:
+        return runSummary(command.recordFiles, command.output, command.format, console, stdout);
     case CommandLine::Action::Render:
         break;
     }
