@@ -1,5 +1,6 @@
 #include "web/web_recording.h"
 
+#include "form/version_text.h"
 #include "record/record_name.h"
 #include "record/record_options.h"
 #include "web/json_text.h"
@@ -16,7 +17,7 @@ WebRecording::WebRecording(const std::string& participant, std::string name, std
     , pixelBlock_(std::move(pixelBlock))
 {
     recorder_ = std::make_unique<TrialRecorder>(
-        RunInfo{participant, ML_VERSION, "web"}, sink_, clock_, [this] { return display(); },
+        RunInfo{participant, programVersion(), "web"}, sink_, clock_, [this] { return display(); },
         unwritableRecordMessage(name_));
     if (!runStart.empty())
         recorder_->continueRun(std::move(runStart), trialsDone);
