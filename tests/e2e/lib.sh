@@ -94,6 +94,10 @@ close_with_alt_c() {
   [ "$status" -eq 0 ] || fail "program exited with $status: $(cat "$work/program.log")"
 }
 
+# coin <initial length>: the coin's result that starts a trial at it, for
+# replay_window (0: Edit4's 50, 1: Edit13's 250).
+coin() { [ "$1" = 50 ] && echo 0 || echo 1; }
+
 # version_text <project version>: what --version prints, without the last
 # line end.
 version_text() {

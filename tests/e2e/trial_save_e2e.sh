@@ -29,7 +29,6 @@ brentano_item=(520 664)
 # change no pixel). A trial starts at 50 or 250 by the coin.
 expected=$work/expected
 mkdir "$expected"
-coin() { [ "$1" = 50 ] && echo 0 || echo 1; }
 for n in 50 250; do
   "$replay" "$expected/stacked_$n.bmp" "$(coin "$n")"
   "$replay" "$expected/stacked_$((n + 1)).bmp" "$(coin "$n")" Up

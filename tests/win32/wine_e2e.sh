@@ -41,7 +41,6 @@ image_area=600x400+168+8
 # after a trial start are given once its start is known.
 expected=$work/expected
 mkdir "$expected"
-coin() { [ "$1" = 50 ] && echo 0 || echo 1; }
 ups=(Up Up Up Up Up)
 for n in 50 250; do
   "$replay" "$expected/stacked_$n.bmp" "$(coin "$n")"
