@@ -382,15 +382,29 @@ class MlWindowPage {
     this.userArrived();
     if (this.ended || this.errorBox.open) return;
     const active = document.activeElement;
-    if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
-      // The tab order wraps, from the last stop to the first and back.
-      const stops = this.tabStops.map((s) => (s.tagName === 'FIELDSET' ? this.radioItems().find((r) => r.checked) || s : s));
+    const plain = !event.altKey && !event.ctrlKey && !event.metaKey;
+    if (event.key === 'Tab' && plain) {
+      // The tab order wraps, from the last stop to the first and back; the
+      // browser's own order does the rest.
+      const stops = this.tabStopTargets();
       const at = stops.findIndex((s) => s === active || s.contains(active));
       const next = event.shiftKey ? (at <= 0 ? stops.length - 1 : -1) : (at === stops.length - 1 ? 0 : -1);
       if (next >= 0) {
         event.preventDefault();
-        this.focusElement(stops[next].classList && stops[next].classList.contains('spin') ? this.lengthField : stops[next]);
+        this.focusElement(stops[next]);
       }
+      return;
+    }
+    // The arrow keys on a push button move the focus along the tab order, as
+    // the window's navigation does; the radio items and the length control
+    // take them themselves.
+    const arrowBack = event.key === 'ArrowUp' || event.key === 'ArrowLeft';
+    const arrowOn = arrowBack || event.key === 'ArrowDown' || event.key === 'ArrowRight';
+    if (arrowOn && plain && !event.shiftKey && active && active.tagName === 'BUTTON' && this.root.contains(active)) {
+      event.preventDefault();
+      const stops = this.tabStopTargets();
+      const at = stops.indexOf(active);
+      this.focusElement(stops[(at + (arrowBack ? stops.length - 1 : 1)) % stops.length]);
       return;
     }
     if (event.code !== 'KeyC' || event.ctrlKey || event.metaKey || event.shiftKey) return;
@@ -424,6 +438,13 @@ class MlWindowPage {
   }
 
   // --- helpers ---------------------------------------------------------------
+
+  // The elements the tab stops give the focus to, in tab order: the radio
+  // group's selected item, the length control's field.
+  tabStopTargets() {
+    return this.tabStops.map((s) => (s.tagName === 'FIELDSET' ? this.radioItems().find((r) => r.checked) || s
+      : s.classList.contains('spin') ? this.lengthField : s));
+  }
 
   radioItems() {
     const group = this.root.querySelector('fieldset');
