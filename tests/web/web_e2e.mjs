@@ -252,6 +252,26 @@ const scenarios = {
     checkOnlyOwnRequests(page, site.origin, 'trial');
   },
 
+  // A held ↑ key repeats by the keyboard's own repeat, a step for each key
+  // event and none of the page's own after the key comes up. (A held arrow
+  // button, on the page's 400/100 ms clock, is a row of the scenario table.)
+  async heldkey(browser, site) {
+    const page = await openPage(browser, site.origin + '/index.html');
+    const first = +(await length(page));
+    const up = { key: 'ArrowUp', code: 'ArrowUp', windowsVirtualKeyCode: 38, nativeVirtualKeyCode: 38 };
+    await page.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', ...up });
+    for (let i = 0; i < 12; ++i) {
+      await new Promise((r) => setTimeout(r, 33));
+      await page.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', autoRepeat: true, ...up });
+    }
+    await page.send('Input.dispatchKeyEvent', { type: 'keyUp', ...up });
+    checkEqual(+(await length(page)), first + 13, 'a held ↑ key, 1 press and 12 repeats');
+    await new Promise((r) => setTimeout(r, 600));
+    checkEqual(+(await length(page)), first + 13, 'no step after the held key comes up');
+    await checkCanvasShows(page, { length: first + 13 }, 'a held ↑ key');
+    checkOnlyOwnRequests(page, site.origin, 'heldkey');
+  },
+
   // Saving downloads the file the desktop builds write.
   async save(browser, site) {
     const page = await openPage(browser, site.origin + '/index.html');
