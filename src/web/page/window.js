@@ -34,6 +34,7 @@ class MlWindowPage {
     this.pendingFocus = null;
     this.heldArrow = -1;
     this.ended = false;
+    this.radios = [];
   }
 
   // --- building --------------------------------------------------------------
@@ -171,7 +172,8 @@ class MlWindowPage {
       item.appendChild(document.createTextNode(text));
       group.appendChild(item);
     });
-    group.querySelectorAll('input')[0].checked = true;
+    this.radios = Array.from(group.querySelectorAll('input[type=radio]'));
+    this.radios[0].checked = true;
     return group;
   }
 
@@ -446,9 +448,9 @@ class MlWindowPage {
       : s.classList.contains('spin') ? this.lengthField : s));
   }
 
+  // Asked on every draw pass (the figure type): kept from building.
   radioItems() {
-    const group = this.root.querySelector('fieldset');
-    return group ? Array.from(group.querySelectorAll('input[type=radio]')) : [];
+    return this.radios;
   }
 
   // The locale's decimal separator, as the length control accepts it.
