@@ -39,7 +39,18 @@ void scaledRgba(const Bitmap& bitmap, const PixelBox& box, int k, std::vector<st
         const std::uint32_t* from = stored + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(box.left);
         std::uint8_t* p = row;
         if (scale == 1) {
-            for (std::size_t x = 0; x < width; ++x, p += 4) {
+            std::size_t x = 0;
+            if constexpr (std::endian::native == std::endian::little) {
+                // Two pixels at a time in one 64-bit word, each half as rgbaWord.
+                for (; x + 2 <= width; x += 2, p += 8) {
+                    std::uint64_t pair;
+                    std::memcpy(&pair, from + x, 8);
+                    pair = 0xFF000000FF000000u | ((pair >> 16) & 0x000000FF000000FFu) | (pair & 0x0000FF000000FF00u)
+                         | ((pair & 0x000000FF000000FFu) << 16);
+                    std::memcpy(p, &pair, 8);
+                }
+            }
+            for (; x < width; ++x, p += 4) {
                 const std::uint32_t word = rgbaWord(from[x]);
                 std::memcpy(p, &word, 4);
             }
