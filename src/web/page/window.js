@@ -306,10 +306,18 @@ class MlWindowPage {
     return -1;
   }
 
+  // rgba: a view of the WebAssembly memory. A key press usually puts a box
+  // of the same size from the same buffer as the one before: that image is
+  // kept (it reads the memory as it is now), not made anew on every key.
   putPixels(rgba, x, y, width, height) {
     if (!this.context) this.context = this.canvas.getContext('2d');
-    const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
-    this.context.putImageData(new ImageData(pixels, width, height), x, y);
+    let image = this.boxImage;
+    if (!image || image.width !== width || image.height !== height || image.data.buffer !== rgba.buffer
+        || image.data.byteOffset !== rgba.byteOffset) {
+      image = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height);
+      this.boxImage = image;
+    }
+    this.context.putImageData(image, x, y);
   }
 
   setFocus(id) {
