@@ -381,9 +381,11 @@ async function bench(browser, site) {
     const field = ${lengthField};
     const canvas = document.querySelector('#Image1 canvas').getContext('2d');
     const press = (key) => field.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
-    const n = 20;
+    // A page's clock ticks in steps of 0.1 ms: 30 keys a round keep that
+    // within 4 us a key.
+    const n = 30;
     let keypress = Infinity, draw = Infinity;
-    for (let round = 0; round < 50; ++round) {
+    for (let round = 0; round < 100; ++round) {
       const t0 = performance.now();
       for (let i = 0; i < n; ++i) press(i % 2 ? 'ArrowDown' : 'ArrowUp');
       // The last put has reached the canvas's pixels.
