@@ -36,7 +36,8 @@ void scaledRgba(const Bitmap& bitmap, const PixelBox& box, int k, std::vector<st
     const std::size_t stride = static_cast<std::size_t>(bitmap.width());
     std::uint8_t* row = out.data();
     for (int y = box.top; y <= box.bottom; ++y) {
-        const std::uint32_t* from = stored + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(box.left);
+        const std::uint32_t* from
+            = stored + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(box.left);
         std::uint8_t* p = row;
         if (scale == 1) {
             std::size_t x = 0;
@@ -45,8 +46,8 @@ void scaledRgba(const Bitmap& bitmap, const PixelBox& box, int k, std::vector<st
                 for (; x + 2 <= width; x += 2, p += 8) {
                     std::uint64_t pair;
                     std::memcpy(&pair, from + x, 8);
-                    pair = 0xFF000000FF000000u | ((pair >> 16) & 0x000000FF000000FFu) | (pair & 0x0000FF000000FF00u)
-                         | ((pair & 0x000000FF000000FFu) << 16);
+                    pair = 0xFF000000FF000000u | ((pair >> 16) & 0x000000FF000000FFu)
+                        | (pair & 0x0000FF000000FF00u) | ((pair & 0x000000FF000000FFu) << 16);
                     std::memcpy(p, &pair, 8);
                 }
             }
