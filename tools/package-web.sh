@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes dist/muller-lyer-<version>-web.zip: the page as a folder of static
 # files (index.html, index.js, index.wasm) for any web server, the same page
-# as one file (muller-lyer.html) that also opens from disk, and a short
+# as one file (muller-lyer.html) that also opens from disk, an example study
+# page that collects the trial records (record-host.html), and a short
 # read-me in Japanese. The version is the CMake project's. Installs what is
 # missing.
 #
@@ -25,6 +26,7 @@ trap 'rm -rf "$stage"' EXIT
 mkdir "$stage/$name"
 cp "$build"/web/index.html "$build"/web/index.js "$build"/web/index.wasm "$stage/$name/"
 cp "$build"/web-single/muller-lyer.html "$stage/$name/"
+cp docs/record-host.html "$stage/$name/"
 sed "s/@VERSION@/$version/g" tools/web-readme.txt >"$stage/$name/readme.txt"
 cp LICENSE "$stage/$name/LICENSE.txt"
 

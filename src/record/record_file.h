@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record/record_row.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,10 @@ public:
     /// Appends one whole CSV line and makes it durable; false when it could not
     /// (the destination then holds none of it).
     virtual bool append(std::string_view line) = 0;
+    /// Appends one finished row. A sink that passes the cells on as well as the
+    /// line (the web page's, which posts them) overrides it; by default the
+    /// row's CSV line goes to append().
+    virtual bool appendRow(const RecordRow& row) { return append(csvLine(row)); }
 };
 
 /// The message for a record file that cannot be written; names the file.

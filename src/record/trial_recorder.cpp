@@ -101,6 +101,12 @@ void TrialRecorder::endRun(std::int32_t finalLength, const WindowSettings& now)
     endTrial(TrialEnding::ProgramClosed, finalLength, now);
 }
 
+void TrialRecorder::continueRun(std::string runStart, int trialsDone)
+{
+    runStart_ = std::move(runStart);
+    trials_ = trialsDone;
+}
+
 void TrialRecorder::endTrial(TrialEnding ending, std::int32_t finalLength, const WindowSettings& now)
 {
     if (!trial_)
@@ -147,14 +153,14 @@ void TrialRecorder::endTrial(TrialEnding ending, std::int32_t finalLength, const
     row[C::ScreenWidth] = std::to_string(display.screenWidth);
     row[C::ScreenHeight] = std::to_string(display.screenHeight);
 
-    pending_.push_back(csvLine(row));
+    pending_.push_back(std::move(row));
     flush();
 }
 
 void TrialRecorder::flush()
 {
     while (!pending_.empty()) {
-        if (!sink_.append(pending_.front())) {
+        if (!sink_.appendRow(pending_.front())) {
             if (!failureShown_) {
                 failureShown_ = true;
                 failure_ = failureMessage_;

@@ -65,6 +65,13 @@ public:
     /// The program is closing: ends the running trial. No trial follows.
     void endRun(std::int32_t finalLength, const WindowSettings& now);
 
+    /// The run goes on from an earlier start of the program (a web page
+    /// reloaded): its rows keep that start, and trials are numbered on after
+    /// the trialsDone it already has. Call before the first trial.
+    void continueRun(std::string runStart, int trialsDone);
+    /// The run's start as its rows give it.
+    const std::string& runStart() const noexcept { return runStart_; }
+
     /// The window has already shown the record file's failure (when opening
     /// it): rows that fail later show nothing more.
     void markFailureShown() noexcept { failureShown_ = true; }
@@ -97,7 +104,7 @@ private:
     std::string runStart_;
     std::optional<Trial> trial_;
     int trials_ = 0;
-    std::deque<std::string> pending_;
+    std::deque<RecordRow> pending_;
     bool failureShown_ = false;
     std::optional<std::string> failure_;
 };

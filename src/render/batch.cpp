@@ -2,6 +2,7 @@
 
 #include "platform/rtl/exception.h"
 #include "render/console.h"
+#include "render/csv_file.h"
 #include "render/csv_reader.h"
 #include "render/exit_status.h"
 #include "render/file_identity.h"
@@ -12,12 +13,9 @@
 #include "render/stimulus_file.h"
 #include "render/stimulus_texts.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <map>
 #include <optional>
-#include <sys/stat.h>
 
 namespace ml::render {
 
@@ -35,15 +33,9 @@ struct FileFault {
 /// from writing over it.
 std::ifstream openCsv(const std::string& path, std::optional<FileIdentity>& identity)
 {
-    struct stat entry { };
-    if (::stat(path.c_str(), &entry) != 0)
-        throw FileFault{path, std::string("cannot read: ") + std::strerror(errno)};
-    // A folder opens, then reads as empty: say what it is.
-    if (S_ISDIR(entry.st_mode))
-        throw FileFault{path, std::string("cannot read: ") + std::strerror(EISDIR)};
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw FileFault{path, std::string("cannot read: ") + std::strerror(errno)};
+    std::ifstream in;
+    if (std::string failure = openCsvFile(path, in); !failure.empty())
+        throw FileFault{path, std::move(failure)};
     identity = FileIdentity::of(path);
     return in;
 }

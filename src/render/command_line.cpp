@@ -6,6 +6,7 @@
 #include "render/shown_text.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace ml::render {
 
@@ -34,6 +35,8 @@ ImageFormat formatNamed(std::string_view value)
         return ImageFormat::Bmp;
     if (value == "png")
         return ImageFormat::Png;
+    if (value == "svg")
+        return ImageFormat::Svg;
     throw InvalidValue("--format: '" + std::string(value) + "' is neither bmp nor png");
 }
 
@@ -55,13 +58,21 @@ CommandLine parseCommandLine(std::span<const std::string_view> args)
     }
 
     bool batch = false;
+    bool summary = false;
     bool output = false;
     bool format = false;
+    // --summary's files and the names that are not options (more record
+    // files, if --summary is given), in the order given.
+    std::vector<std::string_view> records;
+    std::optional<std::string_view> loose;
 
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view name = args[i];
-        if (!name.starts_with("-") || name == "-")
-            throw InvalidValue("unexpected argument '" + std::string(name) + "'");
+        if (!name.starts_with("-") || name == "-") {
+            records.push_back(name);
+            loose = loose.value_or(name);
+            continue;
+        }
 
         std::string_view value;
         bool hasValue = false;
@@ -72,7 +83,7 @@ CommandLine parseCommandLine(std::span<const std::string_view> args)
             hasValue = true;
         }
         const RenderOption* setting = name.starts_with("--") ? findOption(name.substr(2)) : nullptr;
-        if (setting == nullptr && !isAny(name, {"-o", "--output", "--batch", "--format"}))
+        if (setting == nullptr && !isAny(name, {"-o", "--output", "--batch", "--summary", "--format"}))
             throw InvalidValue("unknown option '" + std::string(name) + "'");
         if (!hasValue) {
             if (i + 1 == args.size())
@@ -85,6 +96,9 @@ CommandLine parseCommandLine(std::span<const std::string_view> args)
         } else if (name == "--batch") {
             batch = true;
             command.batchFile = fileName(name, value);
+        } else if (name == "--summary") {
+            summary = true;
+            records.push_back(value);
         } else if (name == "--format") {
             format = true;
             command.format = formatNamed(value);
@@ -94,7 +108,22 @@ CommandLine parseCommandLine(std::span<const std::string_view> args)
         }
     }
 
-    if (batch) {
+    if (!summary && loose)
+        throw InvalidValue("unexpected argument '" + std::string(*loose) + "'");
+    for (const std::string_view name : records)
+        command.recordFiles.push_back(fileName("--summary", name));
+
+    if (summary) {
+        if (batch || !command.settings.empty())
+            throw InvalidValue("--summary draws from the record files alone: no settings or --batch");
+        if (!output)
+            throw InvalidValue("no output file: give -o FILE");
+        if (command.output == kStandardOutput)
+            throw InvalidValue("--summary prints its table on standard output: give -o a file");
+        command.action = CommandLine::Action::Summary;
+    } else if (command.format == ImageFormat::Svg) {
+        throw InvalidValue("--format svg is for --summary; a stimulus is bmp or png");
+    } else if (batch) {
         if (output || format || !command.settings.empty())
             throw InvalidValue("--batch takes its settings and file names from the CSV file alone");
         command.action = CommandLine::Action::Batch;

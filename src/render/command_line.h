@@ -13,11 +13,12 @@ enum class ImageFormat;
 
 /// What the command line asks for.
 struct CommandLine {
-    enum class Action { Render, Batch, Help, Version };
+    enum class Action { Render, Batch, Summary, Help, Version };
     Action action = Action::Render;
-    std::string output;    // -o, for Render: a file, or "-" for standard output
-    ImageFormat format{};  // --format, for Render: by the output's name unless given
-    std::string batchFile; // --batch, for Batch
+    std::string output;                   // -o, for Render: a file, or "-" for standard output
+    ImageFormat format{};                 // --format, for Render: by the output's name unless given
+    std::string batchFile;                // --batch, for Batch
+    std::vector<std::string> recordFiles; // --summary and the names after it, for Summary
     /// Setting options in the order given, each with its text as typed.
     std::vector<std::pair<const RenderOption*, std::string>> settings;
 };
@@ -28,7 +29,10 @@ struct CommandLine {
 /// InvalidValue, in English, for an unknown option, a missing value, a stray
 /// argument, no -o without --batch, --batch with -o, --format or settings, an
 /// empty file name, a file name with a control character, or a --format
-/// other than bmp or png.
+/// other than bmp or png (or svg, for --summary). --summary takes its first
+/// file as its value and every argument that is not an option as one more;
+/// it needs -o with a file (standard output carries its table) and takes no
+/// settings or --batch.
 CommandLine parseCommandLine(std::span<const std::string_view> args);
 
 } // namespace ml::render

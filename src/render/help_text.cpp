@@ -43,6 +43,7 @@ std::string helpText()
 {
     std::string help = "Usage: muller-lyer-render [OPTIONS] -o FILE\n"
                        "       muller-lyer-render --batch FILE.csv\n"
+                       "       muller-lyer-render --summary RECORDS.csv... -o FILE\n"
                        "\n"
                        "Draws the 600 x 400 stimulus exactly as the window saves it when, right after\n"
                        "it starts, the settings are typed in and the draw button is pressed.\n"
@@ -58,18 +59,30 @@ std::string helpText()
     help += '\n';
     help += entry("-o, --output FILE", text(ControlId::Label28) + ": the image file to write, - for");
     help += entry("", "standard output");
-    help += entry("--format bmp|png", "the image's format, whatever FILE's name");
+    help += entry("--format bmp|png", "the image's format, whatever FILE's name; for --summary");
+    help += entry("", "also svg");
     help += entry("--batch FILE.csv", "one image per row: a header row names the columns (the");
     help += entry("", "options without the dashes, plus output); an empty cell keeps");
     help += entry("", "the default; faults name the line:column and skip the row;");
     help += entry(
         "", "a row may be at most " + std::to_string(kMaxCsvRowBytes) + " bytes long; an output may not be");
     help += entry("", "the CSV file or an earlier row's file");
+    help += entry("--summary RECORDS.csv", "trial records written by muller-lyer --record (one file or");
+    help += entry("", "more): draws each final length per condition against the");
+    help += entry("", "standard, with the means, into FILE (PNG, or SVG for a name");
+    help += entry("", "ending in .svg or --format svg), and prints the point of");
+    help += entry("", "subjective equality per condition: a table of columns");
+    help += entry("", "condition standard n_asc pse_asc n_desc pse_desc n pse");
+    help += entry("", "constant_error (mean final lengths, NA for no trials); a");
+    help += entry("", "condition is a figure type with its settings, named by the");
+    help += entry("", "settings that differ between conditions; a row that drew no");
+    help += entry("", "figure is left out with a note");
     help += entry("-h, --help", "show this help");
     help += entry("--version", "show the version");
     help += "\n"
             "Exit status: 0 when every image was written, 1 when a file could not be\n"
-            "written, 2 for bad usage or values (in a batch: any bad row).\n";
+            "written, 2 for bad usage or values (in a batch: any bad row; for\n"
+            "--summary: a file that is not a whole record file, or no trial).\n";
     return help;
 }
 

@@ -33,13 +33,18 @@ std::string ImageFileWriter::write(const std::string& path, const Bitmap& bitmap
         bytes_ = encodePng(bitmap);
     else
         encodeBmp24(bitmap, bytes_);
-    if (toStandardOutput) {
+    return writeBytes(path, bytes_);
+}
+
+std::string ImageFileWriter::writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    if (path == kStandardOutput) {
         const WriteSignalGuard signals;
-        return writeAll(systemFileSink(), STDOUT_FILENO, bytes_)
+        return writeAll(systemFileSink(), STDOUT_FILENO, bytes)
             ? std::string()
             : saveFailureMessage(ReplaceResult::WriteFailed, path);
     }
-    return saveFailureMessage(replaceFile(path, bytes_, systemFileSink(), kWaitForReader), path);
+    return saveFailureMessage(replaceFile(path, bytes, systemFileSink(), kWaitForReader), path);
 }
 
 } // namespace ml::render

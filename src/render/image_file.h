@@ -17,7 +17,8 @@ bool wantsPng(const std::string& path);
 inline constexpr char kStandardOutput[] = "-";
 
 /// How an image is encoded: by its file name's ending, or as asked.
-enum class ImageFormat { ByName, Bmp, Png };
+/// Svg is the summary picture's alone; a stimulus is pixels.
+enum class ImageFormat { ByName, Bmp, Png, Svg };
 
 /// Writes images to files, keeping its encoding buffer from one to the next.
 class ImageFileWriter {
@@ -31,6 +32,9 @@ public:
     /// "ストリームへの書き込みエラー"), or an empty text when the file was written.
     std::string write(const std::string& path, const Bitmap& bitmap,
                       ImageFormat format = ImageFormat::ByName);
+
+    /// Writes bytes already encoded, by the same rules as write().
+    std::string writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 private:
     std::vector<std::uint8_t> bytes_;

@@ -10,6 +10,7 @@
 #include "render/render_options.h"
 #include "render/stimulus_file.h"
 #include "render/stimulus_texts.h"
+#include "render/summary.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -84,6 +85,8 @@ int run(int argc, char** argv, Console& console)
         return printText(std::string(kProgramName) + " " + ML_VERSION + "\n" + kLicenceNotice, console);
     case CommandLine::Action::Batch:
         return runBatch(command.batchFile, console);
+    case CommandLine::Action::Summary:
+        return runSummary(command.recordFiles, command.output, command.format, console, stdout);
     case CommandLine::Action::Render:
         break;
     }

@@ -1,6 +1,7 @@
 #include "web/definition_json.h"
 
 #include "form/form_definition.h"
+#include "web/json_text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,24 +9,6 @@
 
 namespace ml::web {
 namespace {
-
-std::string quoted(std::string_view text)
-{
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 std::string_view kindName(ControlKind kind)
 {
@@ -62,13 +45,13 @@ std::string colorText(FontColor color)
 
 std::string controlJson(const ControlDefinition& c)
 {
-    std::string out = "{\"id\":" + std::to_string(static_cast<int>(c.id)) + ",\"name\":" + quoted(c.name)
-        + ",\"kind\":" + quoted(kindName(c.kind)) + ",\"left\":" + std::to_string(c.left)
+    std::string out = "{\"id\":" + std::to_string(static_cast<int>(c.id)) + ",\"name\":" + jsonString(c.name)
+        + ",\"kind\":" + jsonString(kindName(c.kind)) + ",\"left\":" + std::to_string(c.left)
         + ",\"top\":" + std::to_string(c.top) + ",\"width\":" + std::to_string(c.width)
         + ",\"height\":" + std::to_string(c.height) + ",\"tabIndex\":" + std::to_string(c.tabIndex)
-        + ",\"text\":" + quoted(c.text) + ",\"items\":[";
+        + ",\"text\":" + jsonString(c.text) + ",\"items\":[";
     for (std::size_t i = 0; i < c.items.size(); ++i)
-        out += (i ? "," : "") + quoted(c.items[i]);
+        out += (i ? "," : "") + jsonString(c.items[i]);
     const int fontHeight = c.fontHeight != 0 ? c.fontHeight : kFormDefinition.fontHeight;
     return out + "],\"color\":" + colorText(c.color) + ",\"fontHeight\":" + std::to_string(fontHeight) + "}";
 }
@@ -89,8 +72,8 @@ std::string definitionJson()
     });
 
     const FormDefinition& form = kFormDefinition;
-    std::string out = "{\"caption\":" + quoted(form.caption) + ",\"applicationTitle\":"
-        + quoted(kApplicationTitle) + ",\"clientWidth\":" + std::to_string(form.clientWidth)
+    std::string out = "{\"caption\":" + jsonString(form.caption) + ",\"applicationTitle\":"
+        + jsonString(kApplicationTitle) + ",\"clientWidth\":" + std::to_string(form.clientWidth)
         + ",\"clientHeight\":" + std::to_string(form.clientHeight)
         + ",\"fontHeight\":" + std::to_string(form.fontHeight) + ",\"controls\":[";
     for (std::size_t i = 0; i < order.size(); ++i)

@@ -25,6 +25,12 @@ EM_JS(void, mlPageShowArrowLook, (int direction, int sunken), {
 EM_JS(int, mlPageDownload, (const std::uint8_t* bytes, int size, const char* name), {
     return Module.mlWindow.download(HEAPU8.slice(bytes, bytes + size), UTF8ToString(name)) ? 1 : 0;
 });
+EM_JS(int, mlPageKeepRecordRow, (const char* csvLine, const char* json), {
+    return Module.mlRecording.keep(UTF8ToString(csvLine), UTF8ToString(json)) ? 1 : 0;
+});
+EM_JS(int, mlPageScreenSize, (int height), {
+    return Math.round((height ? screen.height : screen.width) * (window.devicePixelRatio || 1));
+});
 // clang-format on
 
 namespace ml::web::page {
@@ -70,6 +76,16 @@ void showArrowLook(int direction, bool sunken)
 bool download(const std::uint8_t* bytes, std::size_t size, const std::string& name)
 {
     return mlPageDownload(bytes, static_cast<int>(size), name.c_str()) != 0;
+}
+
+bool keepRecordRow(const std::string& csvLine, const std::string& json)
+{
+    return mlPageKeepRecordRow(csvLine.c_str(), json.c_str()) != 0;
+}
+
+ScreenSize screenSize()
+{
+    return {mlPageScreenSize(0), mlPageScreenSize(1)};
 }
 
 } // namespace ml::web::page

@@ -21,4 +21,15 @@ void showArrowLook(int direction, bool sunken);
 /// refused to start it.
 bool download(const std::uint8_t* bytes, std::size_t size, const std::string& name);
 
+/// A finished trial's record row, as its CSV line and as a JSON object, for the
+/// page's recording (page/record.js); false when the browser's storage refused
+/// it (the page has posted it and holds it all the same).
+bool keepRecordRow(const std::string& csvLine, const std::string& json);
+/// The screen's size in device pixels: its CSS size times the device pixel ratio.
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+};
+ScreenSize screenSize();
+
 } // namespace ml::web::page

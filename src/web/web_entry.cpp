@@ -8,6 +8,8 @@
 #include "form/length_control.h"
 #include "stimulus/draw_pass.h"
 #include "web/definition_json.h"
+#include "web/record_json.h"
+#include "web/web_recording.h"
 #include "web/web_window.h"
 
 #include <emscripten.h>
@@ -19,6 +21,8 @@
 
 namespace {
 
+// The recording outlives the window, whose logic feeds its recorder.
+std::unique_ptr<ml::web::WebRecording> recording; // only with ?record in the page's address
 std::unique_ptr<ml::web::WebWindow> window;
 
 ml::StepDirection direction(int code)
@@ -37,11 +41,33 @@ EMSCRIPTEN_KEEPALIVE const char* ml_definition()
     return json.c_str();
 }
 
+/// The record's columns (recordHeaderJson), valid for the page's life.
+EMSCRIPTEN_KEEPALIVE const char* ml_record_header()
+{
+    static const std::string json = ml::web::recordHeaderJson();
+    return json.c_str();
+}
+
+/// The page records its trials: called before ml_start, with the run to
+/// continue after a reload (an empty name: a new run). Returns the run as
+/// WebRecording::describe() gives it, valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* ml_record_start(const char* participant, const char* name,
+                                                 const char* runStart, int trialsDone)
+{
+    recording = std::make_unique<ml::web::WebRecording>(participant, name, runStart, trialsDone,
+                                                        [] { return window ? window->pixelBlock() : 1; });
+    static std::string description;
+    description = recording->describe();
+    return description.c_str();
+}
+
 /// The page's elements exist: creates the window, which draws the first trial.
 EMSCRIPTEN_KEEPALIVE void ml_start(int pixelBlock)
 {
     window = std::make_unique<ml::web::WebWindow>();
     window->setPixelBlock(pixelBlock);
+    if (recording)
+        window->logic().attachRecorder(recording->recorder());
     window->start();
 }
 
@@ -101,10 +127,12 @@ EMSCRIPTEN_KEEPALIVE void ml_set_pixel_block(int k)
     window->setPixelBlock(k);
 }
 
-/// The window closed: no tick of a held arrow may follow.
+/// The window closed, or the page is going away: no tick of a held arrow may
+/// follow, and a recorded trial ends as closed.
 EMSCRIPTEN_KEEPALIVE void ml_close()
 {
     window->logic().lengthControl().cancelHolds();
+    window->logic().close();
 }
 
 /// For the page's benchmark: n draw passes from the window's current settings

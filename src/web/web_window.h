@@ -26,6 +26,7 @@ public:
     /// Device pixels per stimulus pixel on each axis (at least 1); puts the
     /// whole image again, as the canvas's backing store has been remade.
     void setPixelBlock(int k);
+    int pixelBlock() const noexcept { return k_; }
 
     std::string editText(ControlId edit) const override;
     std::int32_t figureType() const override;

@@ -207,6 +207,22 @@ TEST_F(TrialRecords, ARowHoldsTheRunTheTimesTheSettingsAndTheDisplay)
               "250,descending,251,101,61234,1,0,no,next_trial,2,1920,1080\r\n");
 }
 
+TEST_F(TrialRecords, AContinuedRunKeepsItsStartAndNumbersOn)
+{
+    recorder = std::make_unique<TrialRecorder>(RunInfo{"P01", "1.0", "web"}, sink, clock, nullptr, "");
+    recorder->continueRun("2025-12-15T18:30:00.250+09:00", 4);
+    beforeCreate = [this](FormLogic& created) { created.attachRecorder(*recorder); };
+    create({0});
+    act("next 1");
+    act("close");
+    ASSERT_EQ(sink.lines.size(), 2u);
+    for (const auto& [line, trial] : {std::pair{sink.lines[0], "5"}, std::pair{sink.lines[1], "6"}}) {
+        EXPECT_EQ(cell(line, RecordColumn::RunStart), "2025-12-15T18:30:00.250+09:00");
+        EXPECT_EQ(cell(line, RecordColumn::Trial), trial);
+    }
+    EXPECT_EQ(recorder->runStart(), "2025-12-15T18:30:00.250+09:00");
+}
+
 TEST_F(TrialRecords, NothingIsWrittenWhileATrialRunsAndAClosedRunWritesNoMore)
 {
     record({0});

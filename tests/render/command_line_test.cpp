@@ -3,6 +3,7 @@
 #include "renderer_process.h"
 
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,14 @@ const Failure kFailures[] = {
     {"unreadable batch",      {"--batch", "none.csv"},                 2, "muller-lyer-render: none.csv: cannot read: No such file or directory\n"},
     {"missing folder",        {"-o", "missing/x.bmp"},                 1, "muller-lyer-render: -o: ファイル missing/x.bmp を作成できません\n"},
     {"a folder's name",       {"-o", "."},                             1, "muller-lyer-render: -o: ファイル . を作成できません\n"},
+    {"svg for a stimulus",    {"--format", "svg", "-o", "x.svg"},      2,
+        "muller-lyer-render: --format svg is for --summary; a stimulus is bmp or png (see --help)\n"},
+    {"summary without output", {"--summary", "r.csv", "s.csv"},        2, "muller-lyer-render: no output file: give -o FILE (see --help)\n"},
+    {"summary to standard output", {"--summary", "r.csv", "-o", "-"},  2,
+        "muller-lyer-render: --summary prints its table on standard output: give -o a file (see --help)\n"},
+    {"summary with settings", {"--summary", "r.csv", "--gap", "5", "-o", "s.png"}, 2,
+        "muller-lyer-render: --summary draws from the record files alone: no settings or --batch (see --help)\n"},
+    {"unreadable records",    {"--summary", "none.csv", "-o", "s.png"}, 2, "muller-lyer-render: none.csv: cannot read: No such file or directory\n"},
 };
 // clang-format on
 
@@ -83,6 +92,49 @@ TEST(RendererCommandLine, HelpNamesEachOptionWithItsWindowFieldAndDefault)
         EXPECT_TRUE(line->contains(QString::fromUtf8(row.field))) << line->toStdString();
         EXPECT_TRUE(line->endsWith(QString::fromUtf8(row.byDefault))) << line->toStdString();
     }
+}
+
+TEST(RendererCommandLine, SummaryWritesThePictureAndPrintsTheTable)
+{
+    // clang-format off
+    const struct { QStringList args; const char* file; const char* start; } cases[] = {
+        {{"-o", "s.png"},                    "s.png", "\x89PNG\r\n"},
+        {{"-o", "s.SVG"},                    "s.SVG", "<?xml"},
+        {{"--format", "svg", "-o", "s.png"}, "s.png", "<?xml"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const QTemporaryDir dir;
+        // The fixture twice: every trial counts twice.
+        const test::RendererRun run = test::runRenderer(
+            QStringList{"--summary", ML_SUMMARY_FIXTURE, ML_SUMMARY_FIXTURE} + c.args, dir.path());
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out.toStdString(),
+                  "condition     standard  n_asc  pse_asc  n_desc  pse_desc   n     pse  constant_error\n"
+                  "fin_angle=30       150      4   129.50       6    138.33  10  134.80          -15.20\n"
+                  "fin_angle=60       150      4   143.50       2    149.00   6  145.33           -4.67\n");
+        const QByteArray bytes = test::fileBytes(dir.filePath(c.file));
+        EXPECT_TRUE(bytes.startsWith(c.start));
+        if (bytes.startsWith("\x89PNG")) {
+            // Read back by Qt's own decoder, not the writer's library.
+            const QImage image = QImage::fromData(bytes);
+            EXPECT_EQ(image.size(), QSize(714, 480)); // the title "… 16 trials, …" is the widest line
+            EXPECT_EQ(image.pixel(88, 322) & 0xFFFFFF, 0xE69F00u);
+        }
+    }
+}
+
+TEST(RendererCommandLine, SummaryPictureInTheReadmeIsTheProgramsOwn)
+{
+    const QTemporaryDir dir;
+    const test::RendererRun run = test::runRenderer(
+        {"--summary", ML_PROJECT_SOURCE "/docs/summary-example.csv", "-o", "s.png"}, dir.path());
+    ASSERT_EQ(run.status, 0);
+    const QImage made(dir.filePath("s.png"));
+    const QImage shown(ML_PROJECT_SOURCE "/docs/summary.png");
+    ASSERT_FALSE(made.isNull());
+    EXPECT_EQ(made, shown) << "remake docs/summary.png (README: Development)";
 }
 
 TEST(RendererCommandLine, VersionIsTheProjectsVersion)

@@ -12,6 +12,8 @@ Module['onRuntimeInitialized'] = function () {
   const page = new MlWindowPage(definition, document.getElementById('form'));
   Module.mlWindow = page;
   page.build();
+  // Trials are recorded only when the page's address asks (page/record.js).
+  Module.mlRecording = MlRecording.fromAddress(page);
   _ml_start(page.pixelBlock());
   page.shown();
 };
@@ -445,6 +447,7 @@ class MlWindowPage {
     notice.id = 'ended';
     notice.textContent = 'プログラムは終了しました。もう一度始めるには、ページを再読み込みしてください。';
     document.body.appendChild(notice);
+    if (Module.mlRecording) Module.mlRecording.programEnded(notice);
   }
 
   // --- helpers ---------------------------------------------------------------

@@ -1,0 +1,98 @@
+#include "render/summary.h"
+
+#include "platform/canvas/bitmap.h"
+#include "render/console.h"
+#include "render/exit_status.h"
+#include "render/image_file.h"
+#include "render/summary_conditions.h"
+#include "render/summary_image.h"
+#include "render/summary_plot.h"
+#include "render/summary_records.h"
+#include "render/summary_svg.h"
+#include "render/summary_table.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+namespace ml::render {
+
+namespace {
+
+/// The most pixels a summary bitmap may have (160 MB of them): many times a
+/// class's picture, and no more than any machine that runs the program holds.
+constexpr std::int64_t kMostPixels = 40000000;
+
+} // namespace
+
+bool wantsSvg(const std::string& path, ImageFormat format)
+{
+    if (format != ImageFormat::ByName)
+        return format == ImageFormat::Svg;
+    constexpr std::string_view suffix = ".svg";
+    return path.size() >= suffix.size()
+        && std::equal(
+               suffix.begin(), suffix.end(), path.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+               [](char expected, char c) { return expected == std::tolower(static_cast<unsigned char>(c)); });
+}
+
+int runSummary(const std::vector<std::string>& recordFiles, const std::string& output, ImageFormat format,
+               Console& console, std::FILE* table)
+{
+    std::vector<SummaryTrial> trials;
+    try {
+        trials = readRecordFiles(recordFiles, console);
+    } catch (const RecordFault& fault) {
+        console.error(fault.where, fault.message);
+        return kInvalid;
+    }
+    if (trials.empty()) {
+        console.error("--summary", "no trial to summarise");
+        return kInvalid;
+    }
+
+    const Summary summary = summarise(trials);
+    for (const auto& [count, what] : {std::pair{summary.participants.size(), "participants"},
+                                      std::pair{summary.conditions.size(), "conditions"}}) {
+        if (count > kMostPlotted) {
+            console.error("--summary",
+                          std::to_string(count) + ' ' + what + ": one picture shows at most "
+                              + std::to_string(kMostPlotted));
+            return kInvalid;
+        }
+    }
+    const SummaryPlot plot = layOutSummary(summary);
+    const bool svg = wantsSvg(output, format);
+    if (!svg && static_cast<std::int64_t>(plot.width) * plot.height > kMostPixels) {
+        console.error("--summary",
+                      "the picture would be " + std::to_string(plot.width) + " x "
+                          + std::to_string(plot.height)
+                          + " pixels, too large for PNG or BMP: write SVG (-o NAME.svg)");
+        return kInvalid;
+    }
+    ImageFileWriter writer;
+    std::string failure;
+    if (svg) {
+        const std::string svg = summarySvg(plot);
+        failure = writer.writeBytes(output, std::vector<std::uint8_t>(svg.begin(), svg.end()));
+    } else {
+        failure
+            = writer.write(output, drawSummary(plot), format == ImageFormat::Bmp ? format : ImageFormat::Png);
+    }
+    if (!failure.empty()) {
+        console.error("-o", failure);
+        return kWriteFailed;
+    }
+
+    const std::string text = pseTable(summary);
+    errno = 0;
+    if (std::fputs(text.c_str(), table) < 0 || std::fflush(table) != 0) {
+        console.error({}, std::string("cannot write to standard output: ") + std::strerror(errno));
+        return kWriteFailed;
+    }
+    return kWritten;
+}
+
+} // namespace ml::render

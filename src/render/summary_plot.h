@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/canvas/color.h"
+
+#include <cstddef>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace ml::render {
+
+struct Summary;
+
+/// A filled box, right and bottom edges excluded.
+struct PlotBox {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    Rgb color = 0;
+};
+
+/// A horizontal dashed line, rows top … top + thickness − 1: dashes of
+/// kDashOn pixels, gaps of kDashOff, the pattern starting `phase` pixels in
+/// (so that neighbouring pieces line up into one line).
+struct PlotDash {
+    int left = 0;
+    int right = 0; // excluded
+    int top = 0;
+    int thickness = 0;
+    int phase = 0;
+    Rgb color = 0;
+};
+inline constexpr int kDashOn = 8;
+inline constexpr int kDashOff = 4;
+
+/// A participant's mark, centred on pixel (x, y), within 9 × 9 pixels;
+/// a hollow one has a white middle.
+enum class MarkerShape { Square, Disc, Diamond, Triangle };
+struct PlotMarker {
+    int x = 0;
+    int y = 0;
+    MarkerShape shape = MarkerShape::Square;
+    Rgb color = 0;
+    bool hollow = false;
+};
+
+/// A line of text, top-left at (left, top), in the bitmap font at
+/// kTextScale. `ascii` is what the bitmap shows, `text` what a vector file
+/// shows (they differ only for a participant ID that is not ASCII).
+struct PlotText {
+    int left = 0;
+    int top = 0;
+    std::string ascii;
+    std::string text;
+};
+inline constexpr int kTextScale = 2;
+
+using PlotItem = std::variant<PlotBox, PlotDash, PlotMarker, PlotText>;
+
+/// The summary picture as items to draw in order, later over earlier, on a
+/// white width × height image. All in whole pixels, so that the PNG and the
+/// SVG show one picture.
+struct SummaryPlot {
+    int width = 0;
+    int height = 0;
+    std::vector<PlotItem> items;
+};
+
+/// The picture: one column per condition (their labels below the axis, with
+/// the number of trials), each trial's final length as a participant's mark
+/// (its colour and shape; the participants side by side within the column;
+/// filled for an ascending series, hollow for a descending one),
+/// the condition's mean final length as a black bar, its standard as a dashed
+/// line; a vertical axis of final lengths in pixels with round tick numbers,
+/// and a legend. summary must hold at least one trial, and at most
+/// kMostPlotted participants and conditions, which keeps every coordinate
+/// far inside an int.
+SummaryPlot layOutSummary(const Summary& summary);
+inline constexpr std::size_t kMostPlotted = 1000;
+
+} // namespace ml::render

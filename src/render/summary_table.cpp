@@ -1,0 +1,77 @@
+#include "render/summary_table.h"
+
+#include "render/summary_conditions.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace ml::render {
+
+namespace {
+
+constexpr std::size_t kColumnCount = 9;
+constexpr std::array<const char*, kColumnCount> kHeader = {
+    "condition", "standard", "n_asc", "pse_asc", "n_desc", "pse_desc", "n", "pse", "constant_error",
+};
+
+std::string meanText(const SeriesTotal& series)
+{
+    return series.count == 0 ? "NA" : fixedDecimal(series.sum, series.count);
+}
+
+} // namespace
+
+std::string fixedDecimal(std::int64_t numerator, std::int64_t denominator, bool plus)
+{
+    const bool negative = numerator < 0;
+    // The sums behind a mean stay far below 2^63 / 200 (see kMaxSummaryTrials).
+    const std::uint64_t magnitude
+        = negative ? 0 - static_cast<std::uint64_t>(numerator) : static_cast<std::uint64_t>(numerator);
+    const auto divisor = static_cast<std::uint64_t>(denominator);
+    const std::uint64_t hundredths = (magnitude * 200 + divisor) / (2 * divisor);
+    std::string cents = std::to_string(hundredths % 100);
+    std::string text = std::to_string(hundredths / 100) + '.' + (cents.size() == 1 ? "0" : "") + cents;
+    if (negative && hundredths != 0)
+        return '-' + text;
+    if (plus && hundredths != 0)
+        return '+' + text;
+    return text;
+}
+
+std::string pseTable(const Summary& summary)
+{
+    std::vector<std::array<std::string, kColumnCount>> rows;
+    rows.push_back({});
+    std::copy(kHeader.begin(), kHeader.end(), rows.back().begin());
+    for (const SummaryCondition& condition : summary.conditions) {
+        const SeriesTotal both = condition.both();
+        rows.push_back({
+            conditionName(condition),
+            std::to_string(condition.standard()),
+            std::to_string(condition.ascending.count),
+            meanText(condition.ascending),
+            std::to_string(condition.descending.count),
+            meanText(condition.descending),
+            std::to_string(both.count),
+            meanText(both),
+            fixedDecimal(both.sum - both.count * condition.standard(), both.count, true),
+        });
+    }
+
+    std::array<std::size_t, kColumnCount> widths{};
+    for (const auto& row : rows)
+        for (std::size_t i = 0; i < kColumnCount; ++i)
+            widths[i] = std::max(widths[i], row[i].size());
+    std::string table;
+    for (const auto& row : rows) {
+        // The condition to the left, numbers to the right of their columns.
+        table += row[0] + std::string(widths[0] - row[0].size(), ' ');
+        for (std::size_t i = 1; i < kColumnCount; ++i)
+            table += std::string(2 + widths[i] - row[i].size(), ' ') + row[i];
+        table += '\n';
+    }
+    return table;
+}
+
+} // namespace ml::render

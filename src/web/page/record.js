@@ -1,0 +1,179 @@
+// Trial records in the page, asked for in its address: `?record`, with
+// `&participant=ID` and, from a study page that frames this one, `&origin=`
+// that page's origin. The window's logic (web_recording.cpp) hands over each
+// finished trial's row; this script posts it to the framing page, keeps the
+// run in the browser's local storage so that a reload loses nothing, and
+// offers the run as a CSV file once the program has ended. The columns, the
+// cells and the CSV text are the shared C++ code's; without `?record` none of
+// this runs.
+
+// Storage keys: in local storage (per origin, kept until cleared) the run
+// under its file name; in session storage (per origin and browser tab, so a
+// reload finds it and a new tab does not) the name of the run a participant
+// has going, until the program ends.
+const ML_RECORD_KEY = 'muller-lyer-record:';
+const ML_RECORD_GOING_KEY = 'muller-lyer-record-going:';
+// The shape of the posted messages and of the stored runs.
+const ML_RECORD_VERSION = 1;
+
+class MlRecording {
+  // The recording the page's address asks for, started before the window's
+  // first trial; null when it asks for none.
+  static fromAddress(page) {
+    const params = new URLSearchParams(location.search);
+    if (!params.has('record')) return null;
+    const recording = new MlRecording(page, params.get('participant') || '', params.get('origin'));
+    recording.start();
+    return recording;
+  }
+
+  constructor(page, participant, origin) {
+    this.page = page;
+    this.participant = participant;
+    // Rows go only to the page that frames this one, and only to the origin it
+    // names; one that names none gets them wherever it is (see README).
+    this.framed = window.parent !== window;
+    this.targetOrigin = origin || '*';
+    this.header = JSON.parse(UTF8ToString(_ml_record_header())); // { columns, csv }
+    this.lines = new Set(); // the rows handed over, as their CSV lines
+    this.ended = false;
+  }
+
+  start() {
+    // A run that a reload cut short goes on: the same name and start, its
+    // trials numbered on.
+    const goingName = mlStorage('sessionStorage', (s) => s.getItem(ML_RECORD_GOING_KEY + this.participant));
+    let going = goingName ? this.storedRun(goingName) : null;
+    if (going && going.ended) going = null;
+    const run = JSON.parse(mlWithTexts([this.participant, going ? going.name : '', going ? going.runStart : ''],
+      (p, name, runStart) => UTF8ToString(_ml_record_start(p, name, runStart, going ? going.trials : 0))));
+    this.name = run.name;
+    this.runStart = run.runStart;
+    this.trials = going ? going.trials : 0;
+    // The rows kept under that name stay in the run's file: the run's own from
+    // before the reload, or those of an earlier run that started in the same
+    // second, as the desktop appends to a record file of the same name.
+    const kept = going || this.storedRun(this.name);
+    this.rows = kept ? kept.rows : [];
+    this.rows.forEach((line) => this.lines.add(line));
+    this.save();
+    const label = document.getElementById('Label32');
+    if (label) {
+      label.textContent = run.label;
+      label.title = run.label; // the whole name, where the window cuts the label off
+    }
+
+    // A page closed or reloaded mid-trial: the trial ends as closed, stored
+    // (local storage writes at once) and posted, before the page goes.
+    window.addEventListener('pagehide', () => {
+      if (!this.page.ended) _ml_close();
+    });
+    // Back from the browser's page cache after that: the run goes on as after
+    // a reload.
+    window.addEventListener('pageshow', (event) => {
+      if (event.persisted && !this.page.ended) location.reload();
+    });
+  }
+
+  // A finished row from the window's logic; false when storage refused it.
+  // A row handed over again (after a refusal) is only stored again.
+  keep(csvLine, json) {
+    if (!this.lines.has(csvLine)) {
+      this.lines.add(csvLine);
+      this.rows.push(csvLine);
+      const row = JSON.parse(json);
+      this.trials = Math.max(this.trials, Number(row.trial));
+      this.post({ type: 'muller-lyer-trial', version: ML_RECORD_VERSION, run: this.name,
+        header: this.header.columns, row, csv: csvLine });
+    }
+    return this.save();
+  }
+
+  // The program has ended (the close button, Alt+C, C): the run is complete.
+  // The ended notice gets the CSV file's download; the framing page the file.
+  programEnded(notice) {
+    this.ended = true;
+    this.save();
+    const csv = this.csv();
+    this.post({ type: 'muller-lyer-ended', version: ML_RECORD_VERSION, run: this.name, trials: this.rows.length, csv });
+    const line = document.createElement('p');
+    const link = document.createElement('a');
+    link.id = 'recordDownload';
+    link.download = this.name;
+    link.href = URL.createObjectURL(new Blob([csv], { type: 'text/csv;charset=utf-8' }));
+    link.textContent = '試行の記録をダウンロード: ' + this.name;
+    line.appendChild(link);
+    notice.appendChild(line);
+  }
+
+  // The run's CSV file: the header row and every row, each ended by CRLF.
+  csv() {
+    return this.header.csv + this.rows.join('');
+  }
+
+  post(message) {
+    if (!this.framed) return;
+    try {
+      window.parent.postMessage(message, this.targetOrigin);
+    } catch (e) {
+      // An origin that is no origin: nothing is posted.
+    }
+  }
+
+  // The whole run, written again with each row: a row that storage refused is
+  // stored with the next. While the run goes on, the participant's key names it.
+  save() {
+    const stored = mlStorage('localStorage', (s) => {
+      s.setItem(ML_RECORD_KEY + this.name, JSON.stringify({
+        version: ML_RECORD_VERSION, name: this.name, participant: this.participant, runStart: this.runStart,
+        trials: this.trials, ended: this.ended, header: this.header.csv, rows: this.rows,
+      }));
+      return true;
+    });
+    mlStorage('sessionStorage', (s) => {
+      const goingKey = ML_RECORD_GOING_KEY + this.participant;
+      if (!this.ended) s.setItem(goingKey, this.name);
+      else if (s.getItem(goingKey) === this.name) s.removeItem(goingKey);
+    });
+    return stored === true;
+  }
+
+  // The run stored under that name, when it is one of this page's with these
+  // columns; else null.
+  storedRun(name) {
+    try {
+      const run = JSON.parse(mlStorage('localStorage', (s) => s.getItem(ML_RECORD_KEY + name)));
+      const valid = run && run.version === ML_RECORD_VERSION && run.header === this.header.csv &&
+        run.name === name && Array.isArray(run.rows) && Number.isInteger(run.trials) && typeof run.runStart === 'string';
+      return valid ? run : null;
+    } catch (e) {
+      return null;
+    }
+  }
+}
+
+// Calls use with each text as a NUL-ended UTF-8 copy on the WebAssembly heap,
+// freed afterwards.
+function mlWithTexts(texts, use) {
+  const buffers = texts.map((text) => {
+    const size = lengthBytesUTF8(text) + 1;
+    const buffer = _malloc(size);
+    stringToUTF8(text, buffer, size);
+    return buffer;
+  });
+  try {
+    return use(...buffers);
+  } finally {
+    buffers.forEach((buffer) => _free(buffer));
+  }
+}
+
+// use(the storage of that name), or null where the browser gives none (blocked
+// in a frame, full, or refused).
+function mlStorage(which, use) {
+  try {
+    return use(window[which]);
+  } catch (e) {
+    return null;
+  }
+}

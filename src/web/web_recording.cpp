@@ -1,0 +1,57 @@
+#include "web/web_recording.h"
+
+#include "record/record_name.h"
+#include "record/record_options.h"
+#include "web/json_text.h"
+#include "web/page_calls.h"
+#include "web/record_json.h"
+
+#include <utility>
+
+namespace ml::web {
+
+WebRecording::WebRecording(const std::string& participant, std::string name, std::string runStart,
+                           int trialsDone, std::function<int()> pixelBlock)
+    : name_(name.empty() ? defaultRecordName(participant, clock_.now()) : std::move(name))
+    , pixelBlock_(std::move(pixelBlock))
+{
+    recorder_ = std::make_unique<TrialRecorder>(
+        RunInfo{participant, ML_VERSION, "web"}, sink_, clock_, [this] { return display(); },
+        unwritableRecordMessage(name_));
+    if (!runStart.empty())
+        recorder_->continueRun(std::move(runStart), trialsDone);
+}
+
+std::string WebRecording::describe() const
+{
+    return "{\"name\":" + jsonString(name_) + ",\"label\":" + jsonString(recordingLabel(name_))
+        + ",\"runStart\":" + jsonString(recorder_->runStart()) + '}';
+}
+
+DisplayInfo WebRecording::display() const
+{
+    // The page's screen in CSS pixels times the device pixel ratio: the
+    // screen's size in device pixels, as the desktop builds give it.
+    const page::ScreenSize screen = page::screenSize();
+    return {pixelBlock_ ? pixelBlock_() : 1, screen.width, screen.height};
+}
+
+bool WebRecording::PageSink::append(std::string_view)
+{
+    return false; // rows come whole, through appendRow: a bare line has no cells to post
+}
+
+bool WebRecording::PageSink::appendRow(const RecordRow& row)
+{
+    const bool stored = page::keepRecordRow(csvLine(row), recordRowJson(row));
+    // The page has the row either way: it has posted it, holds it for the
+    // download, and stores the whole run with each row, so the next row stores
+    // this one too. Only the first refusal goes back to the recorder, for its
+    // one message; the row it then hands over again the page already holds.
+    if (stored || refusalReported_)
+        return true;
+    refusalReported_ = true;
+    return false;
+}
+
+} // namespace ml::web
