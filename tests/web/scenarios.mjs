@@ -16,12 +16,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { Browser } from './cdp.mjs';
 import { decodeBmp, decodePng, findEnlargement } from './images.mjs';
+import { args } from './e2e_run.mjs';
 import { serveFolder } from './static_server.mjs';
-
-const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, a, i, all) => {
-  if (a.startsWith('--')) pairs.push([a.slice(2), all[i + 1]]);
-  return pairs;
-}, []));
 
 const frontEnd = 'web';
 const work = mkdtempSync(join(tmpdir(), 'ml-web-scenarios-'));

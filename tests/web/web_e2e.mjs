@@ -8,32 +8,16 @@
 // native renderer, --source the source tree (for the window's definition table).
 
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, rmSync, existsSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { Browser, Keys } from './cdp.mjs';
 import { decodeBmp, decodePng, findEnlargement } from './images.mjs';
+import { args, check, checkEqual, runScenarios } from './e2e_run.mjs';
 import { serveFolder } from './static_server.mjs';
 
-const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, a, i, all) => {
-  if (a.startsWith('--')) pairs.push([a.slice(2), all[i + 1]]);
-  return pairs;
-}, []));
-
 const work = mkdtempSync(join(tmpdir(), 'ml-web-e2e-'));
-let failures = 0;
-
-function check(condition, what) {
-  if (condition) return;
-  failures += 1;
-  console.log('FAILED: ' + what);
-}
-
-function checkEqual(actual, expected, what) {
-  const a = JSON.stringify(actual), e = JSON.stringify(expected);
-  check(a === e, `${what}: got ${a}, expected ${e}`);
-}
 
 // --- the expected side -------------------------------------------------------
 
@@ -405,26 +389,8 @@ const study = `<!doctype html><html><head><meta charset="utf-8"><title>study</ti
 
 const browser = await Browser.launch();
 const site = await serveFolder(args.page, { '/study.html': study });
-try {
-  if (args.scenario === 'bench') {
-    await bench(browser, site);
-  } else {
-    for (const [name, run] of Object.entries(scenarios)) {
-      if (args.scenario && args.scenario !== name) continue;
-      if (name === 'single' && !existsSync(args.single || '')) continue;
-      const before = failures;
-      try {
-        await run(browser, site);
-      } catch (e) {
-        failures += 1;
-        console.log(`FAILED: ${name}: ${e.stack}`);
-      }
-      console.log(`${failures === before ? 'ok' : 'FAILED'} ${name}`);
-    }
-  }
-} finally {
-  site.close();
-  await browser.close();
-  rmSync(work, { recursive: true, force: true });
-}
-process.exit(failures ? 1 : 0);
+// The benchmark runs only when asked for by name.
+await runScenarios({ ...scenarios, bench }, {
+  browser, site, work,
+  skip: (name) => (name === 'bench' && args.scenario !== 'bench') || (name === 'single' && !existsSync(args.single || '')),
+});
