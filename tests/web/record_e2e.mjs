@@ -9,30 +9,14 @@
 // DIR is the folder build (index.html), --source the source tree (for the
 // example host page).
 
-import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { Browser, Keys } from './cdp.mjs';
+import { args, check, checkEqual, runScenarios } from './e2e_run.mjs';
 import { serveFolder } from './static_server.mjs';
 
-const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, a, i, all) => {
-  if (a.startsWith('--')) pairs.push([a.slice(2), all[i + 1]]);
-  return pairs;
-}, []));
-
 const work = mkdtempSync(join(tmpdir(), 'ml-record-e2e-'));
-let failures = 0;
-
-function check(condition, what) {
-  if (condition) return;
-  failures += 1;
-  console.log('FAILED: ' + what);
-}
-
-function checkEqual(actual, expected, what) {
-  const a = JSON.stringify(actual), e = JSON.stringify(expected);
-  check(a === e, `${what}: got ${a}, expected ${e}`);
-}
 
 const columns = ['participant', 'run_start', 'trial', 'trial_start', 'trial_end', 'version', 'build',
   'figure_type', 'shaft_length', 'shaft_width', 'gap', 'frame_gray', 'fill_gray', 'fin_gray', 'frame_width',
@@ -295,21 +279,4 @@ const site = await serveFolder(args.page, {
   '/record-host.html': readFileSync(join(args.source, 'docs/record-host.html'), 'utf8'),
   '/plain-host.html': plainHost,
 });
-try {
-  for (const [name, run] of Object.entries(scenarios)) {
-    if (args.scenario && args.scenario !== name) continue;
-    const before = failures;
-    try {
-      await run(browser, site);
-    } catch (e) {
-      failures += 1;
-      console.log(`FAILED: ${name}: ${e.stack}`);
-    }
-    console.log(`${failures === before ? 'ok' : 'FAILED'} ${name}`);
-  }
-} finally {
-  site.close();
-  await browser.close();
-  rmSync(work, { recursive: true, force: true });
-}
-process.exit(failures ? 1 : 0);
+await runScenarios(scenarios, { browser, site, work });

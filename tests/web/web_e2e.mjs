@@ -8,32 +8,16 @@
 // native renderer, --source the source tree (for the window's definition table).
 
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, readdirSync, rmSync, existsSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { Browser, Keys } from './cdp.mjs';
 import { decodeBmp, decodePng, findEnlargement } from './images.mjs';
+import { args, check, checkEqual, runScenarios } from './e2e_run.mjs';
 import { serveFolder } from './static_server.mjs';
 
-const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, a, i, all) => {
-  if (a.startsWith('--')) pairs.push([a.slice(2), all[i + 1]]);
-  return pairs;
-}, []));
-
 const work = mkdtempSync(join(tmpdir(), 'ml-web-e2e-'));
-let failures = 0;
-
-function check(condition, what) {
-  if (condition) return;
-  failures += 1;
-  console.log('FAILED: ' + what);
-}
-
-function checkEqual(actual, expected, what) {
-  const a = JSON.stringify(actual), e = JSON.stringify(expected);
-  check(a === e, `${what}: got ${a}, expected ${e}`);
-}
 
 // --- the expected side -------------------------------------------------------
 
@@ -252,6 +236,26 @@ const scenarios = {
     checkOnlyOwnRequests(page, site.origin, 'trial');
   },
 
+  // A held ↑ key repeats by the keyboard's own repeat, a step for each key
+  // event and none of the page's own after the key comes up. (A held arrow
+  // button, on the page's 400/100 ms clock, is a row of the scenario table.)
+  async heldkey(browser, site) {
+    const page = await openPage(browser, site.origin + '/index.html');
+    const first = +(await length(page));
+    const up = { key: 'ArrowUp', code: 'ArrowUp', windowsVirtualKeyCode: 38, nativeVirtualKeyCode: 38 };
+    await page.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', ...up });
+    for (let i = 0; i < 12; ++i) {
+      await new Promise((r) => setTimeout(r, 33));
+      await page.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', autoRepeat: true, ...up });
+    }
+    await page.send('Input.dispatchKeyEvent', { type: 'keyUp', ...up });
+    checkEqual(+(await length(page)), first + 13, 'a held ↑ key, 1 press and 12 repeats');
+    await new Promise((r) => setTimeout(r, 600));
+    checkEqual(+(await length(page)), first + 13, 'no step after the held key comes up');
+    await checkCanvasShows(page, { length: first + 13 }, 'a held ↑ key');
+    checkOnlyOwnRequests(page, site.origin, 'heldkey');
+  },
+
   // Saving downloads the file the desktop builds write.
   async save(browser, site) {
     const page = await openPage(browser, site.origin + '/index.html');
@@ -361,9 +365,11 @@ async function bench(browser, site) {
     const field = ${lengthField};
     const canvas = document.querySelector('#Image1 canvas').getContext('2d');
     const press = (key) => field.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
-    const n = 20;
+    // A page's clock ticks in steps of 0.1 ms: 30 keys a round keep that
+    // within 4 us a key.
+    const n = 30;
     let keypress = Infinity, draw = Infinity;
-    for (let round = 0; round < 50; ++round) {
+    for (let round = 0; round < 100; ++round) {
       const t0 = performance.now();
       for (let i = 0; i < n; ++i) press(i % 2 ? 'ArrowDown' : 'ArrowUp');
       // The last put has reached the canvas's pixels.
@@ -383,26 +389,8 @@ const study = `<!doctype html><html><head><meta charset="utf-8"><title>study</ti
 
 const browser = await Browser.launch();
 const site = await serveFolder(args.page, { '/study.html': study });
-try {
-  if (args.scenario === 'bench') {
-    await bench(browser, site);
-  } else {
-    for (const [name, run] of Object.entries(scenarios)) {
-      if (args.scenario && args.scenario !== name) continue;
-      if (name === 'single' && !existsSync(args.single || '')) continue;
-      const before = failures;
-      try {
-        await run(browser, site);
-      } catch (e) {
-        failures += 1;
-        console.log(`FAILED: ${name}: ${e.stack}`);
-      }
-      console.log(`${failures === before ? 'ok' : 'FAILED'} ${name}`);
-    }
-  }
-} finally {
-  site.close();
-  await browser.close();
-  rmSync(work, { recursive: true, force: true });
-}
-process.exit(failures ? 1 : 0);
+// The benchmark runs only when asked for by name.
+await runScenarios({ ...scenarios, bench }, {
+  browser, site, work,
+  skip: (name) => (name === 'bench' && args.scenario !== 'bench') || (name === 'single' && !existsSync(args.single || '')),
+});

@@ -36,6 +36,7 @@ class MlWindowPage {
     this.pendingFocus = null;
     this.heldArrow = -1;
     this.ended = false;
+    this.radios = [];
   }
 
   // --- building --------------------------------------------------------------
@@ -173,7 +174,8 @@ class MlWindowPage {
       item.appendChild(document.createTextNode(text));
       group.appendChild(item);
     });
-    group.querySelectorAll('input')[0].checked = true;
+    this.radios = Array.from(group.querySelectorAll('input[type=radio]'));
+    this.radios[0].checked = true;
     return group;
   }
 
@@ -306,10 +308,18 @@ class MlWindowPage {
     return -1;
   }
 
+  // rgba: a view of the WebAssembly memory. A key press usually puts a box
+  // of the same size from the same buffer as the one before: that image is
+  // kept (it reads the memory as it is now), not made anew on every key.
   putPixels(rgba, x, y, width, height) {
     if (!this.context) this.context = this.canvas.getContext('2d');
-    const pixels = new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length);
-    this.context.putImageData(new ImageData(pixels, width, height), x, y);
+    let image = this.boxImage;
+    if (!image || image.width !== width || image.height !== height || image.data.buffer !== rgba.buffer
+        || image.data.byteOffset !== rgba.byteOffset) {
+      image = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), width, height);
+      this.boxImage = image;
+    }
+    this.context.putImageData(image, x, y);
   }
 
   setFocus(id) {
@@ -384,15 +394,29 @@ class MlWindowPage {
     this.userArrived();
     if (this.ended || this.errorBox.open) return;
     const active = document.activeElement;
-    if (event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey) {
-      // The tab order wraps, from the last stop to the first and back.
-      const stops = this.tabStops.map((s) => (s.tagName === 'FIELDSET' ? this.radioItems().find((r) => r.checked) || s : s));
+    const plain = !event.altKey && !event.ctrlKey && !event.metaKey;
+    if (event.key === 'Tab' && plain) {
+      // The tab order wraps, from the last stop to the first and back; the
+      // browser's own order does the rest.
+      const stops = this.tabStopTargets();
       const at = stops.findIndex((s) => s === active || s.contains(active));
       const next = event.shiftKey ? (at <= 0 ? stops.length - 1 : -1) : (at === stops.length - 1 ? 0 : -1);
       if (next >= 0) {
         event.preventDefault();
-        this.focusElement(stops[next].classList && stops[next].classList.contains('spin') ? this.lengthField : stops[next]);
+        this.focusElement(stops[next]);
       }
+      return;
+    }
+    // The arrow keys on a push button move the focus along the tab order, as
+    // the window's navigation does; the radio items and the length control
+    // take them themselves.
+    const arrowBack = event.key === 'ArrowUp' || event.key === 'ArrowLeft';
+    const arrowOn = arrowBack || event.key === 'ArrowDown' || event.key === 'ArrowRight';
+    if (arrowOn && plain && !event.shiftKey && active && active.tagName === 'BUTTON' && this.root.contains(active)) {
+      event.preventDefault();
+      const stops = this.tabStopTargets();
+      const at = stops.indexOf(active);
+      this.focusElement(stops[(at + (arrowBack ? stops.length - 1 : 1)) % stops.length]);
       return;
     }
     if (event.code !== 'KeyC' || event.ctrlKey || event.metaKey || event.shiftKey) return;
@@ -428,9 +452,16 @@ class MlWindowPage {
 
   // --- helpers ---------------------------------------------------------------
 
+  // The elements the tab stops give the focus to, in tab order: the radio
+  // group's selected item, the length control's field.
+  tabStopTargets() {
+    return this.tabStops.map((s) => (s.tagName === 'FIELDSET' ? this.radioItems().find((r) => r.checked) || s
+      : s.classList.contains('spin') ? this.lengthField : s));
+  }
+
+  // Asked on every draw pass (the figure type): kept from building.
   radioItems() {
-    const group = this.root.querySelector('fieldset');
-    return group ? Array.from(group.querySelectorAll('input[type=radio]')) : [];
+    return this.radios;
   }
 
   // The locale's decimal separator, as the length control accepts it.
