@@ -31,10 +31,10 @@ fe_start() {
   [ "$2" = 96 ] || factors=$(awk -v dpi="$2" 'BEGIN { print dpi / 96 }')
   QT_SCREEN_SCALE_FACTORS=$factors timeout 600 "$program" >>"$work/program.log" 2>&1 &
   app_pid=$!
-  wid=$(timeout 10 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n 1) || return 1
+  wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n 1) || return 1
   xdotool windowfocus --sync "$wid"
   # The accessibility bus knows the window once it answers for it.
-  wait_until 10 eval '[ "$(fe_probe focus)" != - ]'
+  wait_until 30 eval '[ "$(fe_probe focus)" != - ]'
 }
 
 fe_typed() { printf '%s' "${1//\{dir\}/$scenario_dir}"; }

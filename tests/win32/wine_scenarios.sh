@@ -49,7 +49,7 @@ fe_start() {
   wait_until 60 eval '[ "$(fe_probe state)" != - ]' || { echo "no window: $(cat "$work/program.log")" >&2; return 1; }
   [ "$2" = 96 ] || set_dpi 96
   [ "$1" = minimized ] && return 0
-  wait_until 10 eval 'wid=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1); [ -n "$wid" ]' ||
+  wait_until 30 eval 'wid=$(xdotool search --onlyvisible --name "^${caption}\$" 2>/dev/null | head -n 1); [ -n "$wid" ]' ||
     return 1
   xdotool windowfocus --sync "$wid"
 }
