@@ -88,8 +88,13 @@ struct Writer {
         };
         const auto points = [&](std::initializer_list<std::pair<int, int>> corners) {
             std::string list;
-            for (const auto& [dx, dy] : corners)
-                list += (list.empty() ? "" : " ") + at(marker.x, dx) + ',' + at(marker.y, dy);
+            for (const auto& [dx, dy] : corners) {
+                if (!list.empty())
+                    list += ' ';
+                list += at(marker.x, dx);
+                list += ',';
+                list += at(marker.y, dy);
+            }
             return "<polygon class=\"mark\" points=\"" + list + '"';
         };
         const int r = inner ? 1 : 4;
