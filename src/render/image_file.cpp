@@ -14,14 +14,18 @@
 
 namespace ml::render {
 
-bool wantsPng(const std::string& path)
+bool endsInIgnoringCase(const std::string& path, std::string_view suffix)
 {
-    constexpr std::string_view suffix = ".png";
     if (path.size() < suffix.size())
         return false;
     return std::equal(
         suffix.begin(), suffix.end(), path.end() - static_cast<std::ptrdiff_t>(suffix.size()),
         [](char expected, char c) { return expected == std::tolower(static_cast<unsigned char>(c)); });
+}
+
+bool wantsPng(const std::string& path)
+{
+    return endsInIgnoringCase(path, ".png");
 }
 
 std::string ImageFileWriter::write(const std::string& path, const Bitmap& bitmap, ImageFormat format)

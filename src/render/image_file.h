@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ml {
@@ -9,6 +10,9 @@ class Bitmap;
 }
 
 namespace ml::render {
+
+/// Whether path ends in suffix (lower-case ASCII), in any case: ".PNG" is ".png".
+bool endsInIgnoringCase(const std::string& path, std::string_view suffix);
 
 /// Whether the file name asks for PNG: it ends in ".png", in any case.
 bool wantsPng(const std::string& path);

@@ -11,8 +11,6 @@
 #include "render/summary_svg.h"
 #include "render/summary_table.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -31,11 +29,7 @@ bool wantsSvg(const std::string& path, ImageFormat format)
 {
     if (format != ImageFormat::ByName)
         return format == ImageFormat::Svg;
-    constexpr std::string_view suffix = ".svg";
-    return path.size() >= suffix.size()
-        && std::equal(
-               suffix.begin(), suffix.end(), path.end() - static_cast<std::ptrdiff_t>(suffix.size()),
-               [](char expected, char c) { return expected == std::tolower(static_cast<unsigned char>(c)); });
+    return endsInIgnoringCase(path, ".svg");
 }
 
 int runSummary(const std::vector<std::string>& recordFiles, const std::string& output, ImageFormat format,
