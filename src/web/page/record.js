@@ -152,22 +152,6 @@ class MlRecording {
   }
 }
 
-// Calls use with each text as a NUL-ended UTF-8 copy on the WebAssembly heap,
-// freed afterwards.
-function mlWithTexts(texts, use) {
-  const buffers = texts.map((text) => {
-    const size = lengthBytesUTF8(text) + 1;
-    const buffer = _malloc(size);
-    stringToUTF8(text, buffer, size);
-    return buffer;
-  });
-  try {
-    return use(...buffers);
-  } finally {
-    buffers.forEach((buffer) => _free(buffer));
-  }
-}
-
 // use(the storage of that name), or null where the browser gives none (blocked
 // in a frame, full, or refused).
 function mlStorage(which, use) {

@@ -201,7 +201,7 @@ class MlWindowPage {
       if (event.inputType !== 'insertText' || event.data === null) return;
       if (this.classifyTyped(event.data) === ML_TYPED_REFUSE) event.preventDefault();
     });
-    input.addEventListener('input', () => this.withText(input.value, (p) => _ml_length_edited(p)));
+    input.addEventListener('input', () => mlWithTexts([input.value], (p) => _ml_length_edited(p)));
     input.addEventListener('focus', () => input.select());
 
     this.arrows = [ML_STEP_UP, ML_STEP_DOWN].map((code) => {
@@ -480,15 +480,20 @@ class MlWindowPage {
     _free(typed);
     return kind;
   }
+}
 
-  withText(text, use) {
+// Calls use with each text as a NUL-ended UTF-8 copy on the WebAssembly heap,
+// freed afterwards.
+function mlWithTexts(texts, use) {
+  const buffers = texts.map((text) => {
     const size = lengthBytesUTF8(text) + 1;
     const buffer = _malloc(size);
     stringToUTF8(text, buffer, size);
-    try {
-      use(buffer);
-    } finally {
-      _free(buffer);
-    }
+    return buffer;
+  });
+  try {
+    return use(...buffers);
+  } finally {
+    buffers.forEach((buffer) => _free(buffer));
   }
 }
