@@ -103,19 +103,8 @@ void FormLogic::close()
 {
     if (recorder_ == nullptr)
         return;
-    recorder_->endRun(length_.value(), windowSettings());
+    recorder_->endRun(length_.value(), windowSettingsOf(frontEnd_));
     reportRecordFailure();
-}
-
-WindowSettings FormLogic::windowSettings() const
-{
-    WindowSettings now;
-    now.figureType = frontEnd_.figureType();
-    for (std::size_t i = 0; i < WindowSettings::kTexts - 2; ++i)
-        now.texts[i] = settings_.fieldText(static_cast<SettingField>(i));
-    now.texts[WindowSettings::kTexts - 2] = frontEnd_.editText(ControlId::Edit4);
-    now.texts[WindowSettings::kTexts - 1] = frontEnd_.editText(ControlId::Edit13);
-    return now;
 }
 
 // A record file that cannot be written must not stop the experiment: its
@@ -136,11 +125,11 @@ void FormLogic::Button1Click()
     } catch (...) {
         frontEnd_.refreshImage(); // the image was cleared before the failure
         if (recorder_ != nullptr)
-            recorder_->drawPass(windowSettings(), false);
+            recorder_->drawPass(windowSettingsOf(frontEnd_), false);
         throw;
     }
     if (recorder_ != nullptr)
-        recorder_->drawPass(windowSettings(), true);
+        recorder_->drawPass(windowSettingsOf(frontEnd_), true);
     frontEnd_.refreshImage();
     frontEnd_.setFocus(ControlId::SpinEdit1);
 }
@@ -173,7 +162,7 @@ void FormLogic::Button2Click()
     if (recorder_ != nullptr) {
         const TrialEnding ending
             = figureTypeChanged_ ? TrialEnding::FigureTypeChange : TrialEnding::NextTrial;
-        recorder_->startTrial(ending, length_.value(), windowSettings());
+        recorder_->startTrial(ending, length_.value(), windowSettingsOf(frontEnd_));
     }
     figureTypeChanged_ = false;
     const ControlId initialLength = random_->next() == 0 ? ControlId::Edit4 : ControlId::Edit13;

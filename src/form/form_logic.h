@@ -11,7 +11,6 @@ namespace ml {
 class FrontEnd;
 class TrialRandom;
 class TrialRecorder;
-struct WindowSettings;
 enum class ControlEvent; // form/event_bindings.h
 
 /// The window's behaviour, without a toolkit: its six event handlers and the
@@ -82,7 +81,6 @@ public:
     int drawPassCount() const noexcept { return drawPasses_; }
 
 private:
-    WindowSettings windowSettings() const;
     void reportRecordFailure();
 
     FrontEnd& frontEnd_;

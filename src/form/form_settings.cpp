@@ -5,23 +5,14 @@
 
 namespace ml {
 
-ControlId editOf(SettingField field) noexcept
+WindowSettings windowSettingsOf(const FrontEnd& frontEnd)
 {
-    // clang-format off
-    switch (field) {
-    case SettingField::ShaftLength:    return ControlId::Edit1;
-    case SettingField::ShaftThickness: return ControlId::Edit2;
-    case SettingField::FrameGray:      return ControlId::Edit5;
-    case SettingField::FillGray:       return ControlId::Edit6;
-    case SettingField::FrameWidth:     return ControlId::Edit7;
-    case SettingField::FinWidth:       return ControlId::Edit8;
-    case SettingField::FinGray:        return ControlId::Edit9;
-    case SettingField::FinLength:      return ControlId::Edit10;
-    case SettingField::FinAngle:       return ControlId::Edit11;
-    case SettingField::StackGap:       return ControlId::Edit12;
-    }
-    // clang-format on
-    return ControlId::Edit12; // not reached: every field has its edit
+    WindowSettings now;
+    now.figureType = frontEnd.figureType();
+    for (const SettingSpec& spec : settingSpecs())
+        if (heldInEdit(spec))
+            now[spec.setting] = frontEnd.editText(spec.control);
+    return now;
 }
 
 std::int32_t FormSettings::outwardLength() const

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "form/form_definition.h"
+#include "form/setting_table.h"
+#include "form/window_settings.h"
 #include "stimulus/setting_source.h"
 
 namespace ml {
@@ -8,8 +9,8 @@ namespace ml {
 class FrontEnd;
 class LengthControl;
 
-/// The edit that holds a setting field's text.
-ControlId editOf(SettingField field) noexcept;
+/// The window's settings now: the figure type and every setting edit's text.
+WindowSettings windowSettingsOf(const FrontEnd& frontEnd);
 
 /// The draw pass's view of the window: the length control's value, the
 /// setting edits' texts as the user left them, the figure-type group's index.

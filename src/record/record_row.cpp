@@ -2,18 +2,26 @@
 
 namespace ml {
 
-std::string_view columnName(RecordColumn column) noexcept
+namespace {
+
+// clang-format off
+constexpr std::array<std::string_view, kFixedColumnCount> kFixedNames = {
+    "participant", "run_start", "trial", "trial_start", "trial_end", "version", "build",
+    "initial_length", "series", "final_length", "constant_error", "duration_ms", "steps_up",
+    "steps_down", "typed", "ended_by", "display_scale", "screen_width", "screen_height",
+};
+// clang-format on
+static_assert(static_cast<std::size_t>(RecordColumn::ScreenHeight) + 1 == kFixedColumnCount);
+
+} // namespace
+
+std::string_view recordColumnName(std::size_t index) noexcept
 {
-    // clang-format off
-    static constexpr std::array<std::string_view, kRecordColumnCount> kNames = {
-        "participant", "run_start", "trial", "trial_start", "trial_end", "version", "build",
-        "figure_type", "shaft_length", "shaft_width", "gap", "frame_gray", "fill_gray", "fin_gray",
-        "frame_width", "fin_width", "fin_length", "fin_angle", "initial_length_1", "initial_length_2",
-        "initial_length", "series", "final_length", "constant_error", "duration_ms", "steps_up",
-        "steps_down", "typed", "ended_by", "display_scale", "screen_width", "screen_height",
-    };
-    // clang-format on
-    return kNames[static_cast<std::size_t>(column)];
+    if (index < kRunColumnCount)
+        return kFixedNames[index];
+    if (index < kRunColumnCount + kRecordedSettingCount)
+        return settingSpecs()[index - kRunColumnCount].column;
+    return kFixedNames[index - kRecordedSettingCount];
 }
 
 std::string csvField(std::string_view text)
@@ -51,7 +59,7 @@ const std::string& recordHeader()
     static const std::string header = [] {
         RecordRow names;
         for (std::size_t i = 0; i < kRecordColumnCount; ++i)
-            names.cells[i] = columnName(static_cast<RecordColumn>(i));
+            names.cells[i] = recordColumnName(i);
         return csvLine(names);
     }();
     return header;

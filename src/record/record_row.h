@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form/setting_table.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -7,7 +9,9 @@
 
 namespace ml {
 
-/// The columns of a trial record, in file order. Names are the header row's.
+/// The columns of a trial record other than the settings', in file order.
+/// The run's columns come first (up to Build), then one column for each
+/// recorded setting, in the settings table's order, then the trial's.
 enum class RecordColumn {
     Participant,
     RunStart,
@@ -16,19 +20,7 @@ enum class RecordColumn {
     TrialEnd,
     Version,
     Build,
-    FigureType,
-    ShaftLength,
-    ShaftWidth,
-    Gap,
-    FrameGray,
-    FillGray,
-    FinGray,
-    FrameWidth,
-    FinWidth,
-    FinLength,
-    FinAngle,
-    InitialLength1,
-    InitialLength2,
+    // the settings' columns stand here
     InitialLength,
     Series,
     FinalLength,
@@ -42,20 +34,41 @@ enum class RecordColumn {
     ScreenWidth,
     ScreenHeight,
 };
-inline constexpr std::size_t kRecordColumnCount = 32;
+inline constexpr std::size_t kRunColumnCount = 7;    // Participant … Build
+inline constexpr std::size_t kFixedColumnCount = 19; // every RecordColumn
+inline constexpr std::size_t kRecordColumnCount = kFixedColumnCount + kRecordedSettingCount;
 
-/// The column's name in the header row ("final_length").
-std::string_view columnName(RecordColumn column) noexcept;
+/// Where a column stands in the row.
+constexpr std::size_t columnIndex(RecordColumn column) noexcept
+{
+    const auto i = static_cast<std::size_t>(column);
+    return i < kRunColumnCount ? i : i + kRecordedSettingCount;
+}
+
+/// Where a recorded setting's column stands in the row (the recorded settings
+/// lead the table: the table checks it).
+constexpr std::size_t columnIndex(Setting setting) noexcept
+{
+    return kRunColumnCount + static_cast<std::size_t>(setting);
+}
+
+/// The name in the header row of the column at `index` ("final_length").
+std::string_view recordColumnName(std::size_t index) noexcept;
+
+/// The column's name in the header row.
+inline std::string_view columnName(RecordColumn column) noexcept
+{
+    return recordColumnName(columnIndex(column));
+}
 
 /// One trial: every cell as it goes into the file (UTF-8, unquoted).
 struct RecordRow {
     std::array<std::string, kRecordColumnCount> cells;
 
-    std::string& operator[](RecordColumn column) { return cells[static_cast<std::size_t>(column)]; }
-    const std::string& operator[](RecordColumn column) const
-    {
-        return cells[static_cast<std::size_t>(column)];
-    }
+    std::string& operator[](RecordColumn column) { return cells[columnIndex(column)]; }
+    const std::string& operator[](RecordColumn column) const { return cells[columnIndex(column)]; }
+    std::string& operator[](Setting setting) { return cells[columnIndex(setting)]; }
+    const std::string& operator[](Setting setting) const { return cells[columnIndex(setting)]; }
 };
 
 /// A cell as RFC 4180 writes it: quoted, with inner quotes doubled, when it

@@ -3,6 +3,7 @@
 #include "platform/rtl/text_to_int.h"
 #include "record/record_file.h"
 #include "record/record_time.h"
+#include "stimulus/setting_words.h"
 
 #include <utility>
 
@@ -11,15 +12,6 @@ namespace {
 
 using C = RecordColumn;
 
-// The setting columns beside the index of their text in WindowSettings.
-// clang-format off
-constexpr std::array<std::pair<RecordColumn, std::size_t>, WindowSettings::kTexts> kSettingColumns = {{
-    {C::ShaftLength, 0},  {C::ShaftWidth, 1}, {C::FrameGray, 2}, {C::FillGray, 3},
-    {C::FinGray, 4},      {C::FrameWidth, 5}, {C::FinWidth, 6},  {C::FinLength, 7},
-    {C::FinAngle, 8},     {C::Gap, 9},        {C::InitialLength1, 10}, {C::InitialLength2, 11},
-}};
-// clang-format on
-
 std::optional<std::int32_t> integerOf(const std::string& text)
 {
     try {
@@ -27,11 +19,6 @@ std::optional<std::int32_t> integerOf(const std::string& text)
     } catch (...) {
         return std::nullopt;
     }
-}
-
-std::string figureTypeName(std::int32_t type)
-{
-    return type == 0 ? "stacked" : type == 1 ? "brentano" : "none";
 }
 
 std::string endingName(TrialEnding ending)
@@ -127,18 +114,23 @@ void TrialRecorder::endTrial(TrialEnding ending, std::int32_t finalLength, const
     // succeeded, as typed when it failed or when the trial drew nothing.
     const WindowSettings& settings = trial.drawn ? *trial.drawn : now;
     const bool asRead = trial.drawn && trial.drawSucceeded;
-    row[C::FigureType] = figureTypeName(settings.figureType);
-    for (const auto& [column, index] : kSettingColumns) {
-        const std::string& text = settings.texts[index];
+    for (const SettingSpec& spec : settingSpecs()) {
+        if (spec.column.empty())
+            continue;
+        if (spec.setting == Setting::FigureType) {
+            row[spec.setting] = figureTypeWord(settings.figureType);
+            continue;
+        }
+        const std::string& text = settings[spec.setting];
         const std::optional<std::int32_t> value = asRead ? integerOf(text) : std::nullopt;
-        row[column] = value ? std::to_string(*value) : text;
+        row[spec.setting] = value ? std::to_string(*value) : text;
     }
 
-    const std::optional<std::int32_t> standard = integerOf(settings.texts[0]);
+    const std::optional<std::int32_t> standard = integerOf(settings[Setting::ShaftLength]);
     if (trial.initial) {
         row[C::InitialLength] = std::to_string(*trial.initial);
         if (standard)
-            row[C::Series] = *trial.initial < *standard ? "ascending" : "descending";
+            row[C::Series] = seriesWord(seriesOf(*trial.initial, *standard));
     }
     row[C::FinalLength] = std::to_string(finalLength);
     if (standard)

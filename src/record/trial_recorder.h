@@ -1,8 +1,8 @@
 #pragma once
 
+#include "form/window_settings.h"
 #include "record/record_row.h"
 
-#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -30,14 +30,6 @@ struct RunInfo {
     std::string participant;
     std::string version;
     std::string build; // "linux", "windows", "web"
-};
-
-/// The window's settings at one moment: the figure type and the texts of the
-/// setting fields in SettingField order, then Edit4's and Edit13's.
-struct WindowSettings {
-    static constexpr std::size_t kTexts = 12;
-    std::int32_t figureType = 0;
-    std::array<std::string, kTexts> texts;
 };
 
 /// Turns the window's trial events into record rows. A trial runs from one

@@ -6,9 +6,13 @@
 #include <utility>
 #include <vector>
 
+namespace ml {
+struct SettingSpec;
+}
+
 namespace ml::render {
 
-struct RenderOption;
+using RenderOption = SettingSpec; // render/render_options.h
 enum class ImageFormat;
 
 /// What the command line asks for.

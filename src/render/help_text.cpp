@@ -3,6 +3,7 @@
 #include "form/form_definition.h"
 #include "render/csv_reader.h"
 #include "render/render_options.h"
+#include "stimulus/setting_words.h"
 
 namespace ml::render {
 
@@ -28,10 +29,11 @@ std::string optionEntry(const RenderOption& option)
 {
     if (definitionOf(option.control).kind == ControlKind::RadioGroup) {
         const ControlDefinition& group = definitionOf(option.control);
-        return entry("--type TYPE",
-                     text(option.control) + ": stacked (" + std::string(group.items[0]) + ") or brentano ("
-                         + std::string(group.items[1]) + "); default "
-                         + (kInitialFigureType == 0 ? "stacked" : "brentano"));
+        return entry("--" + std::string(option.name) + " TYPE",
+                     text(option.control) + ": " + std::string(kStackedPairWord) + " ("
+                         + std::string(group.items[kStackedPair]) + ") or " + std::string(kBrentanoFormWord)
+                         + " (" + std::string(group.items[kBrentanoForm]) + "); default "
+                         + std::string(figureTypeWord(kInitialFigureType)));
     }
     return entry("--" + std::string(option.name) + " N",
                  text(option.label) + ": " + std::string(option.help) + "; default " + text(option.control));

@@ -5,6 +5,7 @@
 #include "platform/rtl/text_to_int.h"
 #include "render/invalid_value.h"
 #include "render/render_options.h"
+#include "stimulus/setting_words.h"
 
 #include <algorithm>
 
@@ -15,7 +16,8 @@ void StimulusTexts::set(const RenderOption& option, std::string_view text)
     if (definitionOf(option.control).kind == ControlKind::RadioGroup) {
         const int type = figureTypeNamed(text);
         if (type < 0)
-            throw InvalidValue("'" + std::string(text) + "' is neither stacked nor brentano");
+            throw InvalidValue("'" + std::string(text) + "' is neither " + std::string(kStackedPairWord)
+                               + " nor " + std::string(kBrentanoFormWord));
         figureType_ = type;
         return;
     }

@@ -7,11 +7,12 @@
 
 namespace ml {
 class ScreenlessForm;
+struct SettingSpec;
 }
 
 namespace ml::render {
 
-struct RenderOption;
+using RenderOption = SettingSpec; // render/render_options.h
 
 /// What one image's settings put into the window's controls: for each option
 /// given, its text, checked the way the window takes it. Options not given

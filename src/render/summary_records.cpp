@@ -4,6 +4,7 @@
 #include "render/console.h"
 #include "render/csv_file.h"
 #include "render/csv_reader.h"
+#include "stimulus/setting_words.h"
 
 #include <charconv>
 #include <fstream>
@@ -13,11 +14,15 @@ namespace ml::render {
 
 namespace {
 
-constexpr std::array<RecordColumn, kStimulusSettingCount> kSettingColumns = {
-    RecordColumn::ShaftLength, RecordColumn::ShaftWidth, RecordColumn::Gap,        RecordColumn::FrameGray,
-    RecordColumn::FillGray,    RecordColumn::FinGray,    RecordColumn::FrameWidth, RecordColumn::FinWidth,
-    RecordColumn::FinLength,   RecordColumn::FinAngle,
-};
+// The settings a draw pass converts, in the record's column order.
+constexpr std::array<Setting, kStimulusSettingCount> kSettingColumns = [] {
+    std::array<Setting, kStimulusSettingCount> drawn{};
+    std::size_t n = 0;
+    for (const SettingSpec& spec : settingSpecs())
+        if (spec.drawn)
+            drawn[n++] = spec.setting;
+    return drawn;
+}();
 
 std::ifstream openRecords(const std::string& path)
 {
@@ -32,7 +37,7 @@ bool isRecordHeader(const CsvRecord& header)
     if (header.cells.size() != kRecordColumnCount)
         return false;
     for (std::size_t i = 0; i < kRecordColumnCount; ++i)
-        if (header.cells[i] != columnName(static_cast<RecordColumn>(i)))
+        if (header.cells[i] != recordColumnName(i))
             return false;
     return true;
 }
@@ -54,20 +59,18 @@ std::optional<std::int32_t> recordedNumber(const std::string& cell)
 /// The trial a row holds, or why it is left out.
 std::optional<SummaryTrial> trialOf(const CsvRecord& row, std::string& why)
 {
-    const auto cell = [&row](RecordColumn column) -> const std::string& {
-        return row.cells[static_cast<std::size_t>(column)];
-    };
+    const auto cell = [&row](auto column) -> const std::string& { return row.cells[columnIndex(column)]; };
     SummaryTrial trial;
     trial.participant = cell(RecordColumn::Participant);
-    trial.figureType = cell(RecordColumn::FigureType);
-    if (trial.figureType != "stacked" && trial.figureType != "brentano") {
+    trial.figureType = cell(Setting::FigureType);
+    if (figureTypeNamed(trial.figureType) < 0) {
         why = "figure_type '" + trial.figureType + "' draws no figure";
         return std::nullopt;
     }
     for (std::size_t i = 0; i < kStimulusSettingCount; ++i) {
         const std::optional<std::int32_t> value = recordedNumber(cell(kSettingColumns[i]));
         if (!value) {
-            why = std::string(columnName(kSettingColumns[i])) + " '" + cell(kSettingColumns[i])
+            why = std::string(specOf(kSettingColumns[i]).column) + " '" + cell(kSettingColumns[i])
                 + "' is not a number (the figure was not drawn)";
             return std::nullopt;
         }
@@ -80,11 +83,12 @@ std::optional<SummaryTrial> trialOf(const CsvRecord& row, std::string& why)
     }
     trial.finalLength = *finalLength;
     const std::string& series = cell(RecordColumn::Series);
-    if (series != "ascending" && series != "descending") {
-        why = "series '" + series + "' is neither ascending nor descending";
+    if (series != kAscendingWord && series != kDescendingWord) {
+        why = "series '" + series + "' is neither " + std::string(kAscendingWord) + " nor "
+            + std::string(kDescendingWord);
         return std::nullopt;
     }
-    trial.ascending = series == "ascending";
+    trial.ascending = series == kAscendingWord;
     return trial;
 }
 
@@ -125,7 +129,7 @@ void readFile(const std::string& path, std::vector<SummaryTrial>& trials, Consol
 
 std::string_view stimulusSettingName(std::size_t index) noexcept
 {
-    return columnName(kSettingColumns[index]);
+    return specOf(kSettingColumns[index]).column;
 }
 
 std::vector<SummaryTrial> readRecordFiles(const std::vector<std::string>& paths, Console& console)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form/setting_table.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -14,7 +16,7 @@ class Console;
 /// The settings that define a stimulus, as the record file names them:
 /// shaft_length (the standard) … fin_angle, without the figure type. Two
 /// trials are in one condition when these and the figure type are equal.
-inline constexpr std::size_t kStimulusSettingCount = 10;
+inline constexpr std::size_t kStimulusSettingCount = kDrawnSettingCount;
 
 /// One trial as the summary counts it.
 struct SummaryTrial {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -19,6 +20,7 @@ enum class SettingField {
     FinAngle,
     StackGap,
 };
+inline constexpr std::size_t kSettingFieldCount = 10;
 
 /// Where a draw pass reads its settings: a front end, or a table in a test. Every read happens afresh in each
 /// pass; nothing is cached.

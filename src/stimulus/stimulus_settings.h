@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/canvas/color.h"
+#include "stimulus/setting_words.h"
 
 #include <cstdint>
 
@@ -23,9 +24,6 @@ struct StimulusSettings {
     std::int32_t StackGap = 0; // G
     std::int32_t FigureType = 0;
 };
-
-inline constexpr std::int32_t kStackedPair = 0;
-inline constexpr std::int32_t kBrentanoForm = 1;
 
 /// Reads every text field in the order the draw pass converts them (the order
 /// of SettingField), then the figure type. The first text that is not an integer throws EConvertError; later

@@ -10,7 +10,7 @@ std::string recordRowJson(const RecordRow& row)
     for (std::size_t i = 0; i < kRecordColumnCount; ++i) {
         if (i > 0)
             out += ',';
-        out += jsonString(columnName(static_cast<RecordColumn>(i))) + ':' + jsonString(row.cells[i]);
+        out += jsonString(recordColumnName(i)) + ':' + jsonString(row.cells[i]);
     }
     return out + '}';
 }
@@ -21,7 +21,7 @@ std::string recordHeaderJson()
     for (std::size_t i = 0; i < kRecordColumnCount; ++i) {
         if (i > 0)
             out += ',';
-        out += jsonString(columnName(static_cast<RecordColumn>(i)));
+        out += jsonString(recordColumnName(i));
     }
     return out + "],\"csv\":" + jsonString(recordHeader()) + '}';
 }

@@ -60,7 +60,17 @@ std::vector<std::string> cellsOf(const std::string& line)
 
 std::string cell(const std::string& line, RecordColumn column)
 {
-    return cellsOf(line).at(static_cast<std::size_t>(column));
+    return cellsOf(line).at(columnIndex(column));
+}
+
+/// The cell under the header's column of that name.
+std::string cell(const std::string& line, std::string_view name)
+{
+    for (std::size_t i = 0; i < kRecordColumnCount; ++i)
+        if (recordColumnName(i) == name)
+            return cellsOf(line).at(i);
+    ADD_FAILURE() << "no column " << name;
+    return {};
 }
 
 class TrialRecords : public test::FormTest {
@@ -122,14 +132,14 @@ protected:
     /// The columns a sequence is judged by, as "name=value" words.
     static std::string summary(const std::string& line)
     {
-        using C = RecordColumn;
         std::string out;
-        for (const C column : {C::Trial, C::FigureType, C::ShaftLength, C::FinLength, C::InitialLength1,
-                               C::InitialLength, C::Series, C::FinalLength, C::ConstantError, C::DurationMs,
-                               C::StepsUp, C::StepsDown, C::Typed, C::EndedBy}) {
+        for (const std::string_view name :
+             {"trial", "figure_type", "shaft_length", "fin_length", "initial_length_1", "initial_length",
+              "series", "final_length", "constant_error", "duration_ms", "steps_up", "steps_down", "typed",
+              "ended_by"}) {
             if (!out.empty())
                 out += ' ';
-            out += std::string(columnName(column)) + '=' + cell(line, column);
+            out += std::string(name) + '=' + cell(line, name);
         }
         return out;
     }

@@ -15,7 +15,7 @@ TEST(RecordJson, ARowIsAnObjectOfEveryColumnInFileOrderWithItsCellEscaped)
     ml::RecordRow row;
     row[RecordColumn::Participant] = "P \"7\", \\ 山田";
     row[RecordColumn::Trial] = "12";
-    row[RecordColumn::FinLength] = "5O\r\n";
+    row[ml::Setting::FinLength] = "5O\r\n";
     row[RecordColumn::ScreenHeight] = "2160";
     EXPECT_EQ(
         ml::web::recordRowJson(row),
