@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, makes a release build in its own folder and writes
-# every package into dist/: the Debian package and, where those builds are set
-# up, the Windows zip and the web page's zip.
+# Installs what is missing (tools/install-deps.sh's packaging set), makes a
+# release build in its own folder and writes every package into dist/: the
+# Debian package and, where those builds are set up, the Windows zip and the
+# web page's zip.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-tools/install-deps.sh
+tools/install-deps.sh package
 
 # Debian's own optimisation and hardening flags, as its packages are built,
 # with every hardening option on.

@@ -1,11 +1,26 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole suite: as shipped, the
-# web page, the Windows build under Wine, the arm64 build under qemu-user, and
-# last under AddressSanitizer + UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs the test stages named, or with no
+# name all of them in this order: as shipped (default), the web page (web),
+# the Windows build under Wine (windows), the arm64 build under qemu-user
+# (arm64), and last under AddressSanitizer + UndefinedBehaviorSanitizer (asan).
+#
+# Usage: ./test.sh [STAGE…]    e.g. ./test.sh default asan
 set -euo pipefail
 cd "$(dirname "$0")"
 
-tools/install-deps.sh
+all_stages=(default web windows arm64 asan)
+usage() {
+  echo "usage: $0 [STAGE…]   stages: ${all_stages[*]} (none named: all, in that order)" >&2
+  exit 2
+}
+# Every name is checked before anything is installed or built.
+for stage in "$@"; do
+  [[ " ${all_stages[*]} " == *" $stage "* ]] || { echo "unknown stage: $stage" >&2; usage; }
+done
+stages=("$@")
+[ ${#stages[@]} -gt 0 ] || stages=("${all_stages[@]}")
+
+tools/install-deps.sh test
 
 jobs=$(nproc)
 
@@ -18,39 +33,69 @@ if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 
+# The cross builds' tests compare with programs of the default build, the
+# host build (cmake/HostBuild.cmake): before each, those programs are built
+# there, which costs nothing once the default stage has run.
+host_tools() {
+  cmake --preset default "${launcher[@]}"
+  cmake --build --preset default -j "$jobs" --target ml_host_tools
+}
+
 # The configurations are the presets in CMakePresets.json.
-cmake --preset default "${launcher[@]}"
-cmake --build --preset default -j "$jobs"
-ctest --preset default -j "$jobs"
+stage_default() {
+  cmake --preset default "${launcher[@]}"
+  cmake --build --preset default -j "$jobs"
+  ctest --preset default -j "$jobs"
+}
 
 # The web page, compiled to WebAssembly: the toolkit-free tests under Node.js,
 # then the page in headless Chromium, its pixels and files compared with the
-# renderer from the build above.
-cmake --preset web
-cmake --build --preset web -j "$jobs"
-ctest --preset web -j "$jobs"
+# host build's renderer.
+stage_web() {
+  host_tools
+  cmake --preset web
+  cmake --build --preset web -j "$jobs"
+  ctest --preset web -j "$jobs"
+}
 
 # The Windows build, cross-compiled with MinGW-w64: its unit tests and its
 # end-to-end tests run under Wine, the latter comparing its pixels and files
-# with the Linux build's replay_window from the build above. The code is
-# that of the shipped build; its debug information, a quarter of the compile
-# time, is left out.
-cmake --preset windows "${launcher[@]}"
-cmake --build --preset windows -j "$jobs"
-ctest --preset windows -j "$jobs"
+# with the host build's replay_window and renderer. The code is that of the
+# shipped build; its debug information, a quarter of the compile time, is
+# left out.
+stage_windows() {
+  host_tools
+  cmake --preset windows "${launcher[@]}"
+  cmake --build --preset windows -j "$jobs"
+  ctest --preset windows -j "$jobs"
+}
 
 # The arm64 build, cross-compiled: the core, the form layer and the renderer
 # with their tests, run under qemu-user; its renderer must write the same
-# files, byte for byte, as the renderer of the first build.
-cmake --preset arm64 "${launcher[@]}"
-cmake --build --preset arm64 -j "$jobs"
-ctest --preset arm64 -j "$jobs"
+# files, byte for byte, as the host build's.
+stage_arm64() {
+  host_tools
+  cmake --preset arm64 "${launcher[@]}"
+  cmake --build --preset arm64 -j "$jobs"
+  ctest --preset arm64 -j "$jobs"
+}
 
 # Every sanitizer report aborts the test that triggered it. The end-to-end
-# tests drive the shipped program and run in the first pass only.
+# tests drive the shipped program and run in the default stage only.
 # (The asan test preset sets the sanitizers' options and leaves out e2e.)
-cmake --preset asan "${launcher[@]}"
-cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs"
+stage_asan() {
+  cmake --preset asan "${launcher[@]}"
+  cmake --build --preset asan -j "$jobs"
+  ctest --preset asan -j "$jobs"
+}
 
-echo "All tests passed (plain, web, Windows under Wine, arm64 under qemu, and sanitized)."
+# In the order of all_stages, however they were named, each once.
+ran=()
+for stage in "${all_stages[@]}"; do
+  if [[ " ${stages[*]} " == *" $stage "* ]]; then
+    "stage_$stage"
+    ran+=("$stage")
+  fi
+done
+
+echo "All tests passed (${ran[*]})."

@@ -1,33 +1,71 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the program and the tests need,
-# but only those that are missing, so a prepared machine is left alone.
+# Installs the Debian 12 packages one job needs, but only those that are
+# missing, so a prepared machine is left alone.
+#
+# Usage: tools/install-deps.sh SET…
+#   run      build the window and start it (./run.sh)
+#   package  the Debian package, the Windows zip and the web page's zip
+#            (./package.sh), and the checks on the Debian package
+#   test     every test stage (./test.sh)
+# Every set holds what building and running the window needs; the tests hold
+# the packaging set too, as the default stage builds and checks the package.
 set -euo pipefail
 
-packages=(
+usage() {
+  echo "usage: $0 run|test|package…" >&2
+  exit 2
+}
+
+# Building the window and the renderer, and running the window.
+run_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
   libpng-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # The window's Japanese face, found by name at run time.
   fonts-ipafont-gothic
+)
+
+package_packages=(
+  # The Debian package: Debian's build flags and dpkg-shlibdeps (dpkg-dev),
+  # CPack's look at each file (file), and the checks on the package.
+  dpkg-dev file lintian desktop-file-utils appstream
+  # The Windows zip: the MinGW-w64 cross compiler and its strip.
+  g++-mingw-w64-x86-64-posix
+  # The web page's zip: emscripten, which runs on Node.js.
+  emscripten nodejs
+)
+
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils
   # The scenario table on the Qt window: pasting (xclip) and reading the
   # window's focus and texts over the accessibility bus.
   xclip dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
-  dpkg-dev file lintian desktop-file-utils appstream
-  # The Windows build: cross compiler, and Wine to run its tests.
-  g++-mingw-w64-x86-64-posix wine wine64 imagemagick
+  # The Windows build's tests run under Wine; screenshots of its window.
+  wine wine64 imagemagick
   # The arm64 build: cross compiler, qemu-user to run its tests, and Debian's
   # arm64 libpng (with zlib) for the renderer, installed beside the host's.
   g++-aarch64-linux-gnu qemu-user libpng-dev:arm64
-  # The web page: emscripten for WebAssembly, Node.js to run its tests, and
-  # Chromium, headless, for the page's end-to-end tests.
-  emscripten nodejs chromium
+  # The web page's end-to-end tests, in Chromium, headless.
+  chromium
 )
+
+[ $# -gt 0 ] || usage
+packages=("${run_packages[@]}")
+for set in "$@"; do
+  case $set in
+    run) ;;
+    package) packages+=("${package_packages[@]}") ;;
+    test) packages+=("${package_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "unknown set: $set" >&2; usage ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
+    # A set named twice, or sets that share a package, ask for it once.
+    [[ " ${missing[*]} " == *" $p "* ]] || missing+=("$p")
   fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

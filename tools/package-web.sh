@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/install-deps.sh >&2
+tools/install-deps.sh package >&2
 
 build=build-web-release
 # (the web-release preset in CMakePresets.json)

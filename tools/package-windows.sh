@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/install-deps.sh >&2
+tools/install-deps.sh package >&2
 
 # The same optimisation as the tested build; the debug information is
 # stripped from the copy that goes into the zip.

@@ -16,7 +16,7 @@
 # Prints one line a scenario and exits non-zero when any failed. With
 # ML_SCENARIOS set, only the scenarios whose names match that regular
 # expression run (to work on a few); with ML_SCENARIO_TRACE set, each line is
-# shown as it runs.
+# shown as it runs; with ML_SCENARIO_FRESH set, every scenario starts afresh.
 
 declare -A ctl_kind ctl_left ctl_top ctl_width ctl_height
 scenario_dir=
@@ -319,8 +319,9 @@ run_scenario() {
   scenario_dir=$work/scenario$((passed + failed + skipped))
   mkdir -p "$scenario_dir"
   # A scenario that does not start afresh goes on in the running program;
-  # after a failure that is not the state it expects, so it starts afresh.
-  if [[ $1 != start* ]] && { [ -n "$last_failed" ] || ! program_running; }; then
+  # after a failure that is not the state it expects, so it starts afresh
+  # (and always with ML_SCENARIO_FRESH, to show that none needs another).
+  if [[ $1 != start* ]] && { [ -n "$last_failed" ] || [ -n "${ML_SCENARIO_FRESH:-}" ] || ! program_running; }; then
     run_line start || true
   fi
   line=

@@ -5,6 +5,7 @@
 #include "platform/canvas/bitmap.h"
 #include "platform/rtl/exception.h"
 #include "support/home_guard.h"
+#include "support/run_in_child.h"
 #include "support/save_helpers.h"
 #include "support/temp_folder.h"
 
@@ -12,7 +13,6 @@
 
 #include <array>
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -21,11 +21,8 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
-#include <poll.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -118,27 +115,21 @@ TEST(SaveStimulus, PathsThatNameNoCreatableFileGiveTheCreateError)
 }
 
 /// Runs check in a child process that cannot override permission bits: as
-/// root, the child becomes "nobody" first. Returns the child's exit code (128
-/// plus the signal when one ended it), or nullopt when root's privileges
-/// cannot be given up here.
-std::optional<int> runUnprivileged(const std::function<int()>& check)
+/// root, the child becomes "nobody" first. Returns how the child ended, or
+/// nullopt when there is no child process here or root's privileges cannot be
+/// given up.
+std::optional<ml::test::ChildEnd> runUnprivileged(const std::function<int()>& check)
 {
     constexpr int kCannotDrop = 99;
-    const pid_t child = ::fork();
-    if (child == 0) {
+    const std::optional<ml::test::ChildEnd> end = ml::test::runInChild([&check] {
         if (::geteuid() == 0
             && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(kCannotDrop);
-        ::_exit(check());
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child)
+            return kCannotDrop;
+        return check();
+    });
+    if (!end || *end == ml::test::exitedWith(kCannotDrop))
         return std::nullopt;
-    if (WIFSIGNALED(status))
-        return 128 + WTERMSIG(status);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) == kCannotDrop)
-        return std::nullopt;
-    return WEXITSTATUS(status);
+    return end;
 }
 
 /// Strict UTF-8: no cut, overlong or surrogate sequences.
@@ -168,11 +159,73 @@ bool isUtf8(const std::string& text)
     return true;
 }
 
-/// The real calls, noting the name of every file written to.
+/// The reading end of a named pipe, held in the saving process itself and
+/// moved by the sink: each time the save writes or waits, it takes what the
+/// pipe holds, up to `take` bytes, and then closes. With take 0 it holds the
+/// pipe open and never reads. The steps follow the save's own, so the case
+/// is the same on every run.
+class PipeReader {
+public:
+    PipeReader(std::string path, std::size_t take)
+        : path_(std::move(path))
+        , take_(take)
+    {
+    }
+    ~PipeReader()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    PipeReader(const PipeReader&) = delete;
+    PipeReader& operator=(const PipeReader&) = delete;
+
+    /// Opens the pipe for reading, without waiting for a writer; false when it
+    /// cannot.
+    bool open()
+    {
+        fd_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+        return fd_ >= 0;
+    }
+
+    /// Takes what the pipe holds, up to what is left of take; closes once it
+    /// has taken all.
+    void read()
+    {
+        if (fd_ < 0 || take_ == 0)
+            return;
+        char buffer[4096];
+        while (taken_ < take_) {
+            const ssize_t n = ::read(fd_, buffer, std::min(sizeof buffer, take_ - taken_));
+            if (n <= 0)
+                break;
+            taken_ += static_cast<std::size_t>(n);
+        }
+        if (taken_ == take_) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+
+private:
+    std::string path_;
+    std::size_t take_;
+    std::size_t taken_ = 0;
+    int fd_ = -1;
+};
+
+/// The real calls, noting the name of every file written to and whether the
+/// save ever asked to wait without a bound.
 class NameRecordingSink final : public ml::FileSink {
 public:
+    explicit NameRecordingSink(PipeReader* reader)
+        : reader_(reader)
+    {
+    }
+
     ssize_t write(int fd, const void* data, std::size_t size) override
     {
+        if (reader_)
+            reader_->read();
         const std::string link = "/proc/self/fd/" + std::to_string(fd);
         std::error_code error;
         names.insert(std::filesystem::read_symlink(link, error).filename().string());
@@ -182,12 +235,19 @@ public:
     // without the table waiting out the full patience.
     bool waitWritable(int fd, int timeoutMs) override
     {
+        if (reader_)
+            reader_->read();
+        waitedWithoutBound = waitedWithoutBound || timeoutMs < 0;
         return ml::systemFileSink().waitWritable(fd, timeoutMs < 0 || timeoutMs > 200 ? 200 : timeoutMs);
     }
     int sync(int fd) override { return ml::systemFileSink().sync(fd); }
     int close(int fd) override { return ml::systemFileSink().close(fd); }
 
     std::set<std::string> names;
+    bool waitedWithoutBound = false;
+
+private:
+    PipeReader* reader_;
 };
 
 std::string repeat(const std::string& text, int times)
@@ -211,57 +271,6 @@ struct OddTarget {
     Outcome outcome;
     std::function<void(const TempFolder&, const std::string& typed)> check;
     rlim_t fileSizeLimit = RLIM_INFINITY; // for the saving process
-};
-
-/// A process that holds a named pipe open for reading: it reads `take` bytes
-/// and leaves, or with take 0 never reads until it is stopped.
-class PipeReader {
-public:
-    PipeReader(const std::string& path, std::size_t take)
-    {
-        int ready[2];
-        if (::pipe(ready) != 0)
-            return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::alarm(10);
-            // Non-blocking, so that the open does not wait for a writer.
-            const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
-            (void)!::write(ready[1], "r", 1);
-            if (take == 0)
-                for (;;)
-                    ::pause();
-            char buffer[4096];
-            for (std::size_t got = 0; got < take;) {
-                pollfd entry{fd, POLLIN, 0};
-                ::poll(&entry, 1, -1);
-                const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, take - got));
-                if (n == 0)
-                    break;
-                got += n > 0 ? static_cast<std::size_t>(n) : 0;
-            }
-            ::_exit(0);
-        }
-        char byte = 0;
-        (void)!::read(ready[0], &byte, 1);
-        ::close(ready[0]);
-        ::close(ready[1]);
-    }
-    ~PipeReader() { stop(); }
-    PipeReader(const PipeReader&) = delete;
-    PipeReader& operator=(const PipeReader&) = delete;
-
-    void stop()
-    {
-        if (pid_ <= 0)
-            return;
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-
-private:
-    pid_t pid_ = -1;
 };
 
 /// A POSIX access ACL in the attribute's own form: a version, then per entry
@@ -513,18 +522,22 @@ TEST(SaveStimulus, OddTargetsGetWhatAPlainOverwriteWouldGive)
         }
         const std::string& typed = *set;
 
-        // 1: saved, yet should not; 2: another message; 3: took a second or
-        // more; 4: a file with a name that is not UTF-8 was written; 128 +
-        // signal: hung until the alarm, or killed by a write.
-        const std::optional<int> outcome = runUnprivileged([&] {
-            ::alarm(3);
+        // 1: saved, yet should not; 2: another message; 3: asked to wait for a
+        // device without a bound, so a pipe nobody reads would hold the save
+        // for ever; 4: a file with a name that is not UTF-8 was written; 5: the
+        // case could not be set up in the child; a signal: hung until the
+        // alarm (which only stops a hang, it times nothing), or killed by a
+        // write.
+        const std::optional<ml::test::ChildEnd> outcome = runUnprivileged([&] {
+            ::alarm(30);
             const rlimit size{target.fileSizeLimit, target.fileSizeLimit};
             if (target.fileSizeLimit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &size) != 0)
                 return 5;
-            NameRecordingSink sink;
-            const auto start = std::chrono::steady_clock::now();
+            if (reader && !reader->open())
+                return 5;
+            NameRecordingSink sink(reader ? &*reader : nullptr);
             const std::optional<std::string> error = saveError(stimulus(0x00FF00), typed, sink);
-            if (std::chrono::steady_clock::now() - start >= std::chrono::seconds(1))
+            if (sink.waitedWithoutBound)
                 return 3;
             for (const std::string& name : sink.names)
                 if (!isUtf8(name))
@@ -536,9 +549,9 @@ TEST(SaveStimulus, OddTargetsGetWhatAPlainOverwriteWouldGive)
             return target.outcome != Outcome::Saves && *error == expected ? 0 : 2;
         });
         if (!outcome)
-            GTEST_SKIP() << "running as root, and the test cannot switch to an unprivileged user "
-                            "for whom permission bits apply";
-        EXPECT_EQ(*outcome, 0);
+            GTEST_SKIP() << "no child process can be made here, or running as root and the test "
+                            "cannot switch to an unprivileged user for whom permission bits apply";
+        EXPECT_EQ(*outcome, ml::test::exitedWith(0));
         target.check(folder, typed);
     }
 }

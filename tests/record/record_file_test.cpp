@@ -1,15 +1,15 @@
 #include "record/record_file.h"
 #include "record/record_row.h"
+#include "support/run_in_child.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace ml {
 namespace {
@@ -115,20 +115,16 @@ TEST(RecordFile, AShortWriteIsCutOffAgainSoTheFileEndsWithAWholeRow)
 #endif
     const TempFolder folder;
     const std::string path = folder / "records.csv";
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    const std::optional<test::ChildEnd> end = test::runInChild([&path] {
         RecordFile file(path);
         if (file.open() != RecordFile::Status::Ready)
-            ::_exit(2);
+            return 2;
         const rlimit limit{recordHeader().size() + 5, recordHeader().size() + 5};
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        ::_exit(file.append(kRow) ? 3 : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "signal " << WTERMSIG(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        return file.append(kRow) ? 3 : 0;
+    });
+    ASSERT_TRUE(end);
+    EXPECT_EQ(*end, test::exitedWith(0));
     EXPECT_EQ(readText(path), recordHeader());
 }
 
@@ -141,27 +137,15 @@ TEST(RecordFile, ARowSurvivesKillStraightAfterAppendReturns)
 #endif
     const TempFolder folder;
     const std::string path = folder / "records.csv";
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(ready[0]);
+    const std::optional<test::ChildEnd> end = test::runInChild([&path] {
         RecordFile file(path);
-        if (file.open() == RecordFile::Status::Ready && file.append(kRow)) {
-            const char done = 'x';
-            (void)!::write(ready[1], &done, 1);
-        }
-        for (;;)
-            ::pause();
-    }
-    ::close(ready[1]);
-    char done = 0;
-    const bool appended = ::read(ready[0], &done, 1) == 1;
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    ::close(ready[0]);
-    ASSERT_TRUE(appended);
+        if (file.open() != RecordFile::Status::Ready || !file.append(kRow))
+            return 2;
+        ::raise(SIGKILL);
+        return 3;
+    });
+    ASSERT_TRUE(end);
+    EXPECT_EQ(*end, test::killedBy(SIGKILL));
     EXPECT_EQ(readText(path), recordHeader() + kRow);
 }
 

@@ -8,7 +8,8 @@
 // DIR is the folder build (index.html), PROGRAM the native renderer. Prints
 // one line a scenario and exits non-zero when any failed. With ML_SCENARIOS
 // set, only the scenarios whose names match that regular expression run;
-// with ML_SCENARIO_TRACE set, each line is shown as it runs.
+// with ML_SCENARIO_TRACE set, each line is shown as it runs; with
+// ML_SCENARIO_FRESH set, every scenario starts afresh.
 
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, renameSync, rmSync } from 'node:fs';
@@ -430,8 +431,10 @@ class Runner {
     let at = '';
     try {
       // A scenario that does not start afresh goes on in the running page;
-      // after a failure that is not the state it expects, so it starts afresh.
-      if (!lines[0].startsWith('start') && (this.lastFailed || !await t.running())) await this.step('start');
+      // after a failure that is not the state it expects, so it starts afresh
+      // (and always with ML_SCENARIO_FRESH, to show that none needs another).
+      const goesOn = !lines[0].startsWith('start');
+      if (goesOn && (this.lastFailed || process.env.ML_SCENARIO_FRESH || !await t.running())) await this.step('start');
       for (const line of lines) {
         at = line;
         if (process.env.ML_SCENARIO_TRACE) console.log(`    [${seconds()}] ${line}`);
