@@ -1,0 +1,147 @@
+#include "record/record_reader.h"
+
+#include "record/csv_file.h"
+
+#include <charconv>
+#include <utility>
+
+namespace ml {
+
+namespace {
+
+constexpr std::array<RecordColumn, kStimulusSettingCount> kSettingColumns = {
+    RecordColumn::ShaftLength, RecordColumn::ShaftWidth, RecordColumn::Gap,        RecordColumn::FrameGray,
+    RecordColumn::FillGray,    RecordColumn::FinGray,    RecordColumn::FrameWidth, RecordColumn::FinWidth,
+    RecordColumn::FinLength,   RecordColumn::FinAngle,
+};
+
+constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
+
+/// A number as the recorder writes one: decimal digits, perhaps after a
+/// minus, within 32 bits. Anything else is a text as typed.
+std::optional<std::int32_t> recordedNumber(const std::string& cell)
+{
+    std::int32_t value = 0;
+    const char* end = cell.data() + cell.size();
+    if (cell.empty() || cell.front() == '+')
+        return std::nullopt;
+    const auto [stop, error] = std::from_chars(cell.data(), end, value);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+/// Where each column the recorder writes stands in the header, or nothing
+/// when one is missing or named twice: then it is not a record header.
+std::optional<std::array<std::size_t, kRecordColumnCount>> columnsOf(const CsvRecord& header)
+{
+    std::array<std::size_t, kRecordColumnCount> at;
+    at.fill(kAbsent);
+    for (std::size_t i = 0; i < kRecordColumnCount; ++i) {
+        const std::string_view name = columnName(static_cast<RecordColumn>(i));
+        for (std::size_t place = 0; place < header.cells.size(); ++place) {
+            if (header.cells[place] != name)
+                continue;
+            if (at[i] != kAbsent)
+                return std::nullopt;
+            at[i] = place;
+        }
+        if (at[i] == kAbsent)
+            return std::nullopt;
+    }
+    return at;
+}
+
+} // namespace
+
+std::string_view stimulusSettingName(std::size_t index) noexcept
+{
+    return columnName(kSettingColumns[index]);
+}
+
+RecordReader::RecordReader(std::string path)
+    : path_(std::move(path))
+{
+    if (std::string failure = openCsvFile(path_, in_); !failure.empty())
+        throw RecordFault{path_, std::move(failure)};
+    reader_.emplace(in_);
+    std::optional<CsvRecord> header;
+    try {
+        header = reader_->next();
+    } catch (const CsvSyntaxError& e) {
+        throw RecordFault{path_ + ':' + std::to_string(e.line), e.what()};
+    }
+    if (!header)
+        throw RecordFault{path_, in_.bad() ? "cannot read" : "empty, not a trial record file"};
+    const std::optional<std::array<std::size_t, kRecordColumnCount>> columns = columnsOf(*header);
+    if (!columns)
+        throw RecordFault{path_ + ':' + std::to_string(header->line),
+                          "not a trial record file (the header is not the one --record writes)"};
+    columnAt_ = *columns;
+    headerCells_ = header->cells.size();
+}
+
+std::optional<RecordedRow> RecordReader::next()
+{
+    std::optional<CsvRecord> row;
+    try {
+        row = reader_->next();
+    } catch (const CsvSyntaxError& e) {
+        throw RecordFault{path_ + ':' + std::to_string(e.line), e.what()};
+    }
+    if (!row) {
+        if (in_.bad())
+            throw RecordFault{path_, "cannot read"};
+        return std::nullopt;
+    }
+    if (row->cells.size() != headerCells_)
+        throw RecordFault{path_ + ':' + std::to_string(row->line),
+                          "the header has " + std::to_string(headerCells_) + " cells, this row "
+                              + std::to_string(row->cells.size())};
+    return rowOf(*row);
+}
+
+const std::string& RecordReader::cell(const CsvRecord& row, RecordColumn column) const
+{
+    return row.cells[columnAt_[static_cast<std::size_t>(column)]];
+}
+
+RecordedRow RecordReader::rowOf(const CsvRecord& row) const
+{
+    RecordedRow read;
+    read.where = path_ + ':' + std::to_string(row.line);
+    RecordedTrial trial;
+    trial.participant = cell(row, RecordColumn::Participant);
+    trial.figureType = cell(row, RecordColumn::FigureType);
+    if (trial.figureType != "stacked" && trial.figureType != "brentano") {
+        read.leftOut = "figure_type '" + trial.figureType + "' draws no figure";
+        return read;
+    }
+    for (std::size_t i = 0; i < kStimulusSettingCount; ++i) {
+        const std::string& text = cell(row, kSettingColumns[i]);
+        const std::optional<std::int32_t> value = recordedNumber(text);
+        if (!value) {
+            read.leftOut = std::string(columnName(kSettingColumns[i])) + " '" + text
+                + "' is not a number (the figure was not drawn)";
+            return read;
+        }
+        trial.settings[i] = *value;
+    }
+    const std::string& finalText = cell(row, RecordColumn::FinalLength);
+    const std::optional<std::int32_t> finalLength = recordedNumber(finalText);
+    if (!finalLength) {
+        read.leftOut = "final_length '" + finalText + "' is not a number";
+        return read;
+    }
+    trial.finalLength = *finalLength;
+    const std::string& series = cell(row, RecordColumn::Series);
+    if (series != "ascending" && series != "descending") {
+        read.leftOut = "series '" + series + "' is neither ascending nor descending";
+        return read;
+    }
+    trial.ascending = series == "ascending";
+    read.trial = std::move(trial);
+    return read;
+}
+
+} // namespace ml
