@@ -42,16 +42,18 @@ int main(int argc, char* argv[])
     QApplication app(qtArgc, qtArgv);
     ml::MessageBoxReporter reporter;
 
-    std::optional<ml::QtRecording> recording;
+    std::optional<ml::RecordSession> recording;
     if (options.record) {
-        recording.emplace(options, reporter);
+        recording.emplace(options, ml::qtRecordHost(reporter));
         if (!recording->ready())
             return 2;
     }
-    ml::TForm1 form(ml::makeClockSeededRandom, reporter, nullptr,
-                    recording ? recording->window() : ml::WindowRecording{});
+    ml::TForm1 form(
+        ml::makeClockSeededRandom, reporter, nullptr,
+        recording ? ml::WindowRecording{&recording->recorder(), QString::fromStdString(recording->fileName())}
+                  : ml::WindowRecording{});
     if (recording)
-        recording->showOn(form);
+        recording->describeDisplay([&form] { return ml::screenDisplay(form); });
     form.show();
     const int status = QApplication::exec();
     form.logic().close();

@@ -2,6 +2,7 @@
 
 #include "form/event_bindings.h"
 #include "form/form_definition.h"
+#include "form/recording_label.h"
 #include "qt/build_controls.h"
 #include "qt/close_keys.h"
 #include "qt/widgets/error_box.h"
@@ -9,7 +10,6 @@
 #include "qt/widgets/radio_group.h"
 #include "qt/widgets/spin_edit.h"
 #include "qt/window_font.h"
-#include "record/record_options.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,61 +2,23 @@
 
 #include "form/version_text.h"
 #include "qt/widgets/error_box.h"
-#include "record/record_name.h"
-#include "record/record_options.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QWidget>
 
-#include <cstdio>
-
 namespace ml {
-namespace {
 
-QString recordPath(const RecordOptions& options, const WallTime& now)
+RecordHost qtRecordHost(ErrorReporter& reporter)
 {
-    if (options.file)
-        return QString::fromStdString(*options.file);
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-        + QStringLiteral("/muller-lyer");
-    QDir().mkpath(folder); // a failure shows when the file cannot be opened
-    return folder + '/' + QString::fromStdString(defaultRecordName(options.participant, now));
+    return {programVersion(), "linux",
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString(),
+            [&reporter](const std::string& message) { reporter.report(QString::fromStdString(message)); }};
 }
 
-} // namespace
-
-QtRecording::QtRecording(const RecordOptions& options, ErrorReporter& reporter)
-    : path_(recordPath(options, clock_.now()))
-    , file_(std::make_unique<RecordFile>(path_.toStdString()))
+DisplayInfo screenDisplay(const QWidget& window)
 {
-    const RecordFile::Status status = file_->open();
-    if (status == RecordFile::Status::Refused) {
-        std::fprintf(stderr, "muller-lyer: %s\n", file_->message().c_str());
-        reporter.report(QString::fromStdString(file_->message()));
-        return;
-    }
-    recorder_ = std::make_unique<TrialRecorder>(
-        RunInfo{options.participant, programVersion(), "linux"}, *file_, clock_, [this] { return display(); },
-        unwritableRecordMessage(file_->path()));
-    if (status == RecordFile::Status::Unwritable) {
-        reporter.report(QString::fromStdString(file_->message()));
-        recorder_->markFailureShown();
-    }
-    ready_ = true;
-}
-
-WindowRecording QtRecording::window()
-{
-    return {recorder_.get(), QFileInfo(path_).fileName()};
-}
-
-DisplayInfo QtRecording::display() const
-{
-    const QScreen* screen = window_ != nullptr ? window_->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = window.screen();
     if (screen == nullptr)
         return {};
     // The window runs at a whole factor (useWholeDisplayScale): the ratio is

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,6 +93,13 @@ void RecordHandle::makeNameDurable(const std::string& path)
         ::fsync(folder);
         ::close(folder);
     }
+}
+
+void RecordHandle::makeFolder(const std::string& path)
+{
+    // The folders above it too: a fresh account may have no documents folder yet.
+    std::error_code ignored;
+    std::filesystem::create_directories(path, ignored);
 }
 
 } // namespace ml

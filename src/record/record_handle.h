@@ -40,6 +40,9 @@ public:
     /// Makes a newly created file's name as durable as its contents (its
     /// folder's entry synced where the system asks for that).
     static void makeNameDurable(const std::string& path);
+    /// Makes the folder path (UTF-8) where it is missing; a failure shows
+    /// when a file in it cannot be opened.
+    static void makeFolder(const std::string& path);
 
 private:
 #ifdef _WIN32

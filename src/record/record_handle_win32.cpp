@@ -67,4 +67,9 @@ void RecordHandle::makeNameDurable(const std::string&)
 {
 }
 
+void RecordHandle::makeFolder(const std::string& path)
+{
+    ::CreateDirectoryW(widen(path).c_str(), nullptr);
+}
+
 } // namespace ml

@@ -47,9 +47,4 @@ const char* recordUsage() noexcept
     return "usage: muller-lyer [--record [FILE] [--participant ID]] [--version]";
 }
 
-std::string recordingLabel(const std::string& fileName)
-{
-    return "試行を記録中: " + fileName;
-}
-
 } // namespace ml

@@ -25,7 +25,4 @@ RecordOptions parseRecordOptions(const std::vector<std::string>& args);
 /// The usage line for error output.
 const char* recordUsage() noexcept;
 
-/// The text Label32 shows while recording into the file of that name.
-std::string recordingLabel(const std::string& fileName);
-
 } // namespace ml

@@ -1,9 +1,9 @@
 #include "render/batch.h"
 
 #include "platform/rtl/exception.h"
+#include "record/csv_file.h"
+#include "record/csv_reader.h"
 #include "render/console.h"
-#include "render/csv_file.h"
-#include "render/csv_reader.h"
 #include "render/exit_status.h"
 #include "render/file_identity.h"
 #include "render/fresh_start.h"

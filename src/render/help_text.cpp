@@ -1,7 +1,7 @@
 #include "render/help_text.h"
 
 #include "form/form_definition.h"
-#include "render/csv_reader.h"
+#include "record/csv_reader.h"
 #include "render/render_options.h"
 #include "stimulus/setting_words.h"
 

@@ -11,7 +11,7 @@
 #include "render/render_options.h"
 #include "render/stimulus_file.h"
 #include "render/stimulus_texts.h"
-#include "render/summary.h"
+#include "render/summary_command.h"
 
 #include <algorithm>
 #include <cerrno>

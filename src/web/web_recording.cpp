@@ -1,8 +1,9 @@
 #include "web/web_recording.h"
 
+#include "form/recording_label.h"
 #include "form/version_text.h"
 #include "record/record_name.h"
-#include "record/record_options.h"
+#include "record/record_session.h"
 #include "web/json_text.h"
 #include "web/page_calls.h"
 #include "web/record_json.h"
@@ -16,9 +17,8 @@ WebRecording::WebRecording(const std::string& participant, std::string name, std
     : name_(name.empty() ? defaultRecordName(participant, clock_.now()) : std::move(name))
     , pixelBlock_(std::move(pixelBlock))
 {
-    recorder_ = std::make_unique<TrialRecorder>(
-        RunInfo{participant, programVersion(), "web"}, sink_, clock_, [this] { return display(); },
-        unwritableRecordMessage(name_));
+    recorder_ = makeRunRecorder(
+        RunInfo{participant, programVersion(), "web"}, sink_, clock_, [this] { return display(); }, name_);
     if (!runStart.empty())
         recorder_->continueRun(std::move(runStart), trialsDone);
 }

@@ -33,16 +33,18 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
         ::MessageBoxA(nullptr, text.c_str(), "muller-lyer", MB_OK | MB_ICONSTOP);
         return 2;
     }
-    std::optional<ml::win::Win32Recording> recording;
+    std::optional<ml::RecordSession> recording;
     if (options.record) {
-        recording.emplace(options);
+        recording.emplace(options, ml::win::win32RecordHost());
         if (!recording->ready())
             return 2;
     }
 
     ml::win::MainWindow window(ml::makeClockSeededRandom);
-    if (recording)
-        recording->attach(window);
+    if (recording) {
+        recording->describeDisplay([&window] { return window.display(); });
+        window.record(recording->recorder(), recording->fileName());
+    }
     if (!window.create())
         return 1;
     // The launch's show state (a shortcut set to start maximised or

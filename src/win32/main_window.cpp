@@ -3,8 +3,8 @@
 #include "form/display_scale.h"
 #include "form/error_text.h"
 #include "form/event_bindings.h"
+#include "form/recording_label.h"
 #include "platform/win32/wide_text.h"
-#include "record/record_options.h"
 #include "win32/window_font.h"
 #include "win32/window_timer.h"
 

@@ -3,8 +3,6 @@
 #include "form/error_text.h"
 #include "form/version_text.h"
 #include "platform/win32/wide_text.h"
-#include "record/record_name.h"
-#include "win32/main_window.h"
 
 #include <windows.h>
 
@@ -36,15 +34,6 @@ std::string documentsFolder()
     return path;
 }
 
-std::string recordPath(const RecordOptions& options, const WallTime& now)
-{
-    if (options.file)
-        return *options.file;
-    const std::string folder = documentsFolder() + "\\muller-lyer";
-    ::CreateDirectoryW(widen(folder).c_str(), nullptr); // a failure shows when the file cannot be opened
-    return folder + "\\" + defaultRecordName(options.participant, now);
-}
-
 } // namespace
 
 std::vector<std::string> commandArguments()
@@ -58,30 +47,9 @@ std::vector<std::string> commandArguments()
     return out;
 }
 
-Win32Recording::Win32Recording(const RecordOptions& options)
-    : path_(recordPath(options, clock_.now()))
-    , file_(std::make_unique<RecordFile>(path_))
+RecordHost win32RecordHost()
 {
-    const RecordFile::Status status = file_->open();
-    if (status == RecordFile::Status::Refused) {
-        showError(file_->message());
-        return;
-    }
-    recorder_ = std::make_unique<TrialRecorder>(
-        RunInfo{options.participant, programVersion(), "windows"}, *file_, clock_,
-        [this] { return window_ != nullptr ? window_->display() : DisplayInfo{}; },
-        unwritableRecordMessage(path_));
-    if (status == RecordFile::Status::Unwritable) {
-        showError(file_->message());
-        recorder_->markFailureShown();
-    }
-    ready_ = true;
-}
-
-void Win32Recording::attach(MainWindow& window)
-{
-    window_ = &window;
-    window.record(*recorder_, path_.substr(path_.find_last_of("\\/") + 1));
+    return {programVersion(), "windows", documentsFolder(), showError};
 }
 
 } // namespace ml::win

@@ -1,10 +1,10 @@
-#include "render/csv_file.h"
+#include "record/csv_file.h"
 
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 
-namespace ml::render {
+namespace ml {
 
 std::string openCsvFile(const std::string& path, std::ifstream& in)
 {
@@ -19,4 +19,4 @@ std::string openCsvFile(const std::string& path, std::ifstream& in)
     return {};
 }
 
-} // namespace ml::render
+} // namespace ml

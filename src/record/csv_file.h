@@ -3,11 +3,11 @@
 #include <fstream>
 #include <string>
 
-namespace ml::render {
+namespace ml {
 
 /// Opens a CSV file to read as it goes (a batch, a record file). Returns an
 /// empty text, or why it cannot be read ("cannot read: No such file or
 /// directory"); a folder, which would open and read as empty, is refused.
 std::string openCsvFile(const std::string& path, std::ifstream& in);
 
-} // namespace ml::render
+} // namespace ml

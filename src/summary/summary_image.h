@@ -4,7 +4,7 @@ namespace ml {
 class Bitmap;
 }
 
-namespace ml::render {
+namespace ml::summary {
 
 struct SummaryPlot;
 
@@ -13,4 +13,4 @@ struct SummaryPlot;
 /// graphics library of the system involved.
 Bitmap drawSummary(const SummaryPlot& plot);
 
-} // namespace ml::render
+} // namespace ml::summary

@@ -1,12 +1,12 @@
-#include "render/summary_table.h"
+#include "summary/summary_table.h"
 
-#include "render/summary_conditions.h"
+#include "summary/summary_conditions.h"
 
 #include <algorithm>
 #include <array>
 #include <vector>
 
-namespace ml::render {
+namespace ml::summary {
 
 namespace {
 
@@ -74,4 +74,4 @@ std::string pseTable(const Summary& summary)
     return table;
 }
 
-} // namespace ml::render
+} // namespace ml::summary

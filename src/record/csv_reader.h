@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace ml::render {
+namespace ml {
 
 /// One row of a CSV file and the line it starts on (1-based).
 struct CsvRecord {
@@ -64,4 +64,4 @@ private:
     bool skipLine_ = false; // after a fault, until the line it was noticed on ends
 };
 
-} // namespace ml::render
+} // namespace ml

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "render/summary_records.h"
+#include "summary/summary_records.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace ml::render {
+namespace ml::summary {
 
 /// The final lengths of one series of trials, summed exactly.
 struct SeriesTotal {
@@ -51,9 +51,9 @@ struct Summary {
     std::vector<SummaryPoint> points; // in the files' order
 };
 
-Summary summarise(const std::vector<SummaryTrial>& trials);
+Summary summarise(const std::vector<RecordedTrial>& trials);
 
 /// The condition's label as one word for a table: its parts joined by ",".
 std::string conditionName(const SummaryCondition& condition);
 
-} // namespace ml::render
+} // namespace ml::summary

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace ml::render {
+namespace ml::summary {
 
 struct Summary;
 
@@ -24,4 +24,4 @@ std::string fixedDecimal(std::int64_t numerator, std::int64_t denominator, bool 
 /// straight into a statistics package (R: read.table(header = TRUE)).
 std::string pseTable(const Summary& summary);
 
-} // namespace ml::render
+} // namespace ml::summary

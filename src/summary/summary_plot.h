@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-namespace ml::render {
+namespace ml::summary {
 
 struct Summary;
 
@@ -79,4 +79,4 @@ struct SummaryPlot {
 SummaryPlot layOutSummary(const Summary& summary);
 inline constexpr std::size_t kMostPlotted = 1000;
 
-} // namespace ml::render
+} // namespace ml::summary

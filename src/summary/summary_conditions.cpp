@@ -1,19 +1,20 @@
-#include "render/summary_conditions.h"
+#include "summary/summary_conditions.h"
+#include "stimulus/setting_words.h"
 
 #include <algorithm>
 #include <map>
 #include <tuple>
 
-namespace ml::render {
+namespace ml::summary {
 
 namespace {
 
 /// A condition's identity, ordered as the picture lists the conditions.
 using ConditionKey = std::tuple<int, std::array<std::int32_t, kStimulusSettingCount>>;
 
-ConditionKey keyOf(const SummaryTrial& trial)
+ConditionKey keyOf(const RecordedTrial& trial)
 {
-    return {trial.figureType == "stacked" ? 0 : 1, trial.settings};
+    return {figureTypeNamed(trial.figureType), trial.settings};
 }
 
 void label(std::vector<SummaryCondition>& conditions)
@@ -37,12 +38,12 @@ void label(std::vector<SummaryCondition>& conditions)
 
 } // namespace
 
-Summary summarise(const std::vector<SummaryTrial>& trials)
+Summary summarise(const std::vector<RecordedTrial>& trials)
 {
     Summary summary;
     std::map<ConditionKey, std::size_t> conditionIndex;
     std::map<std::string, std::size_t> participantIndex;
-    for (const SummaryTrial& trial : trials) {
+    for (const RecordedTrial& trial : trials) {
         conditionIndex.emplace(keyOf(trial), 0);
         if (participantIndex.emplace(trial.participant, summary.participants.size()).second)
             summary.participants.push_back(trial.participant);
@@ -51,11 +52,11 @@ Summary summarise(const std::vector<SummaryTrial>& trials)
     for (auto& [key, index] : conditionIndex) {
         index = summary.conditions.size();
         SummaryCondition condition;
-        condition.figureType = std::get<0>(key) == 0 ? "stacked" : "brentano";
+        condition.figureType = figureTypeWord(std::get<0>(key));
         condition.settings = std::get<1>(key);
         summary.conditions.push_back(std::move(condition));
     }
-    for (const SummaryTrial& trial : trials) {
+    for (const RecordedTrial& trial : trials) {
         const std::size_t index = conditionIndex.at(keyOf(trial));
         SeriesTotal& series
             = trial.ascending ? summary.conditions[index].ascending : summary.conditions[index].descending;
@@ -80,4 +81,4 @@ std::string conditionName(const SummaryCondition& condition)
     return name;
 }
 
-} // namespace ml::render
+} // namespace ml::summary

@@ -8,7 +8,7 @@ namespace ml {
 class Bitmap;
 }
 
-namespace ml::render {
+namespace ml::summary {
 
 /// A 5 × 7 pixel font for printable ASCII, kept in the program so that a
 /// picture's letters are the same pixels on every machine, whatever fonts it
@@ -29,4 +29,4 @@ int textWidth(std::string_view text, int scale) noexcept;
 /// are drawn as '?'. Pixels outside the bitmap are left out.
 void drawText(Bitmap& bitmap, int left, int top, std::string_view text, Rgb color, int scale);
 
-} // namespace ml::render
+} // namespace ml::summary

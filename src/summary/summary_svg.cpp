@@ -1,13 +1,13 @@
-#include "render/summary_svg.h"
+#include "summary/summary_svg.h"
 
-#include "render/bitmap_font.h"
-#include "render/summary_plot.h"
+#include "summary/bitmap_font.h"
+#include "summary/summary_plot.h"
 
 #include <cstdio>
 #include <initializer_list>
 #include <utility>
 
-namespace ml::render {
+namespace ml::summary {
 
 namespace {
 
@@ -148,4 +148,4 @@ std::string summarySvg(const SummaryPlot& plot)
     return out;
 }
 
-} // namespace ml::render
+} // namespace ml::summary

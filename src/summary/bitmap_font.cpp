@@ -1,11 +1,11 @@
-#include "render/bitmap_font.h"
+#include "summary/bitmap_font.h"
 
 #include "platform/canvas/bitmap.h"
 
 #include <array>
 #include <cstdint>
 
-namespace ml::render {
+namespace ml::summary {
 
 namespace {
 
@@ -95,4 +95,4 @@ void drawText(Bitmap& bitmap, int left, int top, std::string_view text, Rgb colo
     }
 }
 
-} // namespace ml::render
+} // namespace ml::summary

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace ml::render {
+namespace ml::summary {
 
 struct SummaryPlot;
 
@@ -12,4 +12,4 @@ struct SummaryPlot;
 /// in any script shows as typed. Written as text, with no library.
 std::string summarySvg(const SummaryPlot& plot);
 
-} // namespace ml::render
+} // namespace ml::summary

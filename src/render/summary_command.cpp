@@ -1,15 +1,15 @@
-#include "render/summary.h"
+#include "render/summary_command.h"
 
 #include "platform/canvas/bitmap.h"
 #include "render/console.h"
 #include "render/exit_status.h"
 #include "render/image_file.h"
-#include "render/summary_conditions.h"
-#include "render/summary_image.h"
-#include "render/summary_plot.h"
-#include "render/summary_records.h"
-#include "render/summary_svg.h"
-#include "render/summary_table.h"
+#include "summary/summary_conditions.h"
+#include "summary/summary_image.h"
+#include "summary/summary_plot.h"
+#include "summary/summary_records.h"
+#include "summary/summary_svg.h"
+#include "summary/summary_table.h"
 
 #include <cerrno>
 #include <cstring>
@@ -18,6 +18,16 @@
 namespace ml::render {
 
 namespace {
+
+using summary::drawSummary;
+using summary::kMostPlotted;
+using summary::layOutSummary;
+using summary::pseTable;
+using summary::readRecordFiles;
+using summary::summarise;
+using summary::Summary;
+using summary::SummaryPlot;
+using summary::summarySvg;
 
 /// The most pixels a summary bitmap may have (160 MB of them): many times a
 /// class's picture, and no more than any machine that runs the program holds.
@@ -35,9 +45,11 @@ bool wantsSvg(const std::string& path, ImageFormat format)
 int runSummary(const std::vector<std::string>& recordFiles, const std::string& output, ImageFormat format,
                Console& console, std::FILE* table)
 {
-    std::vector<SummaryTrial> trials;
+    std::vector<RecordedTrial> trials;
     try {
-        trials = readRecordFiles(recordFiles, console);
+        trials = readRecordFiles(recordFiles, [&console](const std::string& where, const std::string& note) {
+            console.error(where, note);
+        });
     } catch (const RecordFault& fault) {
         console.error(fault.where, fault.message);
         return kInvalid;

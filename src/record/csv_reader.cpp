@@ -1,6 +1,6 @@
-#include "render/csv_reader.h"
+#include "record/csv_reader.h"
 
-namespace ml::render {
+namespace ml {
 
 namespace {
 
@@ -133,4 +133,4 @@ std::string CsvReader::quotedCell()
     return cell;
 }
 
-} // namespace ml::render
+} // namespace ml

@@ -1,13 +1,13 @@
-#include "render/summary_image.h"
+#include "summary/summary_image.h"
 
 #include "platform/canvas/bitmap.h"
 #include "platform/canvas/canvas.h"
-#include "render/bitmap_font.h"
-#include "render/summary_plot.h"
+#include "summary/bitmap_font.h"
+#include "summary/summary_plot.h"
 
 #include <cstdlib>
 
-namespace ml::render {
+namespace ml::summary {
 
 namespace {
 
@@ -96,4 +96,4 @@ Bitmap drawSummary(const SummaryPlot& plot)
     return bitmap;
 }
 
-} // namespace ml::render
+} // namespace ml::summary

@@ -1,4 +1,4 @@
-#include "render/csv_reader.h"
+#include "record/csv_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <streambuf>
 
-namespace ml::render {
+namespace ml {
 namespace {
 
 /// Every row as "line:cell|cell", every fault as "line!message", in order.
@@ -199,4 +199,4 @@ TEST(CsvReader, FuzzedInputsEndWithBoundedRowsAndLines)
 }
 
 } // namespace
-} // namespace ml::render
+} // namespace ml

@@ -1,0 +1,153 @@
+#include "record/record_reader.h"
+
+#include "record/csv_file.h"
+#include "stimulus/setting_words.h"
+
+#include <charconv>
+#include <utility>
+
+namespace ml {
+
+namespace {
+
+// The settings a draw pass converts, in the record's column order.
+constexpr std::array<Setting, kStimulusSettingCount> kSettingColumns = [] {
+    std::array<Setting, kStimulusSettingCount> drawn{};
+    std::size_t n = 0;
+    for (const SettingSpec& spec : settingSpecs())
+        if (spec.drawn)
+            drawn[n++] = spec.setting;
+    return drawn;
+}();
+
+constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
+
+/// A number as the recorder writes one: decimal digits, perhaps after a
+/// minus, within 32 bits. Anything else is a text as typed.
+std::optional<std::int32_t> recordedNumber(const std::string& cell)
+{
+    std::int32_t value = 0;
+    const char* end = cell.data() + cell.size();
+    if (cell.empty() || cell.front() == '+')
+        return std::nullopt;
+    const auto [stop, error] = std::from_chars(cell.data(), end, value);
+    if (error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+/// Where each column the recorder writes stands in the header, or nothing
+/// when one is missing or named twice: then it is not a record header.
+std::optional<std::array<std::size_t, kRecordColumnCount>> columnsOf(const CsvRecord& header)
+{
+    std::array<std::size_t, kRecordColumnCount> at;
+    at.fill(kAbsent);
+    for (std::size_t i = 0; i < kRecordColumnCount; ++i) {
+        const std::string_view name = recordColumnName(i);
+        for (std::size_t place = 0; place < header.cells.size(); ++place) {
+            if (header.cells[place] != name)
+                continue;
+            if (at[i] != kAbsent)
+                return std::nullopt;
+            at[i] = place;
+        }
+        if (at[i] == kAbsent)
+            return std::nullopt;
+    }
+    return at;
+}
+
+} // namespace
+
+std::string_view stimulusSettingName(std::size_t index) noexcept
+{
+    return specOf(kSettingColumns[index]).column;
+}
+
+RecordReader::RecordReader(std::string path)
+    : path_(std::move(path))
+{
+    if (std::string failure = openCsvFile(path_, in_); !failure.empty())
+        throw RecordFault{path_, std::move(failure)};
+    reader_.emplace(in_);
+    std::optional<CsvRecord> header;
+    try {
+        header = reader_->next();
+    } catch (const CsvSyntaxError& e) {
+        throw RecordFault{path_ + ':' + std::to_string(e.line), e.what()};
+    }
+    if (!header)
+        throw RecordFault{path_, in_.bad() ? "cannot read" : "empty, not a trial record file"};
+    const std::optional<std::array<std::size_t, kRecordColumnCount>> columns = columnsOf(*header);
+    if (!columns)
+        throw RecordFault{path_ + ':' + std::to_string(header->line),
+                          "not a trial record file (the header is not the one --record writes)"};
+    columnAt_ = *columns;
+    headerCells_ = header->cells.size();
+}
+
+std::optional<RecordedRow> RecordReader::next()
+{
+    std::optional<CsvRecord> row;
+    try {
+        row = reader_->next();
+    } catch (const CsvSyntaxError& e) {
+        throw RecordFault{path_ + ':' + std::to_string(e.line), e.what()};
+    }
+    if (!row) {
+        if (in_.bad())
+            throw RecordFault{path_, "cannot read"};
+        return std::nullopt;
+    }
+    if (row->cells.size() != headerCells_)
+        throw RecordFault{path_ + ':' + std::to_string(row->line),
+                          "the header has " + std::to_string(headerCells_) + " cells, this row "
+                              + std::to_string(row->cells.size())};
+    return rowOf(*row);
+}
+
+const std::string& RecordReader::cell(const CsvRecord& row, std::size_t column) const
+{
+    return row.cells[columnAt_[column]];
+}
+
+RecordedRow RecordReader::rowOf(const CsvRecord& row) const
+{
+    RecordedRow read;
+    read.where = path_ + ':' + std::to_string(row.line);
+    RecordedTrial trial;
+    trial.participant = cell(row, columnIndex(RecordColumn::Participant));
+    trial.figureType = cell(row, columnIndex(Setting::FigureType));
+    if (figureTypeNamed(trial.figureType) < 0) {
+        read.leftOut = "figure_type '" + trial.figureType + "' draws no figure";
+        return read;
+    }
+    for (std::size_t i = 0; i < kStimulusSettingCount; ++i) {
+        const std::string& text = cell(row, columnIndex(kSettingColumns[i]));
+        const std::optional<std::int32_t> value = recordedNumber(text);
+        if (!value) {
+            read.leftOut = std::string(specOf(kSettingColumns[i]).column) + " '" + text
+                + "' is not a number (the figure was not drawn)";
+            return read;
+        }
+        trial.settings[i] = *value;
+    }
+    const std::string& finalText = cell(row, columnIndex(RecordColumn::FinalLength));
+    const std::optional<std::int32_t> finalLength = recordedNumber(finalText);
+    if (!finalLength) {
+        read.leftOut = "final_length '" + finalText + "' is not a number";
+        return read;
+    }
+    trial.finalLength = *finalLength;
+    const std::string& series = cell(row, columnIndex(RecordColumn::Series));
+    if (series != kAscendingWord && series != kDescendingWord) {
+        read.leftOut = "series '" + series + "' is neither " + std::string(kAscendingWord) + " nor "
+            + std::string(kDescendingWord);
+        return read;
+    }
+    trial.ascending = series == kAscendingWord;
+    read.trial = std::move(trial);
+    return read;
+}
+
+} // namespace ml

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "record/csv_reader.h"
+#include "record/record_row.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ml {
+
+/// The settings that define a stimulus, as the record file names them:
+/// shaft_length (the standard) … fin_angle, without the figure type. Two
+/// trials show the same stimulus when these and the figure type are equal.
+inline constexpr std::size_t kStimulusSettingCount = kDrawnSettingCount;
+
+/// The record file's name of settings[index] ("fin_angle").
+std::string_view stimulusSettingName(std::size_t index) noexcept;
+
+/// One trial of a record file, read back as numbers.
+struct RecordedTrial {
+    std::string participant; // as recorded, may be empty
+    std::string figureType;  // stacked or brentano
+    std::array<std::int32_t, kStimulusSettingCount> settings{};
+    std::int32_t finalLength = 0;
+    bool ascending = false;
+
+    std::int32_t standard() const noexcept { return settings[0]; }
+};
+
+/// Why a record file cannot be read: where (a file, a line) and what.
+struct RecordFault {
+    std::string where;
+    std::string message;
+};
+
+/// One whole row of a record file: the trial it holds, or why it holds none
+/// that drew a figure.
+struct RecordedRow {
+    std::string where; // "file:line"
+    std::optional<RecordedTrial> trial;
+    std::string leftOut; // when there is no trial: "figure_type 'none' draws no figure"
+};
+
+/// Reads a record file as --record writes it, a row at a time. The header
+/// row names the columns: each one the recorder writes must be there, once,
+/// in any order, and columns a later version adds are passed over, so that
+/// its files are read too.
+class RecordReader {
+public:
+    /// Opens path and reads its header. Throws RecordFault for a file that
+    /// cannot be read, is empty, or whose header lacks a column the recorder
+    /// writes (or names one twice).
+    explicit RecordReader(std::string path);
+    RecordReader(const RecordReader&) = delete;
+    RecordReader& operator=(const RecordReader&) = delete;
+
+    /// The next row, or nullopt at the end. Throws RecordFault for a CSV
+    /// fault, a row with another number of cells than the header, or a read
+    /// error: a damaged file is not read in part. A row whose figure was not
+    /// drawn (figure type none, a setting or final length that is not a
+    /// number, as a failed draw records the texts typed) comes without a
+    /// trial, saying why.
+    std::optional<RecordedRow> next();
+
+private:
+    /// The cell under the column at `column` in the recorder's order.
+    const std::string& cell(const CsvRecord& row, std::size_t column) const;
+    RecordedRow rowOf(const CsvRecord& row) const;
+
+    std::string path_;
+    std::ifstream in_;
+    std::optional<CsvReader> reader_;
+    std::size_t headerCells_ = 0;
+    std::array<std::size_t, kRecordColumnCount> columnAt_{}; // each column's place in a row
+};
+
+} // namespace ml

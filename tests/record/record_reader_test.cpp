@@ -1,0 +1,136 @@
+// Record files read back: the columns found by the header's names, so that a
+// file whose header orders them otherwise or adds some is read alike, and a
+// header without one of today's columns is no record file.
+#include "record/record_reader.h"
+#include "record/record_row.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace ml {
+namespace {
+
+// One trial as --record writes it, cell by cell in today's column order.
+const std::vector<std::string> kCells = {
+    "P01",        "2026-12-15T14:03:53.120+09:00",
+    "1",          "",
+    "",           "1.0",
+    "linux",      "stacked",
+    "150",        "1",
+    "150",        "0",
+    "255",        "0",
+    "1",          "1",
+    "50",         "30",
+    "50",         "250",
+    "50",         "ascending",
+    "140",        "-10",
+    "9000",       "90",
+    "0",          "no",
+    "next_trial", "1",
+    "1920",       "1080",
+};
+
+std::string line(const std::vector<std::string>& cells)
+{
+    std::string text;
+    for (const std::string& cell : cells)
+        text += (text.empty() ? "" : ",") + cell;
+    return text + "\r\n";
+}
+
+std::vector<std::string> todaysNames()
+{
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < kRecordColumnCount; ++i)
+        names.emplace_back(recordColumnName(i));
+    return names;
+}
+
+/// Each row as the reader gives it, or the fault that ended the file.
+std::vector<std::string> readAll(const std::string& contents)
+{
+    const test::TempFolder folder;
+    test::writeBytes(folder / "r.csv", {contents.begin(), contents.end()});
+    std::vector<std::string> out;
+    try {
+        RecordReader reader(folder / "r.csv");
+        while (const std::optional<RecordedRow> row = reader.next()) {
+            const std::string where = row->where.substr(row->where.rfind(':'));
+            if (!row->trial) {
+                out.push_back(where + " left out: " + row->leftOut);
+                continue;
+            }
+            const RecordedTrial& t = *row->trial;
+            std::string settings;
+            for (const std::int32_t value : t.settings)
+                settings += ' ' + std::to_string(value);
+            out.push_back(where + ' ' + t.participant + ' ' + t.figureType + settings + " final "
+                          + std::to_string(t.finalLength) + (t.ascending ? " ascending" : " descending"));
+        }
+    } catch (const RecordFault& fault) {
+        out.push_back(fault.where.substr(fault.where.rfind(':')) + " fault: " + fault.message);
+    }
+    return out;
+}
+
+TEST(RecordReader, FindsTheColumnsByTheHeadersNames)
+{
+    const std::string kTrial = " P01 stacked 150 1 150 0 255 0 1 1 50 30 final 140 ascending";
+    // Today's columns backwards, with a column of a later version in the middle.
+    std::vector<std::string> names = todaysNames();
+    std::vector<std::string> cells = kCells;
+    std::reverse(names.begin(), names.end());
+    std::reverse(cells.begin(), cells.end());
+    names.insert(names.begin() + 5, "added_later");
+    cells.insert(cells.begin() + 5, "x");
+    std::vector<std::string> descending = cells;
+    std::replace(descending.begin(), descending.end(), std::string("ascending"), std::string("descending"));
+    std::vector<std::string> noFigure = cells;
+    std::replace(noFigure.begin(), noFigure.end(), std::string("stacked"), std::string("none"));
+
+    // clang-format off
+    const struct { const char* name; std::string contents; std::vector<std::string> rows; } cases[] = {
+        {"today's file",              recordHeader() + line(kCells),
+            {":2" + kTrial}},
+        {"reordered, a column added", line(names) + line(cells) + line(descending) + line(noFigure),
+            {":2" + kTrial, ":3 P01 stacked 150 1 150 0 255 0 1 1 50 30 final 140 descending",
+             ":4 left out: figure_type 'none' draws no figure"}},
+        {"a row of today's cells only",line(names) + line(kCells),
+            {":2 fault: the header has 33 cells, this row 32"}},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readAll(c.contents), c.rows);
+    }
+}
+
+TEST(RecordReader, AHeaderLackingOrRepeatingOneOfTodaysColumnsIsNoRecordFile)
+{
+    const std::vector<std::string> kRefused
+        = {":1 fault: not a trial record file (the header is not the one --record writes)"};
+    for (std::size_t i = 0; i < kRecordColumnCount; ++i) {
+        std::vector<std::string> lacking = todaysNames();
+        std::vector<std::string> cells = kCells;
+        const std::string name = lacking[i];
+        lacking.erase(lacking.begin() + static_cast<std::ptrdiff_t>(i));
+        cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(i));
+        std::vector<std::string> renamed = todaysNames();
+        renamed[i] += "_old";
+        std::vector<std::string> repeated = todaysNames();
+        repeated.push_back(name);
+        std::vector<std::string> repeatedCells = kCells;
+        repeatedCells.push_back(kCells[i]);
+        SCOPED_TRACE(name);
+        EXPECT_EQ(readAll(line(lacking) + line(cells)), kRefused);
+        EXPECT_EQ(readAll(line(renamed) + line(kCells)), kRefused);
+        EXPECT_EQ(readAll(line(repeated) + line(repeatedCells)), kRefused);
+    }
+}
+
+} // namespace
+} // namespace ml

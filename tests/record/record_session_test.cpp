@@ -1,0 +1,81 @@
+// A desktop run's record start-up, as every front end gets it: where the
+// file goes, what is refused, and that an unwritable file is reported once.
+#include "record/record_options.h"
+#include "record/record_row.h"
+#include "record/record_session.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ml {
+namespace {
+
+std::string readText(const std::string& path)
+{
+    const std::vector<std::uint8_t> bytes = test::readBytes(path);
+    return {bytes.begin(), bytes.end()};
+}
+
+RecordHost hostShowingInto(const std::string& documents, std::vector<std::string>& shown)
+{
+    return {"1.0", "linux", documents, [&shown](const std::string& message) { shown.push_back(message); }};
+}
+
+TEST(RecordSession, WithoutAFileRecordsIntoANewFileOfTheDocumentsFolder)
+{
+    const test::TempFolder folder;
+    RecordOptions options;
+    options.record = true;
+    options.participant = "P/01";
+    std::vector<std::string> shown;
+    // The documents folder itself is missing too, as on a fresh account.
+    const RecordSession session(options, hostShowingInto(folder / "Documents", shown));
+    ASSERT_TRUE(session.ready());
+    EXPECT_TRUE(shown.empty());
+    const std::string name = session.fileName();
+    EXPECT_EQ(session.path(), folder / "Documents/muller-lyer/" + name);
+    EXPECT_TRUE(name.starts_with("muller-lyer-P_01-") && name.ends_with(".csv")) << name;
+    EXPECT_EQ(readText(session.path()), recordHeader());
+}
+
+TEST(RecordSession, RefusesAForeignFileAndShowsAnUnwritableOneOnlyOnce)
+{
+    const std::string kForeign = "name,score\r\nA,1\r\n";
+    // clang-format off
+    const struct { const char* name; const char* file; bool foreign; bool ready; std::string shown; } cases[] = {
+        {"not a record file", "foreign.csv",       true,  false, "' は試行の記録ファイルではありません"},
+        {"its folder missing", "missing/r.csv",    false, true,  "' に書き込めません"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::TempFolder folder;
+        const std::string path = folder / c.file;
+        if (c.foreign)
+            test::writeBytes(path, {kForeign.begin(), kForeign.end()});
+        RecordOptions options;
+        options.record = true;
+        options.file = path;
+        std::vector<std::string> shown;
+        RecordSession session(options, hostShowingInto(folder.path(), shown));
+        EXPECT_EQ(session.ready(), c.ready);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_TRUE(shown[0].find("'" + path + c.shown) != std::string::npos) << shown[0];
+        if (c.foreign) {
+            EXPECT_EQ(readText(path), kForeign);
+        }
+        if (!session.ready())
+            continue;
+        // A trial that ends cannot be written either: the window has already said so.
+        session.recorder().startTrial(TrialEnding::NextTrial, 150, {});
+        session.recorder().startTrial(TrialEnding::NextTrial, 150, {});
+        EXPECT_EQ(session.recorder().pendingRows(), 1u);
+        EXPECT_EQ(session.recorder().takeFailure(), std::nullopt);
+    }
+}
+
+} // namespace
+} // namespace ml
