@@ -9,7 +9,7 @@
 #include "render/fresh_start.h"
 #include "render/image_file.h"
 #include "render/render_options.h"
-#include "render/shown_text.h"
+#include "platform/text/shown_text.h"
 #include "render/stimulus_file.h"
 #include "render/stimulus_texts.h"
 

@@ -3,7 +3,7 @@
 #include "render/image_file.h"
 #include "render/invalid_value.h"
 #include "render/render_options.h"
-#include "render/shown_text.h"
+#include "platform/text/shown_text.h"
 
 #include <algorithm>
 #include <optional>

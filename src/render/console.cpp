@@ -1,6 +1,6 @@
 #include "render/console.h"
 
-#include "render/shown_text.h"
+#include "platform/text/shown_text.h"
 
 namespace ml::render {
 

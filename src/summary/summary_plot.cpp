@@ -1,6 +1,6 @@
 #include "summary/summary_plot.h"
 
-#include "render/shown_text.h"
+#include "platform/text/shown_text.h"
 #include "stimulus/setting_words.h"
 #include "summary/bitmap_font.h"
 #include "summary/summary_conditions.h"
@@ -121,7 +121,7 @@ PlotText participantText(int left, int top, std::size_t index, const std::string
     std::string ascii = number;
     if (isPrintableAscii(id))
         ascii += ' ' + (id.size() <= kLongestShownId ? id : id.substr(0, kLongestShownId - 3) + "...");
-    return {left, top, ascii, number + ' ' + render::shownText(id, kLongestShownId)};
+    return {left, top, ascii, number + ' ' + shownText(id, kLongestShownId)};
 }
 
 int widest(const std::vector<std::string>& lines)

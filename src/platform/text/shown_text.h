@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace ml::render {
+namespace ml {
 
 /// Whether text holds a control character: a C0 byte (NUL, line breaks,
 /// escape), DEL, or a C1 character (U+0080 … U+009F). In a file name or a
@@ -20,4 +20,4 @@ inline constexpr std::size_t kMaxShownCharacters = 200;
 /// what a message says, around "…".
 std::string shownText(std::string_view text, std::size_t maxCharacters = kMaxShownCharacters);
 
-} // namespace ml::render
+} // namespace ml

@@ -1,6 +1,6 @@
-#include "render/shown_text.h"
+#include "platform/text/shown_text.h"
 
-namespace ml::render {
+namespace ml {
 
 namespace {
 
@@ -93,4 +93,4 @@ std::string shownText(std::string_view text, std::size_t maxCharacters)
     return out;
 }
 
-} // namespace ml::render
+} // namespace ml

@@ -1,8 +1,8 @@
-#include "render/shown_text.h"
+#include "platform/text/shown_text.h"
 
 #include <gtest/gtest.h>
 
-namespace ml::render {
+namespace ml {
 namespace {
 
 TEST(ShownText, ControlCharactersAndStrayBytesAreEscapedAndTheRestKept)
@@ -40,4 +40,4 @@ TEST(ShownText, ALongTextKeepsItsStartAndEndAroundAnEllipsis)
 }
 
 } // namespace
-} // namespace ml::render
+} // namespace ml
