@@ -1,5 +1,6 @@
 #include "qt/build_controls.h"
 
+#include "form/tab_order.h"
 #include "platform/rtl/text_to_int.h"
 #include "qt/widgets/image_view.h"
 #include "qt/widgets/radio_group.h"
@@ -12,7 +13,6 @@
 #include <QRadioButton>
 #include <QStyle>
 
-#include <algorithm>
 #include <vector>
 
 namespace ml {
@@ -97,7 +97,6 @@ std::vector<QWidget*> tabStops(QWidget* control)
 std::array<QWidget*, kControlCount> buildControls(QWidget& form)
 {
     std::array<QWidget*, kControlCount> controls{};
-    std::vector<std::pair<int, QWidget*>> tabbed;
     for (const ControlDefinition& def : controlDefinitions()) {
         QWidget* control = createControl(def, &form);
         controls[static_cast<std::size_t>(def.id)] = control;
@@ -119,14 +118,13 @@ std::array<QWidget*, kControlCount> buildControls(QWidget& form)
             label->adjustSize();
         if (def.tabIndex < 0)
             control->setFocusPolicy(Qt::NoFocus);
-        else
-            tabbed.emplace_back(def.tabIndex, control);
     }
 
-    std::sort(tabbed.begin(), tabbed.end());
     QWidget* previous = nullptr;
-    for (const auto& [tab, control] : tabbed) {
-        for (QWidget* stop : tabStops(control)) {
+    for (const ControlDefinition* def : controlsInTabOrder()) {
+        if (def->tabIndex < 0)
+            break; // the tab stops come first
+        for (QWidget* stop : tabStops(controls[static_cast<std::size_t>(def->id)])) {
             if (previous)
                 QWidget::setTabOrder(previous, stop);
             previous = stop;

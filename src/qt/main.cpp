@@ -1,3 +1,4 @@
+#include "form/program_name.h"
 #include "form/version_text.h"
 #include "qt/main_window.h"
 #include "qt/record_start.h"
@@ -24,18 +25,19 @@
 // file it must refuse ends it with 2 before the window opens.
 int main(int argc, char* argv[])
 {
-    static char fallbackName[] = "muller-lyer";
-    char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    static std::string fallbackName(ml::kProgramName);
+    char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName.data(), nullptr};
     int qtArgc = 1;
     const ml::RecordOptions options
         = ml::parseRecordOptions(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
     if (options.version) {
         const bool printed
-            = std::fputs(ml::versionText("muller-lyer").c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+            = std::fputs(ml::versionText(ml::kProgramName).c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
         return printed ? 0 : 1;
     }
     if (!options.error.empty()) {
-        std::fprintf(stderr, "muller-lyer: %s\n%s\n", options.error.c_str(), ml::recordUsage());
+        std::fprintf(stderr, "%s: %s\n%s\n", std::string(ml::kProgramName).c_str(), options.error.c_str(),
+                     ml::recordUsage());
         return 2;
     }
     ml::useWholeDisplayScale();

@@ -1,9 +1,11 @@
 #include "web/definition_json.h"
 
 #include "form/form_definition.h"
+#include "form/program_name.h"
+#include "form/tab_order.h"
 #include "web/json_text.h"
+#include "web/page_codes.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -60,25 +62,20 @@ std::string controlJson(const ControlDefinition& c)
 
 std::string definitionJson()
 {
-    std::vector<const ControlDefinition*> order;
-    for (const ControlDefinition& c : controlDefinitions())
-        if (c.kind != ControlKind::SaveDialog)
-            order.push_back(&c);
     // The page's keyboard order is its elements' order.
-    std::stable_sort(order.begin(), order.end(), [](const ControlDefinition* a, const ControlDefinition* b) {
-        const int ta = a->tabIndex < 0 ? 1 << 30 : a->tabIndex;
-        const int tb = b->tabIndex < 0 ? 1 << 30 : b->tabIndex;
-        return ta < tb;
-    });
+    std::vector<const ControlDefinition*> order;
+    for (const ControlDefinition* c : controlsInTabOrder())
+        if (c->kind != ControlKind::SaveDialog)
+            order.push_back(c);
 
     const FormDefinition& form = kFormDefinition;
     std::string out = "{\"caption\":" + jsonString(form.caption) + ",\"applicationTitle\":"
-        + jsonString(kApplicationTitle) + ",\"clientWidth\":" + std::to_string(form.clientWidth)
+        + jsonString(kProgramName) + ",\"clientWidth\":" + std::to_string(form.clientWidth)
         + ",\"clientHeight\":" + std::to_string(form.clientHeight)
         + ",\"fontHeight\":" + std::to_string(form.fontHeight) + ",\"controls\":[";
     for (std::size_t i = 0; i < order.size(); ++i)
         out += (i ? "," : "") + controlJson(*order[i]);
-    return out + "]}";
+    return out + "],\"codes\":" + pageCodesJson() + "}";
 }
 
 } // namespace ml::web

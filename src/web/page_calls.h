@@ -16,6 +16,7 @@ void setFocus(int control);
 /// Shows the error box with this text, as it stands.
 void showError(const std::string& message);
 void showLength(const std::string& text);
+/// Shows the arrow button of a step code (page_codes.h) sunken or raised.
 void showArrowLook(int direction, bool sunken);
 /// Offers the bytes as a download under this name; false when the browser
 /// refused to start it.

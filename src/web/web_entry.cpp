@@ -1,4 +1,4 @@
-// The entry points the page's script calls (page/window.js): one per kind of
+// The entry points the page's scripts call (page/*.js): one per kind of
 // event, each passed on to the window's logic as the desktop front ends pass
 // theirs. The page has one window, made by ml_start and kept to the end.
 
@@ -8,6 +8,7 @@
 #include "form/length_control.h"
 #include "stimulus/draw_pass.h"
 #include "web/definition_json.h"
+#include "web/page_codes.h"
 #include "web/record_json.h"
 #include "web/web_recording.h"
 #include "web/web_window.h"
@@ -24,11 +25,6 @@ namespace {
 // The recording outlives the window, whose logic feeds its recorder.
 std::unique_ptr<ml::web::WebRecording> recording; // only with ?record in the page's address
 std::unique_ptr<ml::web::WebWindow> window;
-
-ml::StepDirection direction(int code)
-{
-    return code == 0 ? ml::StepDirection::Up : ml::StepDirection::Down;
-}
 
 } // namespace
 
@@ -77,10 +73,10 @@ EMSCRIPTEN_KEEPALIVE void ml_click(int control)
     window->logic().dispatch(static_cast<ml::ControlId>(control), ml::ControlEvent::Click);
 }
 
-/// ↑ (0) or ↓ (1) in the length control.
+/// ↑ or ↓ in the length control, by its step code (page_codes.h).
 EMSCRIPTEN_KEEPALIVE void ml_length_step(int code)
 {
-    window->logic().lengthControl().step(direction(code));
+    window->logic().lengthControl().step(ml::web::stepDirection(code));
 }
 
 /// The user's edit left the length control's field with this text.
@@ -89,8 +85,8 @@ EMSCRIPTEN_KEEPALIVE void ml_length_edited(const char* text)
     window->logic().lengthControl().textEdited(text);
 }
 
-/// What the length control does with typed text (UTF-16 code units): 0 insert,
-/// 1 the field's own command, 2 refuse.
+/// What the length control does with typed text (UTF-16 code units), as the
+/// code of its TypedText: insert, the field's own command, or refuse.
 EMSCRIPTEN_KEEPALIVE int ml_length_typed(const char16_t* typed, int typedLength, const char16_t* separator,
                                          int separatorLength)
 {
@@ -100,19 +96,19 @@ EMSCRIPTEN_KEEPALIVE int ml_length_typed(const char16_t* typed, int typedLength,
     return static_cast<int>(kind);
 }
 
-/// The mouse on an arrow button: 0 press, 1 move (over or not), 2 release
-/// (over or not), 3 the hold ends without a step.
+/// The mouse on the arrow button of a step code: what it did, as the code of
+/// an ArrowAction (page_codes.h), and whether it was over the button.
 EMSCRIPTEN_KEEPALIVE void ml_arrow(int code, int action, int over)
 {
-    ml::ArrowHold& arrow = window->logic().lengthControl().arrow(direction(code));
-    switch (action) {
-    case 0:
+    ml::ArrowHold& arrow = window->logic().lengthControl().arrow(ml::web::stepDirection(code));
+    switch (static_cast<ml::web::ArrowAction>(action)) {
+    case ml::web::ArrowAction::Press:
         arrow.press();
         break;
-    case 1:
+    case ml::web::ArrowAction::Move:
         arrow.moveOver(over != 0);
         break;
-    case 2:
+    case ml::web::ArrowAction::Release:
         arrow.release(over != 0);
         break;
     default:

@@ -9,6 +9,7 @@
 #include "web/browser_timer.h"
 #include "web/download_name.h"
 #include "web/page_calls.h"
+#include "web/page_codes.h"
 #include "web/scaled_pixels.h"
 
 #include <algorithm>
@@ -24,9 +25,8 @@ WebWindow::WebWindow()
     length.setRepeatTimer(std::make_unique<BrowserTimer>());
     for (const StepDirection direction : {StepDirection::Up, StepDirection::Down}) {
         ArrowHold& arrow = length.arrow(direction);
-        arrow.setOnLookChanged([&arrow, direction] {
-            page::showArrowLook(direction == StepDirection::Up ? 0 : 1, arrow.isSunken());
-        });
+        arrow.setOnLookChanged(
+            [&arrow, direction] { page::showArrowLook(stepCode(direction), arrow.isSunken()); });
     }
 }
 

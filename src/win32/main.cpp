@@ -1,8 +1,10 @@
+#include "form/program_name.h"
 #include "form/version_text.h"
 #include "record/record_options.h"
 #include "trial/trial_random.h"
 #include "win32/console_output.h"
 #include "win32/main_window.h"
+#include "win32/message_loop.h"
 #include "win32/record_start.h"
 
 #include <windows.h>
@@ -25,12 +27,12 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
 
     const ml::RecordOptions options = ml::parseRecordOptions(ml::win::commandArguments());
     if (options.version) {
-        ml::win::printForUser(ml::versionText("muller-lyer"), "muller-lyer");
+        ml::win::printForUser(ml::versionText(ml::kProgramName), std::string(ml::kProgramName));
         return 0;
     }
     if (!options.error.empty()) {
         const std::string text = options.error + "\n" + ml::recordUsage();
-        ::MessageBoxA(nullptr, text.c_str(), "muller-lyer", MB_OK | MB_ICONSTOP);
+        ::MessageBoxA(nullptr, text.c_str(), std::string(ml::kProgramName).c_str(), MB_OK | MB_ICONSTOP);
         return 2;
     }
     std::optional<ml::RecordSession> recording;
@@ -50,5 +52,5 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
     // The launch's show state (a shortcut set to start maximised or
     // minimised) is honoured; normally this is SW_SHOWNORMAL.
     ::ShowWindow(window.hwnd(), showCommand);
-    return window.runMessageLoop();
+    return ml::win::runMessageLoop(window.hwnd());
 }

@@ -46,4 +46,16 @@ TEST(DefinitionJson, TextsAreEscapedAndFontsResolved)
     EXPECT_NE(json.find(R"("items":["2つ上下に","ブレンターノ型"])"), std::string::npos);
 }
 
+// The page passes its events in with these codes, read from here: the arrow
+// keys' and buttons' directions, the mouse on an arrow button, and the length
+// control's answer to typed text.
+TEST(DefinitionJson, EndsWithTheCodesThePagePassesItsEventsWith)
+{
+    const std::string json = ml::web::definitionJson();
+    const std::string codes = R"(,"codes":{"step":{"up":0,"down":1},"arrow":{"press":0,"move":1,"release":2,)"
+                              R"("cancel":3},"typed":{"insert":0,"command":1,"refuse":2}}})";
+    ASSERT_GE(json.size(), codes.size());
+    EXPECT_EQ(json.substr(json.size() - codes.size()), codes);
+}
+
 } // namespace

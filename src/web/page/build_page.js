@@ -1,0 +1,207 @@
+// Building the page: the window's elements from the definition table that the
+// WebAssembly side hands over (definition_json.cpp), each at its place with
+// its text, font and colour, in tab order, and the error box. The elements'
+// events go to the entry points (web_entry.cpp) with the codes that the
+// definition gives (definition.codes), never with numbers of the page's own.
+
+'use strict';
+
+// Builds the window's elements into page.root and the error box into the
+// page, and keeps them on page: elements (by control id), tabStops, radios,
+// lengthField, arrows (by step code), canvas, errorBox.
+function mlBuildPage(page) {
+  const d = page.definition;
+  document.title = d.caption;
+  page.root.style.width = d.clientWidth + 'px';
+  page.root.style.height = d.clientHeight + 'px';
+  page.root.style.fontSize = -d.fontHeight + 'px';
+  for (const control of d.controls) {
+    const element = mlMakeControl(page, control);
+    element.classList.add('control');
+    element.dataset.control = control.name;
+    element.id = control.name;
+    element.style.left = control.left + 'px';
+    element.style.top = control.top + 'px';
+    if (control.kind !== 'label') {
+      element.style.width = control.width + 'px';
+      element.style.height = control.height + 'px';
+    }
+    element.style.fontSize = -control.fontHeight + 'px';
+    element.style.lineHeight = -control.fontHeight + 'px';
+    if (control.color) element.style.color = control.color;
+    page.root.appendChild(element);
+    page.elements.set(control.id, element);
+    if (control.tabIndex >= 0) page.tabStops.push(element);
+  }
+  mlBuildErrorBox(page);
+}
+
+function mlMakeControl(page, control) {
+  switch (control.kind) {
+    case 'label': {
+      const label = document.createElement('div');
+      label.className = 'label';
+      label.textContent = control.text;
+      return label;
+    }
+    case 'edit': {
+      const input = document.createElement('input');
+      input.type = 'text';
+      input.value = control.text;
+      input.spellcheck = false;
+      input.autocomplete = 'off';
+      return input;
+    }
+    case 'button':
+    case 'closeButton': {
+      const button = document.createElement('button');
+      button.type = 'button';
+      if (control.kind === 'closeButton') {
+        button.appendChild(mlCloseGlyph());
+        button.addEventListener('click', () => page.close());
+      } else {
+        button.addEventListener('click', () => _ml_click(control.id));
+      }
+      mlAppendCaption(button, control.text);
+      return button;
+    }
+    case 'radioGroup':
+      return mlMakeRadioGroup(page, control);
+    case 'spinEdit':
+      return mlMakeSpinEdit(page, control);
+    case 'image':
+      page.canvas = new MlCanvas(control.width, control.height);
+      return page.canvas.element;
+  }
+  throw new Error('unknown control kind ' + control.kind);
+}
+
+// A caption with an access key ("閉じる(&C)"): the letter after "&" underlined.
+function mlAppendCaption(element, caption) {
+  const amp = caption.indexOf('&');
+  if (amp < 0 || amp + 1 >= caption.length) {
+    element.appendChild(document.createTextNode(caption));
+    return;
+  }
+  element.appendChild(document.createTextNode(caption.slice(0, amp)));
+  const key = document.createElement('u');
+  key.textContent = caption[amp + 1];
+  element.appendChild(key);
+  element.appendChild(document.createTextNode(caption.slice(amp + 2)));
+}
+
+// The close glyph: a door with an arrow leaving it.
+function mlCloseGlyph() {
+  const ns = 'http://www.w3.org/2000/svg';
+  const svg = document.createElementNS(ns, 'svg');
+  svg.setAttribute('class', 'glyph');
+  svg.setAttribute('width', '18');
+  svg.setAttribute('height', '18');
+  svg.setAttribute('viewBox', '0 0 18 18');
+  svg.innerHTML = '<path d="M3 1h9v16H3z" fill="#c8a050" stroke="#604010"/>' +
+    '<circle cx="10" cy="9" r="1" fill="#604010"/>' +
+    '<path d="M12 9h5M15 6.5L17.5 9 15 11.5" fill="none" stroke="#008000" stroke-width="1.6"/>';
+  return svg;
+}
+
+function mlMakeRadioGroup(page, control) {
+  const group = document.createElement('fieldset');
+  const legend = document.createElement('legend');
+  legend.textContent = control.text;
+  group.appendChild(legend);
+  control.items.forEach((text, index) => {
+    const item = document.createElement('label');
+    const radio = document.createElement('input');
+    radio.type = 'radio';
+    radio.name = control.name;
+    radio.value = String(index);
+    // A different item became selected, by mouse, arrow key or program.
+    radio.addEventListener('change', () => _ml_click(control.id));
+    item.appendChild(radio);
+    item.appendChild(document.createTextNode(text));
+    group.appendChild(item);
+  });
+  page.radios = Array.from(group.querySelectorAll('input[type=radio]'));
+  page.radios[0].checked = true;
+  return group;
+}
+
+// The length control: its field, whose ↑ and ↓ step and whose typed
+// characters the window's logic filters, and its two arrow buttons, which
+// pass the mouse on while it holds one.
+function mlMakeSpinEdit(page, control) {
+  const codes = page.codes;
+  const spin = document.createElement('div');
+  spin.className = 'spin';
+  const input = document.createElement('input');
+  input.type = 'text';
+  input.value = control.text;
+  input.spellcheck = false;
+  input.autocomplete = 'off';
+  input.setAttribute('inputmode', 'numeric');
+  spin.appendChild(input);
+  page.lengthField = input;
+  input.addEventListener('keydown', (event) => {
+    if (event.key === 'ArrowUp' || event.key === 'ArrowDown') {
+      event.preventDefault();
+      _ml_length_step(event.key === 'ArrowUp' ? codes.step.up : codes.step.down);
+    }
+  });
+  input.addEventListener('beforeinput', (event) => {
+    // Typed characters are filtered; pasted or dropped text is not.
+    if (event.inputType !== 'insertText' || event.data === null) return;
+    if (page.classifyTyped(event.data) === codes.typed.refuse) event.preventDefault();
+  });
+  input.addEventListener('input', () => mlWithTexts([input.value], (p) => _ml_length_edited(p)));
+  input.addEventListener('focus', () => input.select());
+
+  page.arrows = new Map();
+  for (const code of [codes.step.up, codes.step.down]) {
+    const arrow = document.createElement('div');
+    arrow.className = 'arrow ' + (code === codes.step.up ? 'up' : 'down');
+    const over = (event) => {
+      const r = arrow.getBoundingClientRect();
+      return event.clientX >= r.left && event.clientX < r.right && event.clientY >= r.top && event.clientY < r.bottom ? 1 : 0;
+    };
+    arrow.addEventListener('pointerdown', (event) => {
+      if (event.button !== 0 || page.heldArrow !== null) return;
+      event.preventDefault();
+      page.focusElement(input);
+      arrow.setPointerCapture(event.pointerId);
+      page.heldArrow = code;
+      _ml_arrow(code, codes.arrow.press, 1);
+    });
+    arrow.addEventListener('pointermove', (event) => {
+      if (page.heldArrow === code) _ml_arrow(code, codes.arrow.move, over(event));
+    });
+    arrow.addEventListener('pointerup', (event) => {
+      if (page.heldArrow !== code || event.button !== 0) return;
+      page.heldArrow = null;
+      _ml_arrow(code, codes.arrow.release, over(event));
+    });
+    arrow.addEventListener('pointercancel', () => page.cancelHolds());
+    arrow.addEventListener('lostpointercapture', () => page.cancelHolds());
+    spin.appendChild(arrow);
+    page.arrows.set(code, arrow);
+  }
+  return spin;
+}
+
+function mlBuildErrorBox(page) {
+  const box = document.createElement('dialog');
+  box.id = 'errorBox';
+  box.innerHTML = '<div class="caption"></div><div class="body">' +
+    '<svg width="32" height="32" viewBox="0 0 32 32" aria-hidden="true">' +
+    '<path d="M10 1h12l9 9v12l-9 9H10l-9-9V10z" fill="#d42020" stroke="#801010"/>' +
+    '<path d="M10 10l12 12M22 10L10 22" stroke="#fff" stroke-width="3.5"/></svg>' +
+    '<p class="message"></p></div><div class="buttons"><button type="button">OK</button></div>';
+  box.querySelector('.caption').textContent = page.definition.applicationTitle;
+  box.querySelector('button').addEventListener('click', () => box.close());
+  box.addEventListener('close', () => {
+    const back = page.focusBeforeError;
+    page.focusBeforeError = null;
+    if (back && back.isConnected) back.focus({ preventScroll: true });
+  });
+  document.body.appendChild(box);
+  page.errorBox = box;
+}
