@@ -3,9 +3,13 @@
 // through the DevTools protocol, the checks read from the page, its pixels on
 // the screen and its downloads compared with muller-lyer-render's.
 //
-//   node scenarios.mjs --table FILE --page DIR --render PROGRAM
+//   node scenarios.mjs --table FILE --page DIR --render PROGRAM --controls PROGRAM
 //
-// DIR is the folder build (index.html), PROGRAM the native renderer. Prints
+// DIR is the folder build (index.html), --render the native renderer,
+// --controls the program that prints the window definition's controls (as
+// the desktop drivers read them): every click lands where the definition
+// puts the part, as a person's would, never on an element the page says it
+// has. Prints
 // one line a scenario and exits non-zero when any failed. With ML_SCENARIOS
 // set, only the scenarios whose names match that regular expression run;
 // with ML_SCENARIO_TRACE set, each line is shown as it runs; with
@@ -37,6 +41,36 @@ function readTable(file) {
     else throw new Error('a step before the first scenario: ' + line);
   }
   return scenarios;
+}
+
+// --- where the parts are --------------------------------------------------------
+
+// The window definition's controls, as the desktop drivers read them: name →
+// { kind, left, top, width, height } in the client area's pixels.
+const controls = new Map(execFileSync(args.controls, { encoding: 'utf8' }).trim().split('\n').map((line) => {
+  const [name, kind, left, top, width, height] = line.split(' ');
+  return [name, { kind, left: +left, top: +top, width: +width, height: +height }];
+}));
+const formClientWidth = 1008; // the definition's client area
+
+// The parts inside a control, at the same client points as the desktop
+// drivers click them: each radio item on its words, the length control's
+// arrows in the right 16 px, the upper one its upper half.
+const innerParts = {
+  'RadioGroup1.0': { x: 520, y: 633 },
+  'RadioGroup1.1': { x: 520, y: 665 },
+  'SpinEdit1.up': { x: 721, y: 464 },
+  'SpinEdit1.down': { x: 721, y: 484 },
+};
+
+// A part's point in the client area: a control's middle (the length
+// control's text, left of its arrows), or an inner part's.
+function definitionPoint(part) {
+  if (innerParts[part]) return innerParts[part];
+  const c = controls.get(part);
+  if (!c) return null;
+  const x = c.kind === 'spin-edit' ? c.left + 20 : c.left + Math.floor(c.width / 2);
+  return { x, y: c.top + Math.floor(c.height / 2) };
 }
 
 // "verb rest of the line" → [verb, rest].
@@ -147,22 +181,15 @@ class PageUnderTest {
     return !!this.page && this.eval(`!document.getElementById('ended') && !!document.getElementById('form')`);
   }
 
-  // The middle of a part in CSS pixels: a control's own (the length
-  // control's text field), a radio item's button, an arrow button.
+  // Where a person clicks a part, in CSS pixels: the point the window
+  // definition gives (as the desktop drivers click), on the window's client
+  // area (the page's form), at the size the page shows it.
   async partPoint(part) {
-    const [name, item] = part.split('.');
-    const point = await this.eval(`(() => {
-      const control = document.getElementById(${JSON.stringify(name)});
-      if (!control) return null;
-      const item = ${JSON.stringify(item ?? null)};
-      const e = item === null ? (control.classList.contains('spin') ? control.querySelector('input') : control)
-        : /^[0-9]+$/.test(item) ? control.querySelectorAll('input[type=radio]')[+item]
-        : control.querySelector('.arrow.' + item);
-      if (!e) return null;
-      const r = e.getBoundingClientRect();
-      return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
-    })()`);
-    return point || fail(`no part ${part}`);
+    const point = definitionPoint(part) || fail(`no part ${part}`);
+    const form = await this.eval(`(() => { const r = document.getElementById('form').getBoundingClientRect();
+      return { left: r.left, top: r.top, width: r.width }; })()`);
+    const scale = form.width / formClientWidth;
+    return { x: form.left + point.x * scale, y: form.top + point.y * scale };
   }
 
   async mouse(type, { x, y }) {

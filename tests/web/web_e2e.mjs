@@ -123,11 +123,11 @@ const scenarios = {
       [1008, 698], 'client area');
     const shown = await page.eval(`(() => Array.from(document.querySelectorAll('[data-control]')).map((e) => {
       const f = document.getElementById('form').getBoundingClientRect(), r = e.getBoundingClientRect(), s = getComputedStyle(e);
-      const text = e.tagName === 'INPUT' ? e.value : e.tagName === 'FIELDSET' ? e.querySelector('legend').textContent
+      const text = e.tagName === 'INPUT' ? e.value : e.classList.contains('group') ? e.querySelector('.caption').textContent
         : e.classList.contains('spin') ? e.querySelector('input').value : e.textContent;
       return { name: e.dataset.control, left: r.left - f.left, top: r.top - f.top, width: r.width, height: r.height,
                text, color: s.color, fontSize: s.fontSize,
-               items: Array.from(e.querySelectorAll('label')).map((l) => l.textContent) };
+               items: Array.from(e.querySelectorAll('label.item')).map((l) => l.textContent) };
     }))()`);
     const byName = new Map(shown.map((s) => [s.name, s]));
     for (const c of table) {

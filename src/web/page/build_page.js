@@ -104,13 +104,36 @@ function mlCloseGlyph() {
   return svg;
 }
 
+// The figure-type group: its caption over a sunken frame and one row per
+// item. The items share the height below the caption equally, 8 px in from
+// either side, as the desktop windows place them, and each whole row is its
+// item, so that a click on its words selects it as on the desktop. A plain
+// box rather than a fieldset: every browser then places the rows alike
+// (positioned children of a fieldset count from below its legend in some).
 function mlMakeRadioGroup(page, control) {
-  const group = document.createElement('fieldset');
-  const legend = document.createElement('legend');
-  legend.textContent = control.text;
-  group.appendChild(legend);
+  const group = document.createElement('div');
+  group.className = 'group';
+  group.setAttribute('role', 'radiogroup');
+  const lineHeight = -control.fontHeight;
+  const frame = document.createElement('div');
+  frame.className = 'frame';
+  frame.style.top = Math.floor(lineHeight / 2) + 'px';
+  group.appendChild(frame);
+  const caption = document.createElement('span');
+  caption.className = 'caption';
+  caption.id = control.name + '-caption';
+  caption.textContent = control.text;
+  group.setAttribute('aria-labelledby', caption.id);
+  group.appendChild(caption);
+  const captionHeight = lineHeight + 2;
+  const rowHeight = Math.floor((control.height - captionHeight - 4) / control.items.length);
   control.items.forEach((text, index) => {
     const item = document.createElement('label');
+    item.className = 'item';
+    item.style.left = '8px';
+    item.style.top = (captionHeight + index * rowHeight) + 'px';
+    item.style.width = (control.width - 16) + 'px';
+    item.style.height = rowHeight + 'px';
     const radio = document.createElement('input');
     radio.type = 'radio';
     radio.name = control.name;

@@ -44,8 +44,8 @@ class MlWindowPage {
     document.addEventListener('mousedown', (event) => {
       this.userArrived();
       // As on the desktop, a click beside the controls (a label, the image)
-      // leaves the focus where it is.
-      if (!event.target.closest('input, button, .arrow')) event.preventDefault();
+      // leaves the focus where it is; a radio item's words are its item.
+      if (!event.target.closest('input, button, .arrow, label.item')) event.preventDefault();
     });
     // A new whole ratio goes to the window's logic once it runs.
     this.canvas.onPixelBlockChanged = (k) => {
