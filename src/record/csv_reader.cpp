@@ -61,7 +61,7 @@ void CsvReader::skipRestOfLine()
         skipLineEnd();
 }
 
-void CsvReader::fail(int line, const std::string& message)
+void CsvReader::fail(std::int64_t line, const std::string& message)
 {
     // The next row starts after the line where this one went wrong, whatever
     // its quotes; skipped only when asked for, as an endless line (a device)
@@ -109,7 +109,7 @@ std::string CsvReader::cell()
 
 std::string CsvReader::quotedCell()
 {
-    const int opened = line_;
+    const std::int64_t opened = line_;
     take();
     std::string cell;
     for (;;) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <optional>
 #include <stdexcept>
@@ -9,21 +10,22 @@
 
 namespace ml {
 
-/// One row of a CSV file and the line it starts on (1-based).
+/// One row of a CSV file and the line it starts on (1-based; 64 bits, as a
+/// record file appended to for long enough passes 2^31 lines).
 struct CsvRecord {
-    int line = 0;
+    std::int64_t line = 0;
     std::vector<std::string> cells;
 };
 
 /// A row that cannot be read; line says where it starts.
 class CsvSyntaxError : public std::runtime_error {
 public:
-    CsvSyntaxError(int line, const std::string& message)
+    CsvSyntaxError(std::int64_t line, const std::string& message)
         : std::runtime_error(message)
         , line(line)
     {
     }
-    int line;
+    std::int64_t line;
 };
 
 /// The longest row a CSV file may have, in bytes, line ends inside quotes
@@ -53,13 +55,13 @@ private:
     bool atLineEnd();
     void skipLineEnd();
     void skipRestOfLine();
-    [[noreturn]] void fail(int line, const std::string& message);
+    [[noreturn]] void fail(std::int64_t line, const std::string& message);
     std::string cell();
     std::string quotedCell();
 
     std::streambuf* in_;
-    int line_ = 1;
-    int rowLine_ = 1; // where the row being read starts
+    std::int64_t line_ = 1;
+    std::int64_t rowLine_ = 1; // where the row being read starts
     std::size_t rowBytes_ = 0;
     bool skipLine_ = false; // after a fault, until the line it was noticed on ends
 };

@@ -146,6 +146,13 @@ RecordedRow RecordReader::rowOf(const CsvRecord& row) const
         return read;
     }
     trial.ascending = series == kAscendingWord;
+    // The recorder counts every step and every edit of the length; a length
+    // that moved without either (a front end that missed one) still counts
+    // as adjusted.
+    trial.adjusted = cell(row, columnIndex(RecordColumn::StepsUp)) != "0"
+        || cell(row, columnIndex(RecordColumn::StepsDown)) != "0"
+        || cell(row, columnIndex(RecordColumn::Typed)) != "no"
+        || recordedNumber(cell(row, columnIndex(RecordColumn::InitialLength))) != trial.finalLength;
     read.trial = std::move(trial);
     return read;
 }

@@ -28,6 +28,9 @@ struct RecordedTrial {
     std::array<std::int32_t, kStimulusSettingCount> settings{};
     std::int32_t finalLength = 0;
     bool ascending = false;
+    /// False for a trial nobody adjusted: no step, nothing typed, and the
+    /// final length still the initial one (ended at once, or by closing).
+    bool adjusted = true;
 
     std::int32_t standard() const noexcept { return settings[0]; }
 };
@@ -64,7 +67,8 @@ public:
     /// error: a damaged file is not read in part. A row whose figure was not
     /// drawn (figure type none, a setting or final length that is not a
     /// number, as a failed draw records the texts typed) comes without a
-    /// trial, saying why.
+    /// trial, saying why. Whether a trial was adjusted is read from its
+    /// steps, typed, initial and final lengths.
     std::optional<RecordedRow> next();
 
 private:

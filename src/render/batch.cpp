@@ -1,6 +1,7 @@
 #include "render/batch.h"
 
 #include "platform/rtl/exception.h"
+#include "platform/text/shown_text.h"
 #include "record/csv_file.h"
 #include "record/csv_reader.h"
 #include "render/console.h"
@@ -9,10 +10,10 @@
 #include "render/fresh_start.h"
 #include "render/image_file.h"
 #include "render/render_options.h"
-#include "platform/text/shown_text.h"
 #include "render/stimulus_file.h"
 #include "render/stimulus_texts.h"
 
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -121,7 +122,7 @@ public:
 
     /// Notes path as written by the row on line, once it has been (its
     /// identity may change with the write).
-    void add(const std::string& path, int line)
+    void add(const std::string& path, std::int64_t line)
     {
         if (const std::optional<FileIdentity> file = FileIdentity::of(path))
             byFile_.emplace(*file, line);
@@ -129,7 +130,7 @@ public:
 
 private:
     std::optional<FileIdentity> input_;
-    std::map<FileIdentity, int> byFile_;
+    std::map<FileIdentity, std::int64_t> byFile_;
 };
 
 /// Draws and writes one row; returns its exit status.

@@ -1,9 +1,9 @@
 #include "render/command_line.h"
 
+#include "platform/text/shown_text.h"
 #include "render/image_file.h"
 #include "render/invalid_value.h"
 #include "render/render_options.h"
-#include "platform/text/shown_text.h"
 
 #include <algorithm>
 #include <optional>
@@ -82,6 +82,12 @@ CommandLine parseCommandLine(std::span<const std::string_view> args)
             name = name.substr(0, equals);
             hasValue = true;
         }
+        if (name == "--keep-unadjusted") {
+            if (hasValue)
+                throw InvalidValue("option '--keep-unadjusted' takes no value");
+            command.keepUnadjusted = true;
+            continue;
+        }
         const RenderOption* setting = name.starts_with("--") ? findOption(name.substr(2)) : nullptr;
         if (setting == nullptr && !isAny(name, {"-o", "--output", "--batch", "--summary", "--format"}))
             throw InvalidValue("unknown option '" + std::string(name) + "'");
@@ -113,6 +119,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args)
     for (const std::string_view name : records)
         command.recordFiles.push_back(fileName("--summary", name));
 
+    if (command.keepUnadjusted && !summary)
+        throw InvalidValue("--keep-unadjusted is for --summary");
     if (summary) {
         if (batch || !command.settings.empty())
             throw InvalidValue("--summary draws from the record files alone: no settings or --batch");

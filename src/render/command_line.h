@@ -23,20 +23,21 @@ struct CommandLine {
     ImageFormat format{};                 // --format, for Render: by the output's name unless given
     std::string batchFile;                // --batch, for Batch
     std::vector<std::string> recordFiles; // --summary and the names after it, for Summary
+    bool keepUnadjusted = false;          // --keep-unadjusted, for Summary
     /// Setting options in the order given, each with its text as typed.
     std::vector<std::pair<const RenderOption*, std::string>> settings;
 };
 
-/// Reads the arguments after the program's name. Every option takes the next
-/// argument as its value, even one that starts with "-" (--gap -20); the form
-/// --gap=-20 works too. --help and --version anywhere win over everything else. Throws
-/// InvalidValue, in English, for an unknown option, a missing value, a stray
+/// Reads the arguments after the program's name. Every option but the flag
+/// --keep-unadjusted takes the next argument as its value, even one that
+/// starts with "-" (--gap -20); the form --gap=-20 works too. --help and --version anywhere win over
+/// everything else. Throws InvalidValue, in English, for an unknown option, a missing value, a stray
 /// argument, no -o without --batch, --batch with -o, --format or settings, an
 /// empty file name, a file name with a control character, or a --format
 /// other than bmp or png (or svg, for --summary). --summary takes its first
 /// file as its value and every argument that is not an option as one more;
 /// it needs -o with a file (standard output carries its table) and takes no
-/// settings or --batch.
+/// settings or --batch; --keep-unadjusted is for --summary alone.
 CommandLine parseCommandLine(std::span<const std::string_view> args);
 
 } // namespace ml::render

@@ -25,4 +25,12 @@ std::optional<FileIdentity> FileIdentity::of(const std::string& path)
     return FileIdentity{0, 0, std::string(canonical) + '/' + name};
 }
 
+bool namesOpenFile(const std::string& path, int fd)
+{
+    struct stat named { };
+    struct stat open { };
+    return ::stat(path.c_str(), &named) == 0 && ::fstat(fd, &open) == 0 && named.st_dev == open.st_dev
+        && named.st_ino == open.st_ino;
+}
+
 } // namespace ml::render

@@ -23,4 +23,9 @@ struct FileIdentity {
     static std::optional<FileIdentity> of(const std::string& path);
 };
 
+/// Whether path names the file open as fd, whatever it is (a pipe, a
+/// terminal, a file): "/dev/stdout", "/proc/self/fd/1" or the file's own
+/// name all name standard output. False when either cannot be looked at.
+bool namesOpenFile(const std::string& path, int fd);
+
 } // namespace ml::render

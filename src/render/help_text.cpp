@@ -45,7 +45,7 @@ std::string helpText()
 {
     std::string help = "Usage: muller-lyer-render [OPTIONS] -o FILE\n"
                        "       muller-lyer-render --batch FILE.csv\n"
-                       "       muller-lyer-render --summary RECORDS.csv... -o FILE\n"
+                       "       muller-lyer-render --summary RECORDS.csv... [--keep-unadjusted] -o FILE\n"
                        "\n"
                        "Draws the 600 x 400 stimulus exactly as the window saves it when, right after\n"
                        "it starts, the settings are typed in and the draw button is pressed.\n"
@@ -78,13 +78,19 @@ std::string helpText()
     help += entry("", "constant_error (mean final lengths, NA for no trials); a");
     help += entry("", "condition is a figure type with its settings, named by the");
     help += entry("", "settings that differ between conditions; a row that drew no");
-    help += entry("", "figure is left out with a note");
+    help += entry("", "figure is left out with a note, and so is a trial nobody");
+    help += entry("", "adjusted (no step, nothing typed: its final length is its");
+    help += entry("", "initial one); a FILE that is one of the record files or");
+    help += entry("", "standard output is refused, a record file named twice is");
+    help += entry("", "read once");
+    help += entry("--keep-unadjusted", "for --summary: count the trials nobody adjusted too");
     help += entry("-h, --help", "show this help");
     help += entry("--version", "show the version");
     help += "\n"
             "Exit status: 0 when every image was written, 1 when a file could not be\n"
             "written, 2 for bad usage or values (in a batch: any bad row; for\n"
-            "--summary: a file that is not a whole record file, or no trial).\n";
+            "--summary: a file that is not a whole record file, a FILE refused, or no\n"
+            "trial).\n";
     return help;
 }
 

@@ -84,7 +84,8 @@ int run(int argc, char** argv, Console& console)
     case CommandLine::Action::Batch:
         return runBatch(command.batchFile, console);
     case CommandLine::Action::Summary:
-        return runSummary(command.recordFiles, command.output, command.format, console, stdout);
+        return runSummary(command.recordFiles, command.output, command.format, command.keepUnadjusted,
+                          console, stdout);
     case CommandLine::Action::Render:
         break;
     }

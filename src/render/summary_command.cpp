@@ -3,6 +3,7 @@
 #include "platform/canvas/bitmap.h"
 #include "render/console.h"
 #include "render/exit_status.h"
+#include "render/file_identity.h"
 #include "render/image_file.h"
 #include "summary/summary_conditions.h"
 #include "summary/summary_image.h"
@@ -11,8 +12,10 @@
 #include "summary/summary_svg.h"
 #include "summary/summary_table.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace ml::render {
@@ -33,6 +36,43 @@ using summary::summarySvg;
 /// class's picture, and no more than any machine that runs the program holds.
 constexpr std::int64_t kMostPixels = 40000000;
 
+/// The record files to read, each file once however it is named, or nothing
+/// when output would write over one of them or over the table (standard
+/// output): then the console has heard why.
+std::optional<std::vector<std::string>> filesToRead(const std::vector<std::string>& recordFiles,
+                                                    const std::string& output, Console& console,
+                                                    std::FILE* table)
+{
+    if (namesOpenFile(output, fileno(table))) {
+        console.error("-o", "'" + output + "' is standard output, where the table goes: give -o a file");
+        return std::nullopt;
+    }
+    const std::optional<FileIdentity> target = FileIdentity::of(output);
+    std::vector<std::string> files;
+    std::vector<std::pair<FileIdentity, const std::string*>> read;
+    for (const std::string& path : recordFiles) {
+        const std::optional<FileIdentity> file = FileIdentity::of(path);
+        if (file && file == target) {
+            console.error("-o", "'" + output + "' is one of the summary's record files");
+            return std::nullopt;
+        }
+        // Only a file that is there has an identity of its own; a missing
+        // one is refused when it is read.
+        if (file && file->absent.empty()) {
+            const auto earlier = std::find_if(read.begin(), read.end(),
+                                              [&file](const auto& seen) { return seen.first == *file; });
+            if (earlier != read.end()) {
+                console.error("--summary",
+                              "'" + path + "' is the same file as '" + *earlier->second + "': counted once");
+                continue;
+            }
+            read.emplace_back(*file, &path);
+        }
+        files.push_back(path);
+    }
+    return files;
+}
+
 } // namespace
 
 bool wantsSvg(const std::string& path, ImageFormat format)
@@ -43,13 +83,17 @@ bool wantsSvg(const std::string& path, ImageFormat format)
 }
 
 int runSummary(const std::vector<std::string>& recordFiles, const std::string& output, ImageFormat format,
-               Console& console, std::FILE* table)
+               bool keepUnadjusted, Console& console, std::FILE* table)
 {
+    const std::optional<std::vector<std::string>> files = filesToRead(recordFiles, output, console, table);
+    if (!files)
+        return kInvalid;
     std::vector<RecordedTrial> trials;
     try {
-        trials = readRecordFiles(recordFiles, [&console](const std::string& where, const std::string& note) {
-            console.error(where, note);
-        });
+        trials = readRecordFiles(
+            *files,
+            [&console](const std::string& where, const std::string& note) { console.error(where, note); },
+            keepUnadjusted);
     } catch (const RecordFault& fault) {
         console.error(fault.where, fault.message);
         return kInvalid;

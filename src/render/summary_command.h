@@ -15,12 +15,15 @@ bool wantsSvg(const std::string& path, ImageFormat format);
 
 /// --summary: reads the record files, writes the picture of every final
 /// length per condition to output, then prints the point of subjective
-/// equality per condition (pseTable) on table. Faults of the files are
-/// reported on the console and write nothing. Returns kWritten, kInvalid
-/// (a file unreadable, not a record file, damaged, no trial to count, more
-/// participants or conditions than one picture shows, or a bitmap too large
-/// to hold), or kWriteFailed (the picture or the table could not be written).
+/// equality per condition (pseTable) on table. A file named twice, in any
+/// spelling, is read once (with a note); trials nobody adjusted count only
+/// with keepUnadjusted. Faults of the files are reported on the console and
+/// write nothing. Returns kWritten, kInvalid (output is one of the record
+/// files or the table's file, a file unreadable, not a record file, damaged,
+/// no trial to count, more participants or conditions than one picture
+/// shows, or a bitmap too large to hold), or kWriteFailed (the picture or
+/// the table could not be written).
 int runSummary(const std::vector<std::string>& recordFiles, const std::string& output, ImageFormat format,
-               Console& console, std::FILE* table);
+               bool keepUnadjusted, Console& console, std::FILE* table);
 
 } // namespace ml::render

@@ -2,7 +2,8 @@
 
 namespace ml::summary {
 
-std::vector<RecordedTrial> readRecordFiles(const std::vector<std::string>& paths, const RecordNote& note)
+std::vector<RecordedTrial> readRecordFiles(const std::vector<std::string>& paths, const RecordNote& note,
+                                           bool keepUnadjusted)
 {
     std::vector<RecordedTrial> trials;
     for (const std::string& path : paths) {
@@ -10,6 +11,11 @@ std::vector<RecordedTrial> readRecordFiles(const std::vector<std::string>& paths
         while (std::optional<RecordedRow> row = reader.next()) {
             if (!row->trial) {
                 note(row->where, "trial left out: " + row->leftOut);
+                continue;
+            }
+            if (!row->trial->adjusted && !keepUnadjusted) {
+                note(row->where,
+                     "trial left out: not adjusted (no step, nothing typed; --keep-unadjusted counts it)");
                 continue;
             }
             if (trials.size() == kMaxSummaryTrials)

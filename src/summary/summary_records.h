@@ -20,7 +20,10 @@ using RecordNote = std::function<void(const std::string& where, const std::strin
 /// summary counts. Throws RecordFault for any file the reader refuses (a
 /// damaged file is not summarised in part) or for more than
 /// kMaxSummaryTrials trials. A whole row that did not draw a figure is left
-/// out, and `note` hears of it ("trial left out: …") as it is read.
-std::vector<RecordedTrial> readRecordFiles(const std::vector<std::string>& paths, const RecordNote& note);
+/// out, and so is a trial nobody adjusted unless keepUnadjusted (its final
+/// length is where the trial began, no setting); `note` hears of each
+/// ("trial left out: …") as it is read.
+std::vector<RecordedTrial> readRecordFiles(const std::vector<std::string>& paths, const RecordNote& note,
+                                           bool keepUnadjusted);
 
 } // namespace ml::summary

@@ -1,5 +1,6 @@
 #include "summary/summary_svg.h"
 
+#include "platform/text/shown_text.h"
 #include "summary/bitmap_font.h"
 #include "summary/summary_plot.h"
 
@@ -24,10 +25,12 @@ std::string half(int value)
     return value >= 0 ? std::to_string(value) + ".5" : '-' + std::to_string(-(value + 1)) + ".5";
 }
 
+/// text as an SVG element's content: only characters XML allows (a
+/// participant code may hold any), with the markup characters escaped.
 std::string escaped(const std::string& text)
 {
     std::string out;
-    for (const char c : text) {
+    for (const char c : xmlAllowedText(text)) {
         switch (c) {
         case '&':
             out += "&amp;";

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <sstream>
 #include <streambuf>
+#include <string>
+#include <utility>
 
 namespace ml {
 namespace {
@@ -123,6 +126,48 @@ TEST(CsvReader, AnEndlessLineIsRefusedAfterTheLimitWithoutReadingOn)
     }
 }
 
+/// Blank lines, as many as asked for (more than a file holds in memory),
+/// then the tail's text.
+class BlankLinesThen final : public std::streambuf {
+public:
+    BlankLinesThen(std::uint64_t lines, std::string tail)
+        : left_(lines)
+        , tail_(std::move(tail))
+    {
+        blanks_.fill('\n');
+    }
+
+protected:
+    int_type underflow() override
+    {
+        if (left_ > 0) {
+            const std::size_t count
+                = static_cast<std::size_t>(std::min<std::uint64_t>(left_, blanks_.size()));
+            left_ -= count;
+            setg(blanks_.data(), blanks_.data(), blanks_.data() + count);
+        } else if (!tailGiven_) {
+            tailGiven_ = true;
+            setg(tail_.data(), tail_.data(), tail_.data() + tail_.size());
+        }
+        return gptr() == egptr() ? traits_type::eof() : traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::array<char, 65536> blanks_{};
+    std::uint64_t left_;
+    std::string tail_;
+    bool tailGiven_ = false;
+};
+
+TEST(CsvReader, CountsLinesPastTheRangeOf32Bits)
+{
+    // A record file appended to for long enough: 2^31 lines, then a row and
+    // a broken one, each named by its own line.
+    BlankLinesThen blanks(std::uint64_t{1} << 31, "a,b\n\"open");
+    std::istream in(&blanks);
+    EXPECT_EQ(readAll(in), (Rows{"2147483649:a|b", "2147483650!quoted cell not closed"}));
+}
+
 /// splitmix64: the same inputs on every run.
 class Random {
 public:
@@ -176,7 +221,7 @@ TEST(CsvReader, FuzzedInputsEndWithBoundedRowsAndLines)
         // Every call takes at least one byte or ends the input.
         const std::size_t maxCalls = text.size() + 2;
         std::size_t calls = 0;
-        int lastLine = 0;
+        std::int64_t lastLine = 0;
         for (bool more = true; more; ++calls) {
             ASSERT_LT(calls, maxCalls) << "the reader stopped making progress";
             try {
@@ -192,7 +237,7 @@ TEST(CsvReader, FuzzedInputsEndWithBoundedRowsAndLines)
                 lastLine = row->line;
             } catch (const CsvSyntaxError& e) {
                 ASSERT_GE(e.line, 1);
-                ASSERT_LE(e.line, static_cast<int>(text.size()) + 1);
+                ASSERT_LE(e.line, static_cast<std::int64_t>(text.size()) + 1);
             }
         }
     }

@@ -109,6 +109,36 @@ TEST(RecordReader, FindsTheColumnsByTheHeadersNames)
     }
 }
 
+TEST(RecordReader, ATrialIsUnadjustedOnlyWithoutStepsOrTypingAndAtItsInitialLength)
+{
+    // clang-format off
+    const struct { const char* name; const char* up; const char* down; const char* typed; const char* initial;
+                   const char* final; bool adjusted; } cases[] = {
+        {"closed at once",              "0", "0", "no",  "250", "250", false},
+        {"up and back down",            "1", "1", "no",  "250", "250", true},
+        {"typed the same length",       "0", "0", "yes", "250", "250", true},
+        {"moved without a step counted", "0", "0", "no",  "250", "251", true},
+        {"stepped",                     "90", "0", "no", "50",  "140", true},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> cells = kCells;
+        cells[columnIndex(RecordColumn::StepsUp)] = c.up;
+        cells[columnIndex(RecordColumn::StepsDown)] = c.down;
+        cells[columnIndex(RecordColumn::Typed)] = c.typed;
+        cells[columnIndex(RecordColumn::InitialLength)] = c.initial;
+        cells[columnIndex(RecordColumn::FinalLength)] = c.final;
+        const test::TempFolder folder;
+        const std::string contents = recordHeader() + line(cells);
+        test::writeBytes(folder / "r.csv", {contents.begin(), contents.end()});
+        RecordReader reader(folder / "r.csv");
+        const std::optional<RecordedRow> row = reader.next();
+        ASSERT_TRUE(row && row->trial);
+        EXPECT_EQ(row->trial->adjusted, c.adjusted);
+    }
+}
+
 TEST(RecordReader, AHeaderLackingOrRepeatingOneOfTodaysColumnsIsNoRecordFile)
 {
     const std::vector<std::string> kRefused

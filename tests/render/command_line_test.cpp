@@ -3,6 +3,7 @@
 #include "renderer_process.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -44,6 +45,10 @@ const Failure kFailures[] = {
     {"summary with settings", {"--summary", "r.csv", "--gap", "5", "-o", "s.png"}, 2,
         "muller-lyer-render: --summary draws from the record files alone: no settings or --batch (see --help)\n"},
     {"unreadable records",    {"--summary", "none.csv", "-o", "s.png"}, 2, "muller-lyer-render: none.csv: cannot read: No such file or directory\n"},
+    {"keep-unadjusted alone", {"--keep-unadjusted", "-o", "x.bmp"},    2,
+        "muller-lyer-render: --keep-unadjusted is for --summary (see --help)\n"},
+    {"keep-unadjusted=yes",   {"--summary", "r.csv", "--keep-unadjusted=yes", "-o", "s.png"}, 2,
+        "muller-lyer-render: option '--keep-unadjusted' takes no value (see --help)\n"},
 };
 // clang-format on
 
@@ -106,9 +111,10 @@ TEST(RendererCommandLine, SummaryWritesThePictureAndPrintsTheTable)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
         const QTemporaryDir dir;
-        // The fixture twice: every trial counts twice.
+        // The fixture and a copy of it, two files: every trial counts twice.
+        ASSERT_TRUE(QFile::copy(ML_SUMMARY_FIXTURE, dir.filePath("copy.csv")));
         const test::RendererRun run = test::runRenderer(
-            QStringList{"--summary", ML_SUMMARY_FIXTURE, ML_SUMMARY_FIXTURE} + c.args, dir.path());
+            QStringList{"--summary", ML_SUMMARY_FIXTURE, "copy.csv"} + c.args, dir.path());
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(run.out.toStdString(),
                   "condition     standard  n_asc  pse_asc  n_desc  pse_desc   n     pse  constant_error\n"

@@ -22,7 +22,10 @@ enum class Stdout {
     Captured, // a pipe, read into RendererRun::out
     Full,     // /dev/full: every write fails
     Closed,   // a pipe whose reader leaves after a few bytes
+    File,     // the file kStdoutFile in the run's folder, which -o may name too
 };
+
+inline const QString kStdoutFile = QStringLiteral("stdout.txt");
 
 /// Runs build/muller-lyer-render with args in folder (relative paths land there).
 inline RendererRun runRenderer(const QStringList& args, const QString& folder = {},
@@ -32,6 +35,8 @@ inline RendererRun runRenderer(const QStringList& args, const QString& folder = 
     process.setWorkingDirectory(folder);
     if (stdoutTo == Stdout::Full)
         process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    if (stdoutTo == Stdout::File)
+        process.setStandardOutputFile(folder + '/' + kStdoutFile);
     if (stdoutTo == Stdout::Closed) {
         // A reader that takes a little and leaves; the status is the renderer's.
         const QString script

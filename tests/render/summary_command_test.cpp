@@ -48,7 +48,7 @@ SummaryRun summarize(const std::vector<std::string>& files, const std::string& o
     Captured out;
     Console console(err.file.get(), false);
     SummaryRun run;
-    run.status = runSummary(files, output, ImageFormat::ByName, console, out.file.get());
+    run.status = runSummary(files, output, ImageFormat::ByName, false, console, out.file.get());
     run.table = out.text();
     run.errors = err.text();
     return run;

@@ -82,8 +82,8 @@ TEST(Summary, ConditionsAreOrderedAndNamedByTheSettingsThatDiffer)
 
 TEST(Summary, PictureShowsStandardMeansAndEachTrialsMark)
 {
-    const Bitmap image = drawSummary(
-        layOutSummary(summarise(readRecordFiles({kFixture}, [](const std::string&, const std::string&) {}))));
+    const Bitmap image = drawSummary(layOutSummary(summarise(readRecordFiles(
+        {kFixture}, [](const std::string&, const std::string&) {}, false))));
     ASSERT_EQ(image.width(), 702);
     ASSERT_EQ(image.height(), 480);
     // The axis runs 125 … 150 over rows 402 … 70: 13.28 rows a pixel of length.

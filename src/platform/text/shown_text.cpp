@@ -38,6 +38,13 @@ bool isControl(std::string_view text, std::size_t at, std::size_t length)
     return length == 2 && first == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0;
 }
 
+/// U+FFFE and U+FFFF: EF BF BE and EF BF BF.
+bool isXmlNoncharacter(std::string_view text, std::size_t at, std::size_t length)
+{
+    return length == 3 && text.substr(at, 2) == "\xEF\xBF"
+        && static_cast<unsigned char>(text[at + 2]) >= 0xBE;
+}
+
 void appendEscaped(std::string& out, unsigned char byte)
 {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -90,6 +97,21 @@ std::string shownText(std::string_view text, std::size_t maxCharacters)
         }
         ++index;
     });
+    return out;
+}
+
+std::string xmlAllowedText(std::string_view text)
+{
+    std::string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = characterLength(text, at);
+        if (length != 0 && !isControl(text, at, length) && !isXmlNoncharacter(text, at, length))
+            out.append(text.substr(at, length));
+        else
+            for (std::size_t k = 0; k < (length == 0 ? 1 : length); ++k)
+                appendEscaped(out, static_cast<unsigned char>(text[at + k]));
+        at += length == 0 ? 1 : length;
+    }
     return out;
 }
 

@@ -20,4 +20,10 @@ inline constexpr std::size_t kMaxShownCharacters = 200;
 /// what a message says, around "…".
 std::string shownText(std::string_view text, std::size_t maxCharacters = kMaxShownCharacters);
 
+/// text, whole, as an XML 1.0 document may hold it: what shownText escapes
+/// (a tab and line breaks too) and the two characters XML does not allow
+/// that shownText keeps, U+FFFE and U+FFFF, become "\xNN", byte by byte; the
+/// markup characters (&, <) are left for the writer to escape.
+std::string xmlAllowedText(std::string_view text);
+
 } // namespace ml

@@ -39,5 +39,24 @@ TEST(ShownText, ALongTextKeepsItsStartAndEndAroundAnEllipsis)
     EXPECT_EQ(shownText("abcde", 3), "a…de");
 }
 
+TEST(ShownText, XmlTextEscapesWhatXmlDoesNotAllowAndIsNeverCut)
+{
+    // clang-format off
+    const struct { const char* name; std::string text; std::string xml; } cases[] = {
+        {"U+FFFE",               "P\xEF\xBF\xBE" "1",     "P\\xef\\xbf\\xbe1"},
+        {"U+FFFF",               "\xEF\xBF\xBF",          "\\xef\\xbf\\xbf"},
+        {"U+FFFD, just before",  "\xEF\xBF\xBD",          "\xEF\xBF\xBD"},
+        {"U+10000, just past",   "\xF0\x90\x80\x80",      "\xF0\x90\x80\x80"},
+        {"NUL, a stray byte",    std::string("\0\xFF", 2), "\\x00\\xff"},
+        {"markup kept",          "<a&b>",                "<a&b>"},
+        {"long",                 std::string(300, 'x'),  std::string(300, 'x')},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(xmlAllowedText(c.text), c.xml);
+    }
+}
+
 } // namespace
 } // namespace ml

@@ -1,0 +1,146 @@
+// --summary run through the real program against what would lose or bend
+// data: an output that is one of its record files or standard output, a file
+// given twice, trials nobody adjusted, and a participant code that XML does
+// not allow in the SVG.
+#include "renderer_process.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ml {
+namespace {
+
+using test::Stdout;
+
+// clang-format off
+const std::string kHeader =
+    "participant,run_start,trial,trial_start,trial_end,version,build,figure_type,shaft_length,shaft_width,gap,"
+    "frame_gray,fill_gray,fin_gray,frame_width,fin_width,fin_length,fin_angle,initial_length_1,"
+    "initial_length_2,initial_length,series,final_length,constant_error,duration_ms,steps_up,steps_down,typed,"
+    "ended_by,display_scale,screen_width,screen_height\r\n";
+// clang-format on
+
+/// One trial at the default settings: its start, how it was adjusted, its end.
+std::string trialRow(const std::string& participant, const std::string& adjusted)
+{
+    return participant + ",,1,,,1.0,linux,stacked,150,1,150,0,255,0,1,1,50,30,50,250," + adjusted
+        + ",1,1920,1080\r\n";
+}
+
+// Two trials set to 51 and one closed at once at its start, 250, untouched:
+// counted, it pulls the point of subjective equality from 51.00 to 117.33.
+const std::string kRecords = kHeader + trialRow("P01", "50,ascending,51,-99,9000,1,0,no,next_trial")
+    + trialRow("P01", "50,ascending,51,-99,9000,1,0,no,next_trial")
+    + trialRow("P01", "250,descending,250,100,9000,0,0,no,closed");
+// A participant code with U+FFFE, which XML does not allow.
+const std::string kOddCode = kHeader
+    + trialRow("P\xEF\xBF\xBE"
+               "1",
+               "50,ascending,140,-10,9000,90,0,no,next_trial");
+
+const std::string kTableHead
+    = "condition            standard  n_asc  pse_asc  n_desc  pse_desc  n     pse  constant_error\n";
+const std::string kAdjustedOnly
+    = "condition            standard  n_asc  pse_asc  n_desc  pse_desc  n    pse  constant_error\n"
+      "figure_type=stacked       150      2    51.00       0        NA  2  51.00          -99.00\n";
+const std::string kEveryTrial = kTableHead
+    + "figure_type=stacked       150      2    51.00       1    250.00  3  117.33          -32.67\n";
+const std::string kUnadjustedNote
+    = "muller-lyer-render: rec.csv:4: trial left out: not adjusted (no step, nothing "
+      "typed; --keep-unadjusted counts it)\n";
+const std::string kStdoutRefused = "' is standard output, where the table goes: give -o a file\n";
+
+struct SummaryCase {
+    const char* name;
+    QStringList args;
+    Stdout stdoutTo;
+    int status;
+    std::string err;
+    std::string table;
+    QStringList files; // besides the record files, which stay as they were
+    QString svgText;   // a text the SVG written holds
+};
+
+std::vector<SummaryCase> summaryCases()
+{
+    // clang-format off
+    return {
+        {"-o the record file itself", {"--summary", "rec.csv", "-o", "rec.csv"}, Stdout::Captured, 2,
+            "muller-lyer-render: -o: 'rec.csv' is one of the summary's record files\n", "", {}, {}},
+        {"-o a record file by another name", {"--summary", "odd.csv", "rec.csv", "-o", "sub/../rec.csv"},
+            Stdout::Captured, 2,
+            "muller-lyer-render: -o: 'sub/../rec.csv' is one of the summary's record files\n", "", {}, {}},
+        {"a record file given twice", {"--summary", "rec.csv", "./rec.csv", "-o", "s.png"}, Stdout::Captured, 0,
+            "muller-lyer-render: --summary: './rec.csv' is the same file as 'rec.csv': counted once\n"
+                + kUnadjustedNote, kAdjustedOnly, {"s.png"}, {}},
+        {"-o /dev/stdout", {"--summary", "rec.csv", "-o", "/dev/stdout"}, Stdout::Captured, 2,
+            "muller-lyer-render: -o: '/dev/stdout" + kStdoutRefused, "", {}, {}},
+        {"-o /proc/self/fd/1", {"--summary", "rec.csv", "-o", "/proc/self/fd/1"}, Stdout::Captured, 2,
+            "muller-lyer-render: -o: '/proc/self/fd/1" + kStdoutRefused, "", {}, {}},
+        {"-o the file standard output goes to", {"--summary", "rec.csv", "-o", test::kStdoutFile},
+            Stdout::File, 2, "muller-lyer-render: -o: 'stdout.txt" + kStdoutRefused, "", {test::kStdoutFile}, {}},
+        {"a trial nobody adjusted is left out", {"--summary", "rec.csv", "-o", "s.png"}, Stdout::Captured, 0,
+            kUnadjustedNote, kAdjustedOnly, {"s.png"}, {}},
+        {"--keep-unadjusted counts it", {"--summary", "rec.csv", "--keep-unadjusted", "-o", "s.png"},
+            Stdout::Captured, 0, "", kEveryTrial, {"s.png"}, {}},
+        {"U+FFFE in a participant code", {"--summary", "odd.csv", "-o", "s.svg"}, Stdout::Captured, 0, "",
+            kTableHead + "figure_type=stacked       150      1   140.00       0        NA  1  140.00          -10.00\n",
+            {"s.svg"}, "#1 P\\xef\\xbf\\xbe1"},
+    };
+    // clang-format on
+}
+
+/// Every text of the SVG, or the XML reader's complaint.
+QStringList svgTexts(const QByteArray& svg)
+{
+    QStringList texts;
+    QXmlStreamReader xml(svg);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("text"))
+            texts << xml.readElementText();
+    }
+    if (xml.hasError())
+        return {QStringLiteral("not well-formed: ") + xml.errorString()};
+    return texts;
+}
+
+TEST(RendererSummary, NoRecordIsOverwrittenOrCountedTwiceAndUntouchedTrialsStayOut)
+{
+    for (const SummaryCase& c : summaryCases()) {
+        SCOPED_TRACE(c.name);
+        const QTemporaryDir dir;
+        QDir(dir.path()).mkdir("sub");
+        for (const auto& [name, contents] :
+             {std::pair{"rec.csv", &kRecords}, std::pair{"odd.csv", &kOddCode}}) {
+            QFile file(dir.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray::fromStdString(*contents));
+        }
+        const test::RendererRun run = test::runRenderer(c.args, dir.path(), c.stdoutTo);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err.toStdString(), c.err);
+        EXPECT_EQ(run.out.toStdString(), c.table);
+
+        EXPECT_TRUE(test::fileBytes(dir.filePath("rec.csv")) == QByteArray::fromStdString(kRecords));
+        EXPECT_TRUE(test::fileBytes(dir.filePath("odd.csv")) == QByteArray::fromStdString(kOddCode));
+        QStringList expected = c.files;
+        expected << "odd.csv"
+                 << "rec.csv";
+        expected.sort();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+        if (!c.svgText.isEmpty()) {
+            EXPECT_TRUE(svgTexts(test::fileBytes(dir.filePath("s.svg"))).contains(c.svgText))
+                << svgTexts(test::fileBytes(dir.filePath("s.svg"))).join('|').toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace ml
