@@ -13,13 +13,14 @@
 
 #include <optional>
 
-// Reads only its own options (--record [FILE] [--participant ID], --version),
+// Reads only its own options (--record [FILE] [--participant ID], --version,
+// each value also as --name=value), refuses other options starting with "--",
 // ignores any other argument, and reads no configuration: every run starts
 // from the window definition. --version tells the version and the licence as
 // a console program would (console_output.h) and ends the program. Closing
-// the window ends the message loop, and the program with exit code 0; a
-// misused recording option or a record file it must refuse ends it with 2
-// before the window opens.
+// the window ends the message loop, and the program with exit code 0 (1 when
+// trial rows could not be written); a misused option or a record file it must
+// refuse (or cannot write) ends it with 2 before the window opens.
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int showCommand)
 {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
@@ -52,5 +53,9 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
     // The launch's show state (a shortcut set to start maximised or
     // minimised) is honoured; normally this is SW_SHOWNORMAL.
     ::ShowWindow(window.hwnd(), showCommand);
-    return ml::win::runMessageLoop(window.hwnd());
+    const int status = ml::win::runMessageLoop(window.hwnd());
+    // Rows that never reached the file are lost with the program: it says so.
+    if (recording && !recording->finish())
+        return 1;
+    return status;
 }
