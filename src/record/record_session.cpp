@@ -65,8 +65,8 @@ bool RecordSession::finish()
 {
     if (!recorder_ || recorder_->pendingRows() == 0)
         return true;
-    std::string message
-        = "試行の記録 " + std::to_string(recorder_->pendingRows()) + " 行を '" + path_ + "' に書き込めませんでした";
+    std::string message = "試行の記録 " + std::to_string(recorder_->pendingRows()) + " 行を '" + path_
+        + "' に書き込めませんでした";
     if (!file_.reason().empty())
         message += ": " + file_.reason();
     tell(message);
