@@ -60,9 +60,9 @@ RecordHandle::Opened RecordHandle::open(const std::string& path)
     failure_.clear();
     // Shared for writing, so that a second program can append to the same
     // file: appendWhole takes turns with it.
-    const HANDLE file
-        = ::CreateFileW(widen(path).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                        nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = ::CreateFileW(widenName(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         noteFailure();
         return Opened::Failed;
@@ -130,7 +130,7 @@ void RecordHandle::makeNameDurable(const std::string&)
 
 void RecordHandle::makeFolder(const std::string& path)
 {
-    ::CreateDirectoryW(widen(path).c_str(), nullptr);
+    ::CreateDirectoryW(widenName(path).c_str(), nullptr);
 }
 
 } // namespace ml

@@ -1,5 +1,6 @@
 #include "form/program_name.h"
 #include "form/version_text.h"
+#include "platform/win32/wide_text.h"
 #include "record/record_options.h"
 #include "trial/trial_random.h"
 #include "win32/console_output.h"
@@ -46,7 +47,8 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
     ml::win::MainWindow window(ml::makeClockSeededRandom);
     if (recording) {
         recording->describeDisplay([&window] { return window.display(); });
-        window.record(recording->recorder(), recording->fileName());
+        // Label32 shows the name as text: a lone surrogate as U+FFFD.
+        window.record(recording->recorder(), ml::narrow(ml::widenName(recording->fileName())));
     }
     if (!window.create())
         return 1;
