@@ -58,8 +58,9 @@ second_window() {
     [ -n "$second_wid" ]
 }
 wait_until 30 second_window || fail "no second window: $(cat "$work/second.log")"
+# The two windows open in the same place: the one clicked is raised first.
 for wid in "$first_wid" "$second_wid"; do
-  xdotool windowfocus --sync "$wid"
+  xdotool windowraise "$wid" windowfocus --sync "$wid"
   click "${spin_text[@]}"
   xdotool key Up
   click "${button2[@]}"
@@ -82,7 +83,7 @@ rm -f "$record"
 refused() {
   local what=$1
   shift
-  timeout 60 "$wine_run" "$prefix" "$@" >"$work/program.log" 2>&1 &
+  timeout 60 "$wine_run" "$prefix" "$program" "$@" >"$work/program.log" 2>&1 &
   app_pid=$!
   local box
   box=$(find_window '^muller-lyer$' 30) || fail "$what: no error box"
@@ -91,7 +92,7 @@ refused() {
   local status=0
   wait "$app_pid" || status=$?
   app_pid=
-  [ "$status" -eq 2 ] || fail "$what: exit status $status"
+  [ "$status" -eq 2 ] || fail "$what: exit status $status: $(cat "$work/program.log")"
   wine_wait_desktop_gone
 }
 refused "a missing folder" --record 'c:\no\such\p.csv'
