@@ -14,15 +14,17 @@
 #include <string>
 #include <vector>
 
-// Reads only its own options (--record [FILE] [--participant ID], --version),
+// Reads only its own options (--record [FILE] [--participant ID], --version,
+// each value also as --name=value), refuses other options starting with "--",
 // ignores any other argument, and reads no configuration: every run starts
 // from the window definition. --version prints the version and the licence
 // and ends the program, without a window and without a display. Qt gets only
 // the program's name, so that its own options (-style, -reverse,
 // -qwindowgeometry, …) cannot change the window; its environment variables
 // (QT_SCALE_FACTOR, …) still apply. Closing the window ends the event loop,
-// and the program with exit code 0; a misused recording option or a record
-// file it must refuse ends it with 2 before the window opens.
+// and the program with exit code 0 (1 when trial rows could not be written); a
+// misused option or a record file it must refuse (or cannot write) ends it
+// with 2 before the window opens.
 int main(int argc, char* argv[])
 {
     static std::string fallbackName(ml::kProgramName);
@@ -59,5 +61,8 @@ int main(int argc, char* argv[])
     form.show();
     const int status = QApplication::exec();
     form.logic().close();
+    // Rows that never reached the file are lost with the program: it says so.
+    if (recording && !recording->finish())
+        return 1;
     return status;
 }

@@ -2,6 +2,7 @@
 
 #include "form/version_text.h"
 #include "qt/widgets/error_box.h"
+#include "qt/widgets/image_view.h"
 
 #include <QScreen>
 #include <QStandardPaths>
@@ -21,13 +22,14 @@ DisplayInfo screenDisplay(const QWidget& window)
     const QScreen* screen = window.screen();
     if (screen == nullptr)
         return {};
-    // The window runs at a whole factor (useWholeDisplayScale): the ratio is
-    // that factor, and the screen's size in device pixels is its logical size
-    // times it.
+    // The factor the image is shown at is the image view's whole pixel block:
+    // a ratio forced past the whole one (QT_SCALE_FACTOR=1.5) still shows it
+    // 1 : 1. The screen's size in device pixels is its logical size times
+    // the ratio itself; Qt rounds the logical size, so at a fractional ratio
+    // the product is rounded back to the nearest whole pixel.
     const qreal ratio = screen->devicePixelRatio();
-    const int factor = ratio < 1 ? 1 : static_cast<int>(ratio + 0.5);
-    const QSize size = screen->geometry().size() * factor;
-    return {factor, size.width(), size.height()};
+    const QSize size = screen->geometry().size();
+    return {ImageView::pixelBlock(ratio), qRound(size.width() * ratio), qRound(size.height() * ratio)};
 }
 
 } // namespace ml

@@ -12,8 +12,8 @@ class ErrorReporter;
 /// folder, and the error box of reporter (which must outlive the run).
 RecordHost qtRecordHost(ErrorReporter& reporter);
 
-/// The display facts of the screen window is on, at the window's whole
-/// display factor; defaults when it is on none.
+/// The display facts of the screen window is on: the whole factor its image is
+/// shown at and the screen's size in device pixels; defaults when it is on none.
 DisplayInfo screenDisplay(const QWidget& window);
 
 } // namespace ml

@@ -12,6 +12,16 @@ std::string unwritableRecordMessage(const std::string& path)
     return "試行の記録を '" + path + "' に書き込めません";
 }
 
+namespace {
+
+// The system's reason after the file's message, for the one who must fix it.
+std::string withReason(std::string message, const std::string& reason)
+{
+    return reason.empty() ? message : message + ": " + reason;
+}
+
+} // namespace
+
 RecordFile::RecordFile(std::string path)
     : path_(std::move(path))
 {
@@ -32,7 +42,7 @@ RecordFile::Status RecordFile::open()
     const std::string refused = "'" + path_ + "' は試行の記録ファイルではありません";
     switch (handle_.open(path_)) {
     case RecordHandle::Opened::Failed:
-        return fail(Status::Unwritable, unwritableRecordMessage(path_));
+        return fail(Status::Unwritable, withReason(unwritableRecordMessage(path_), handle_.failure()));
     case RecordHandle::Opened::NotAFile:
         return fail(Status::Refused, refused);
     case RecordHandle::Opened::Ok:
@@ -40,12 +50,12 @@ RecordFile::Status RecordFile::open()
     }
     const std::int64_t size = handle_.size();
     if (size < 0)
-        return fail(Status::Unwritable, unwritableRecordMessage(path_));
+        return fail(Status::Unwritable, withReason(unwritableRecordMessage(path_), handle_.failure()));
 
     const std::string& header = recordHeader();
     if (size == 0) {
         if (!handle_.appendWhole(header))
-            return fail(Status::Unwritable, unwritableRecordMessage(path_));
+            return fail(Status::Unwritable, withReason(unwritableRecordMessage(path_), handle_.failure()));
         RecordHandle::makeNameDurable(path_);
     } else {
         // Appended to only when it is a whole record file: our header, and a
@@ -73,7 +83,7 @@ bool RecordFile::append(std::string_view line)
         return true;
     // Opened afresh on the next row: the file may have been replaced or its
     // folder come back.
-    fail(Status::Unwritable, unwritableRecordMessage(path_));
+    fail(Status::Unwritable, withReason(unwritableRecordMessage(path_), handle_.failure()));
     return false;
 }
 

@@ -48,6 +48,8 @@ public:
     Status open();
     const std::string& message() const noexcept { return message_; }
     const std::string& path() const noexcept { return path_; }
+    /// The system's words for the last failure (strerror, FormatMessage).
+    const std::string& reason() const noexcept { return handle_.failure(); }
 
     bool append(std::string_view line) override;
 

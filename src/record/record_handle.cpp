@@ -3,6 +3,7 @@
 #include "export/write_signals.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -21,16 +22,22 @@ std::string parentFolder(const std::string& path)
 
 } // namespace
 
+void RecordHandle::noteFailure() const
+{
+    failure_ = std::strerror(errno);
+}
+
 RecordHandle::Opened RecordHandle::open(const std::string& path)
 {
     close();
+    failure_.clear();
     // Non-blocking, so that a FIFO in the file's place is refused, not waited on.
     fd_ = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
-    if (fd_ < 0)
-        return Opened::Failed;
     struct stat st { };
-    if (::fstat(fd_, &st) != 0)
+    if (fd_ < 0 || ::fstat(fd_, &st) != 0) {
+        noteFailure();
         return Opened::Failed;
+    }
     if (!S_ISREG(st.st_mode))
         return Opened::NotAFile;
     ::fcntl(fd_, F_SETFL, O_APPEND);
@@ -47,8 +54,10 @@ void RecordHandle::close() noexcept
 std::int64_t RecordHandle::size() const
 {
     struct stat st { };
-    if (::fstat(fd_, &st) != 0)
+    if (::fstat(fd_, &st) != 0) {
+        noteFailure();
         return -1;
+    }
     return static_cast<std::int64_t>(st.st_size);
 }
 
@@ -73,14 +82,23 @@ bool RecordHandle::appendWhole(std::string_view line)
 {
     const WriteSignalGuard signals; // past the size limit: EFBIG, not SIGXFSZ
     struct stat before { };
-    if (::fstat(fd_, &before) != 0)
+    if (::fstat(fd_, &before) != 0) {
+        noteFailure();
         return false;
+    }
     ssize_t written = -1;
     do
         written = ::write(fd_, line.data(), line.size());
     while (written < 0 && errno == EINTR);
     if (written == static_cast<ssize_t>(line.size()) && ::fsync(fd_) == 0)
         return true;
+    // A short write says nothing of why: a write of the rest (cut off below
+    // with the rest of the line) fails with the reason, no space or the size
+    // limit.
+    if (written >= 0 && written < static_cast<ssize_t>(line.size())
+        && ::write(fd_, line.data() + written, line.size() - static_cast<std::size_t>(written)) >= 0)
+        errno = ENOSPC;
+    noteFailure();
     while (::ftruncate(fd_, before.st_size) != 0 && errno == EINTR) { }
     ::fsync(fd_);
     return false;

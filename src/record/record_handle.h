@@ -44,7 +44,15 @@ public:
     /// when a file in it cannot be opened.
     static void makeFolder(const std::string& path);
 
+    /// Why the last open, size or append failed, in the system's words
+    /// (strerror, FormatMessage); empty when nothing failed.
+    const std::string& failure() const noexcept { return failure_; }
+
 private:
+    /// Takes the system's reason for the call that just failed.
+    void noteFailure() const;
+
+    mutable std::string failure_;
 #ifdef _WIN32
     void* handle_ = nullptr; // HANDLE; null when closed
 #else

@@ -4,15 +4,69 @@
 
 #include <windows.h>
 
+#include <string>
+
 namespace ml {
+namespace {
+
+// A byte far past any record file's end, locked by the one program that
+// appends at a time: it is never read or written, so a lock on it holds back
+// only the other appenders, as O_APPEND does on Linux.
+constexpr DWORD kAppendLockHigh = 0x7FFFFFFF;
+
+class AppendLock {
+public:
+    explicit AppendLock(HANDLE file)
+        : file_(file)
+    {
+        where_.OffsetHigh = kAppendLockHigh;
+        // Waits for the other program's row, which takes a moment.
+        locked_ = ::LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &where_);
+    }
+    ~AppendLock()
+    {
+        if (locked_)
+            ::UnlockFileEx(file_, 0, 1, 0, &where_);
+    }
+    AppendLock(const AppendLock&) = delete;
+    AppendLock& operator=(const AppendLock&) = delete;
+    bool locked() const noexcept { return locked_; }
+
+private:
+    HANDLE file_;
+    OVERLAPPED where_{};
+    BOOL locked_ = FALSE;
+};
+
+} // namespace
+
+void RecordHandle::noteFailure() const
+{
+    const DWORD code = ::GetLastError();
+    wchar_t* text = nullptr;
+    const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+                                              | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                          nullptr, code, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+    std::wstring reason(text, length);
+    ::LocalFree(text);
+    while (!reason.empty() && (reason.back() == L'\n' || reason.back() == L'\r' || reason.back() == L'.'))
+        reason.pop_back();
+    failure_ = reason.empty() ? "error " + std::to_string(code) : narrow(reason);
+}
 
 RecordHandle::Opened RecordHandle::open(const std::string& path)
 {
     close();
-    const HANDLE file = ::CreateFileW(widen(path).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
-                                      nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    failure_.clear();
+    // Shared for writing, so that a second program can append to the same
+    // file: appendWhole takes turns with it.
+    const HANDLE file = ::CreateFileW(widenName(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        noteFailure();
         return Opened::Failed;
+    }
     handle_ = file;
     return ::GetFileType(file) == FILE_TYPE_DISK ? Opened::Ok : Opened::NotAFile;
 }
@@ -27,8 +81,10 @@ void RecordHandle::close() noexcept
 std::int64_t RecordHandle::size() const
 {
     LARGE_INTEGER size{};
-    if (!::GetFileSizeEx(static_cast<HANDLE>(handle_), &size))
+    if (!::GetFileSizeEx(static_cast<HANDLE>(handle_), &size)) {
+        noteFailure();
         return -1;
+    }
     return size.QuadPart;
 }
 
@@ -42,13 +98,17 @@ bool RecordHandle::readAt(char* data, std::size_t size, std::int64_t at) const
         && read == size;
 }
 
-// One write at the end for the whole line.
+// One write at the end for the whole line, while no other program appends
+// to the file.
 bool RecordHandle::appendWhole(std::string_view line)
 {
     const HANDLE file = static_cast<HANDLE>(handle_);
+    const AppendLock turn(file);
     LARGE_INTEGER before{};
-    if (!::GetFileSizeEx(file, &before))
+    if (!turn.locked() || !::GetFileSizeEx(file, &before)) {
+        noteFailure();
         return false;
+    }
     OVERLAPPED atEnd{};
     atEnd.Offset = before.LowPart;
     atEnd.OffsetHigh = static_cast<DWORD>(before.HighPart);
@@ -56,6 +116,7 @@ bool RecordHandle::appendWhole(std::string_view line)
     const DWORD size = static_cast<DWORD>(line.size());
     if (::WriteFile(file, line.data(), size, &written, &atEnd) && written == size && ::FlushFileBuffers(file))
         return true;
+    noteFailure();
     ::SetFilePointerEx(file, before, nullptr, FILE_BEGIN);
     ::SetEndOfFile(file);
     ::FlushFileBuffers(file);
@@ -69,7 +130,7 @@ void RecordHandle::makeNameDurable(const std::string&)
 
 void RecordHandle::makeFolder(const std::string& path)
 {
-    ::CreateDirectoryW(widen(path).c_str(), nullptr);
+    ::CreateDirectoryW(widenName(path).c_str(), nullptr);
 }
 
 } // namespace ml

@@ -1,8 +1,27 @@
 #include "record/record_options.h"
 
+#include "platform/text/shown_text.h"
+
+#include <string_view>
 #include <utility>
 
 namespace ml {
+namespace {
+
+bool isOption(std::string_view arg)
+{
+    return arg.starts_with("--");
+}
+
+// shownText changes exactly the control characters and the bytes that are not
+// UTF-8; the rows are UTF-8 CSV, and a participant code is never meant to act
+// on a terminal or a spreadsheet.
+bool isPlainText(const std::string& text)
+{
+    return !hasControlCharacter(text) && shownText(text, text.size()) == text;
+}
+
+} // namespace
 
 RecordOptions parseRecordOptions(const std::vector<std::string>& args)
 {
@@ -13,32 +32,59 @@ RecordOptions parseRecordOptions(const std::vector<std::string>& args)
             options.error = std::move(message);
     };
     bool participantGiven = false;
+    // The first argument after --record that is no option, when --record
+    // took none.
+    std::optional<std::string> loose;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const bool hasNext = i + 1 < args.size();
-        if (arg == "--version") {
+        std::string_view name = args[i];
+        std::optional<std::string> value;
+        if (const std::size_t equals = name.find('='); isOption(name) && equals != std::string_view::npos) {
+            value = std::string(name.substr(equals + 1));
+            name = name.substr(0, equals);
+        }
+        const bool nextIsValue = i + 1 < args.size() && !isOption(args[i + 1]);
+        if (name == "--version" && !value) {
             options.version = true;
-        } else if (arg == "--record" && !options.record) {
+        } else if (name == "--record" && !options.record) {
             options.record = true;
-            if (hasNext && args[i + 1].rfind("--", 0) != 0)
-                options.file = args[++i];
-        } else if (arg == "--participant" && !participantGiven) {
-            if (!hasNext) {
+            if (!value && nextIsValue)
+                value = args[++i];
+            options.file = std::move(value);
+        } else if (name == "--participant" && !participantGiven) {
+            participantGiven = true;
+            // An option in the ID's place was meant as an option: taking it
+            // as the ID would quietly drop what it asks for.
+            if (!value && i + 1 < args.size())
+                value = args[++i];
+            if (!value || isOption(*value)) {
                 fault("--participant needs an ID");
                 continue;
             }
-            participantGiven = true;
-            options.participant = args[++i];
-        } else if (arg == "--record" || arg == "--participant") {
-            fault(arg + " given twice");
+            options.participant = std::move(*value);
+        } else if (name == "--record" || name == "--participant") {
+            fault(std::string(name) + " given twice");
+        } else if (isOption(name)) {
+            // A misspelt option would otherwise run a session unrecorded.
+            fault("unknown option '" + shownText(name) + "'");
+        } else if (options.record && !options.file && !loose) {
+            loose = std::string(name);
         }
         // Anything else is left alone, as the program always has: Qt's own
-        // options never reach Qt, and a desktop launcher's extras do no harm.
+        // options never reach Qt, and a desktop launcher's extras (files) do
+        // no harm.
     }
     if (participantGiven && !options.record)
         fault("--participant needs --record");
     if (options.file && options.file->empty())
         fault("--record needs a file name, or none for the documents folder");
+    // A file name apart from --record is one meant for it
+    // (`--record --participant P2 p2.csv`): recording elsewhere would lose
+    // track of the rows.
+    if (!options.file && loose)
+        fault("'" + shownText(*loose) + "': the record file goes right after --record (or --record=FILE)");
+    if (!isPlainText(options.participant))
+        fault("--participant: '" + shownText(options.participant)
+              + "' holds a control character or bytes that are not UTF-8");
     return options;
 }
 

@@ -17,9 +17,13 @@ struct RecordOptions {
 };
 
 /// args: the arguments after the program's name, UTF-8. FILE is the argument
-/// after --record unless it starts with "--"; --participant needs a value and
-/// only makes sense with --record. --version is seen anywhere but as
-/// --participant's ID. Other arguments are ignored.
+/// after --record unless it starts with "--", or given as --record=FILE;
+/// --participant needs an ID (--participant=ID too) that is no option, holds
+/// no control character and is UTF-8, and only makes sense with --record.
+/// --version is seen anywhere but as --participant's ID. An unknown option
+/// starting with "--" is an error, as is a loose argument after a --record
+/// that took no file; other arguments (a desktop's files, Qt's own options)
+/// are ignored.
 RecordOptions parseRecordOptions(const std::vector<std::string>& args);
 
 /// The usage line for error output.

@@ -5,6 +5,7 @@
 #include "record/record_options.h"
 
 #include <cstdio>
+#include <string>
 #include <utility>
 
 namespace ml {
@@ -41,20 +42,35 @@ std::unique_ptr<TrialRecorder> makeRunRecorder(RunInfo run, RecordSink& sink, co
 RecordSession::RecordSession(const RecordOptions& options, RecordHost host)
     : path_(recordPath(options, host.documentsFolder, clock_.now()))
     , file_(path_)
+    , showError_(std::move(host.showError))
 {
-    const RecordFile::Status status = file_.open();
-    if (status == RecordFile::Status::Refused) {
-        std::fprintf(stderr, "muller-lyer: %s\n", file_.message().c_str());
-        host.showError(file_.message());
+    // A file that cannot be written now is refused too: the participant's
+    // trials would otherwise run for nothing.
+    if (file_.open() != RecordFile::Status::Ready) {
+        tell(file_.message());
         return;
     }
     recorder_ = makeRunRecorder(
         RunInfo{options.participant, std::move(host.version), std::move(host.build)}, file_, clock_,
         [this] { return display_ ? display_() : DisplayInfo{}; }, path_);
-    if (status == RecordFile::Status::Unwritable) {
-        host.showError(file_.message());
-        recorder_->markFailureShown();
-    }
+}
+
+void RecordSession::tell(const std::string& message) const
+{
+    std::fprintf(stderr, "muller-lyer: %s\n", message.c_str());
+    showError_(message);
+}
+
+bool RecordSession::finish()
+{
+    if (!recorder_ || recorder_->pendingRows() == 0)
+        return true;
+    std::string message = "試行の記録 " + std::to_string(recorder_->pendingRows()) + " 行を '" + path_
+        + "' に書き込めませんでした";
+    if (!file_.reason().empty())
+        message += ": " + file_.reason();
+    tell(message);
+    return false;
 }
 
 std::string RecordSession::fileName() const

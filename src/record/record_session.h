@@ -36,10 +36,11 @@ public:
     /// Opens the record file: options.file as given, else a new file named by
     /// defaultRecordName in the documents folder's muller-lyer folder (made
     /// when missing; a failure shows when the file cannot be opened). A file
-    /// that is not a record file is refused: its message goes to standard
-    /// error and to the error box, and ready() is false. One that cannot be
-    /// written shows the error box now, once, and the run goes on (each row
-    /// is tried again).
+    /// that is not a record file, or cannot be created or appended to now, is
+    /// refused before the first trial: its message, with the system's reason,
+    /// goes to standard error and to the error box, and ready() is false. A
+    /// file that stops being writable later shows the error box once, and the
+    /// run goes on (each row is tried again).
     RecordSession(const RecordOptions& options, RecordHost host);
     RecordSession(const RecordSession&) = delete;
     RecordSession& operator=(const RecordSession&) = delete;
@@ -55,10 +56,17 @@ public:
     /// given, rows have DisplayInfo's defaults.
     void describeDisplay(std::function<DisplayInfo()> display) { display_ = std::move(display); }
 
+    /// Call when the run has ended: false, after telling standard error and
+    /// the error box how many rows and why, when rows are still unwritten.
+    bool finish();
+
 private:
+    void tell(const std::string& message) const;
+
     SystemRecordClock clock_;
     std::string path_;
     RecordFile file_;
+    std::function<void(const std::string&)> showError_;
     std::function<DisplayInfo()> display_;
     std::unique_ptr<TrialRecorder> recorder_;
 };

@@ -1,5 +1,6 @@
 #include "form/program_name.h"
 #include "form/version_text.h"
+#include "platform/win32/wide_text.h"
 #include "record/record_options.h"
 #include "trial/trial_random.h"
 #include "win32/console_output.h"
@@ -13,13 +14,14 @@
 
 #include <optional>
 
-// Reads only its own options (--record [FILE] [--participant ID], --version),
+// Reads only its own options (--record [FILE] [--participant ID], --version,
+// each value also as --name=value), refuses other options starting with "--",
 // ignores any other argument, and reads no configuration: every run starts
 // from the window definition. --version tells the version and the licence as
 // a console program would (console_output.h) and ends the program. Closing
-// the window ends the message loop, and the program with exit code 0; a
-// misused recording option or a record file it must refuse ends it with 2
-// before the window opens.
+// the window ends the message loop, and the program with exit code 0 (1 when
+// trial rows could not be written); a misused option or a record file it must
+// refuse (or cannot write) ends it with 2 before the window opens.
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*commandLine*/, int showCommand)
 {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
@@ -45,12 +47,17 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
     ml::win::MainWindow window(ml::makeClockSeededRandom);
     if (recording) {
         recording->describeDisplay([&window] { return window.display(); });
-        window.record(recording->recorder(), recording->fileName());
+        // Label32 shows the name as text: a lone surrogate as U+FFFD.
+        window.record(recording->recorder(), ml::narrow(ml::widenName(recording->fileName())));
     }
     if (!window.create())
         return 1;
     // The launch's show state (a shortcut set to start maximised or
     // minimised) is honoured; normally this is SW_SHOWNORMAL.
     ::ShowWindow(window.hwnd(), showCommand);
-    return ml::win::runMessageLoop(window.hwnd());
+    const int status = ml::win::runMessageLoop(window.hwnd());
+    // Rows that never reached the file are lost with the program: it says so.
+    if (recording && !recording->finish())
+        return 1;
+    return status;
 }

@@ -140,7 +140,8 @@ void MainWindow::setFocus(ControlId control)
 void MainWindow::reportError(const std::string& message)
 {
     static const std::wstring title = applicationTitle();
-    ::MessageBoxW(hwnd(), widen(withClosingPeriod(message)).c_str(), title.c_str(), MB_OK | MB_ICONSTOP);
+    // A record file's message may name a file whose name is no Unicode text.
+    ::MessageBoxW(hwnd(), widenName(withClosingPeriod(message)).c_str(), title.c_str(), MB_OK | MB_ICONSTOP);
 }
 
 LRESULT MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -21,7 +21,8 @@ void showError(const std::string& message)
     title = title.substr(title.find_last_of(L'\\') + 1);
     if (const std::size_t dot = title.find_last_of(L'.'); dot != std::wstring::npos)
         title.resize(dot);
-    ::MessageBoxW(nullptr, widen(withClosingPeriod(message)).c_str(), title.c_str(), MB_OK | MB_ICONSTOP);
+    // The message may name a file whose name is no Unicode text (narrowName).
+    ::MessageBoxW(nullptr, widenName(withClosingPeriod(message)).c_str(), title.c_str(), MB_OK | MB_ICONSTOP);
 }
 
 std::string documentsFolder()
@@ -42,7 +43,7 @@ std::vector<std::string> commandArguments()
     LPWSTR* args = ::CommandLineToArgvW(::GetCommandLineW(), &count);
     std::vector<std::string> out;
     for (int i = 1; args != nullptr && i < count; ++i)
-        out.push_back(narrow(args[i]));
+        out.push_back(narrowName(args[i])); // a file name, kept whole
     ::LocalFree(args);
     return out;
 }

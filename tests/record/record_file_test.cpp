@@ -98,7 +98,7 @@ TEST(RecordFile, AnUnwritablePlaceIsTriedAgainWithEachRow)
     const std::string path = folder / "later/records.csv";
     RecordFile file(path);
     EXPECT_EQ(file.open(), RecordFile::Status::Unwritable);
-    EXPECT_EQ(file.message(), "試行の記録を '" + path + "' に書き込めません");
+    EXPECT_EQ(file.message(), "試行の記録を '" + path + "' に書き込めません: No such file or directory");
     EXPECT_FALSE(file.append(kRow));
 
     ASSERT_EQ(::mkdir((folder / "later").c_str(), 0700), 0);

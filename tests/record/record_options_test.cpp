@@ -21,6 +21,21 @@ TEST(RecordOptions, ReadsRecordWithOrWithoutFileAndTheParticipantInAnyOrder)
         {{"--record", "--record"},                          true,  nullptr,      "",    true},
         {{"-style", "fusion"},                              false, nullptr,      "",    false},
         {{"-reverse", "--record", "r.csv", "-style", "x"},  true,  "r.csv",      "",    false},
+        {{"--record=out.csv", "--participant=P1"},          true,  "out.csv",    "P1",  false},
+        {{"--record=--x.csv"},                              true,  "--x.csv",    "",    false},
+        {{"--record="},                                     true,  "",           "",    true},
+        {{"--recrod", "r.csv"},                             false, nullptr,      "",    true},
+        {{"--record", "r.csv", "--partcipant=P1"},          true,  "r.csv",      "",    true},
+        {{"--version=1"},                                   false, nullptr,      "",    true},
+        {{"--participant", "--record", "r.csv"},            true,  "r.csv",      "",    true},
+        {{"--record", "--participant", "P2", "p2.csv"},     true,  nullptr,      "P2",  true},
+        {{"report.pdf", "--record"},                        true,  nullptr,      "",    false},
+        {{"--record", "--participant", "P\t1"},            true,  nullptr,      "",    true},
+        {{"--record", "--participant", "P\x1b[2J"},        true,  nullptr,      "",    true},
+        {{"--record", "--participant", "P\n1"},            true,  nullptr,      "",    true},
+        {{"--record", "--participant", "P\xc2\x85"},       true,  nullptr,      "",    true},
+        {{"--record", "--participant", "P\xff" "1"},          true,  nullptr,      "",    true},
+        {{"--record", "--participant", "\xe5\xb1\xb1\xe7\x94\xb0"}, true, nullptr, "\xe5\xb1\xb1\xe7\x94\xb0", false},
     };
     // clang-format on
     for (const auto& c : cases) {

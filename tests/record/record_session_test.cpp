@@ -41,13 +41,14 @@ TEST(RecordSession, WithoutAFileRecordsIntoANewFileOfTheDocumentsFolder)
     EXPECT_EQ(readText(session.path()), recordHeader());
 }
 
-TEST(RecordSession, RefusesAForeignFileAndShowsAnUnwritableOneOnlyOnce)
+TEST(RecordSession, RefusesAFileItCannotAppendToBeforeTheFirstTrialWithTheSystemsReason)
 {
     const std::string kForeign = "name,score\r\nA,1\r\n";
     // clang-format off
-    const struct { const char* name; const char* file; bool foreign; bool ready; std::string shown; } cases[] = {
-        {"not a record file", "foreign.csv",       true,  false, "' は試行の記録ファイルではありません"},
-        {"its folder missing", "missing/r.csv",    false, true,  "' に書き込めません"},
+    const struct { const char* name; const char* file; bool foreign; std::string shown; } cases[] = {
+        {"not a record file",  "foreign.csv",   true,  "' は試行の記録ファイルではありません"},
+        {"its folder missing", "missing/r.csv", false, "' に書き込めません: No such file or directory"},
+        {"a folder",           "",              false, "' に書き込めません: Is a directory"},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -60,20 +61,13 @@ TEST(RecordSession, RefusesAForeignFileAndShowsAnUnwritableOneOnlyOnce)
         options.record = true;
         options.file = path;
         std::vector<std::string> shown;
-        RecordSession session(options, hostShowingInto(folder.path(), shown));
-        EXPECT_EQ(session.ready(), c.ready);
+        const RecordSession session(options, hostShowingInto(folder.path(), shown));
+        EXPECT_FALSE(session.ready());
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_TRUE(shown[0].find("'" + path + c.shown) != std::string::npos) << shown[0];
         if (c.foreign) {
             EXPECT_EQ(readText(path), kForeign);
         }
-        if (!session.ready())
-            continue;
-        // A trial that ends cannot be written either: the window has already said so.
-        session.recorder().startTrial(TrialEnding::NextTrial, 150, {});
-        session.recorder().startTrial(TrialEnding::NextTrial, 150, {});
-        EXPECT_EQ(session.recorder().pendingRows(), 1u);
-        EXPECT_EQ(session.recorder().takeFailure(), std::nullopt);
     }
 }
 

@@ -14,4 +14,14 @@ std::wstring widen(std::string_view utf8);
 /// UTF-8 for UTF-16 text; a lone surrogate becomes U+FFFD.
 std::string narrow(std::wstring_view utf16);
 
+/// A file name as Windows gives it, kept whole: UTF-8, but a lone surrogate
+/// (which NTFS names may hold) is encoded as its own three bytes (WTF-8), so
+/// that two names never become one. Text shown to the user goes through
+/// narrow() instead.
+std::string narrowName(std::wstring_view utf16);
+
+/// The file name narrowName made, back as Windows takes it; empty when it is
+/// neither UTF-8 nor that encoding.
+std::wstring widenName(std::string_view name);
+
 } // namespace ml

@@ -33,4 +33,25 @@ TEST(WideText, BrokenTextBecomesEmptyOrTheReplacementCharacter)
               "b");
 }
 
+TEST(WideText, FileNamesKeepLoneSurrogatesApart)
+{
+    // clang-format off
+    const struct { std::wstring utf16; const char* name; } cases[] = {
+        { L"r.csv",                 "r.csv" },
+        { L"\x8a18\x9332.csv",      "\xE8\xA8\x98\xE9\x8C\xB2.csv" },
+        { L"\xD840\xDC0B",          "\xF0\xA0\x80\x8B" },
+        { L"a\xD800.csv",           "a\xED\xA0\x80.csv" },
+        { L"a\xD801.csv",           "a\xED\xA0\x81.csv" },
+        { L"\xDC00\xD800",          "\xED\xB0\x80\xED\xA0\x80" },
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ml::narrowName(c.utf16), c.name);
+        EXPECT_EQ(ml::widenName(c.name), c.utf16);
+    }
+    EXPECT_EQ(ml::widenName("a\xFF"), L"");
+    EXPECT_EQ(ml::widenName("\xC0\xAF"), L""); // an overlong '/'
+}
+
 } // namespace

@@ -1,0 +1,153 @@
+#!/usr/bin/env bash
+# What the real program does with a recording's command line and its record
+# file, one row of the table each: a destination it cannot append to is
+# refused before the first trial (status 2, the system's reason on standard
+# error, no main window); options are read strictly; the file name is taken
+# byte for byte; the row tells the display the stimulus was shown on; rows
+# still unwritten when the window closes are told, with a status other than 0.
+#
+# Usage: record_cases_e2e.sh <path to muller-lyer>
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+program=$1
+
+spin_text=(680 474) # SpinEdit1 at 656, 456, 73 × 37
+button2=(886 414)   # Button2 (next trial) at 812, 384, 149 × 61
+
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
+mkdir -p "$HOME/Documents"
+
+cell() { # cell <file> <row, 1 first> <column name>: one cell (no quoted cells here)
+  local column
+  column=$(head -n 1 "$1" | tr -d '\r' | tr ',' '\n' | grep -nx "$3" | cut -d: -f1)
+  sed -n "$(($2 + 1))p" "$1" | tr -d '\r' | cut -d, -f"$column"
+}
+rows() { tail -n +2 "$1" 2>/dev/null | wc -l; }
+
+# A row that fails is told and the next row runs: the table shows every
+# case that fails at once.
+failures=0
+miss() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+# refused <what> <stderr pattern> <argument>...: the program ends with 2 and
+# the pattern on standard error, its error box (if any) dismissed, and no main
+# window ever shows.
+refused() {
+  local what=$1 pattern=$2
+  shift 2
+  timeout 20 "$program" "$@" >"$work/program.log" 2>&1 &
+  app_pid=$!
+  local status= tries=200
+  while [ -z "$status" ]; do
+    if xdotool search --onlyvisible --name "^${caption}\$" >/dev/null 2>&1; then
+      kill "$app_pid"
+      wait "$app_pid" || true
+      app_pid=
+      miss "$what: the window opened"
+      return
+    fi
+    local box
+    box=$(xdotool search --onlyvisible --name '^muller-lyer$' 2>/dev/null | head -n 1) || true
+    [ -z "$box" ] || xdotool windowfocus --sync "$box" key Return 2>/dev/null || true
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+      status=0
+      wait "$app_pid" || status=$?
+    fi
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || fail "$what: still running"
+    sleep 0.05
+  done
+  app_pid=
+  [ "$status" -eq 2 ] || miss "$what: exit status $status: $(cat "$work/program.log")"
+  grep -Eq -e "$pattern" "$work/program.log" || miss "$what: no '$pattern' in: $(cat "$work/program.log")"
+}
+
+# one_trial <argument>...: records one trial ended by closing the window.
+one_trial() {
+  start_program "$program" "$@"
+  click "${spin_text[@]}"
+  xdotool key Up
+  close_with_alt_c
+}
+
+start_xvfb
+
+# A destination that cannot take the file.
+long=$(printf 'p%.0s' $(seq 300))
+# clang-format off
+refused "a folder"         'Is a directory'             --record "$work"
+refused "a missing folder" 'No such file or directory'  --record "$work/no/such/p.csv"
+refused "a read-only place" 'Permission denied|Read-only file system' --record /sys/p.csv
+refused "a name too long"  'File name too long'         --record --participant "$long"
+# clang-format on
+# No space left: a small file system of its own, where one may be mounted.
+full=$work/full
+mkdir "$full"
+if mount -t tmpfs -o size=4k tmpfs "$full" 2>/dev/null; then
+  trap 'umount "$full"; e2e_cleanup' EXIT
+  head -c 4096 /dev/zero >"$full/filler" 2>/dev/null || true
+  refused "no space left" 'No space left on device' --record "$full/p.csv"
+else
+  echo "no space left: skipped (cannot mount a file system here)"
+fi
+
+# Options read strictly.
+refused "a misspelt option" "unknown option '--recrod'" --recrod "$work/r.csv"
+refused "a misspelt option with =" "unknown option '--partcipant'" --record "$work/r.csv" --partcipant=P1
+refused "a file name after --participant's ID" "p2.csv" --record --participant P2 "$work/p2.csv"
+refused "an option as the ID" "--participant needs an ID" --record "$work/r.csv" --participant --version
+refused "a control character in the ID" 'control character' --record "$work/r.csv" --participant $'P\e[2J'
+refused "bytes that are not UTF-8 in the ID" 'not UTF-8' --record "$work/r.csv" --participant $'P\xff1'
+[ -z "$(ls -A "$HOME/Documents/muller-lyer" 2>/dev/null)" ] || miss "a refused run recorded: $(ls "$HOME/Documents/muller-lyer")"
+[ ! -e "$work/r.csv" ] || miss "a refused run wrote $work/r.csv"
+
+one_trial --record="$work/eq.csv" --participant=P1 -style fusion
+[ "$(rows "$work/eq.csv")" -eq 1 ] || miss "--record=FILE left $(rows "$work/eq.csv") rows"
+[ "$(cell "$work/eq.csv" 1 participant 2>/dev/null)" = P1 ] || miss "--participant=P1 gave $(cell "$work/eq.csv" 1 participant)"
+
+# File names that are not UTF-8: each its own file, named byte for byte.
+one_trial --record "$work/"$'\xff.csv'
+one_trial --record "$work/"$'\xfe.csv'
+[ "$(rows "$work/"$'\xff.csv')" -eq 1 ] || miss "the first name's file: $(ls "$work" | od -c | head)"
+[ "$(rows "$work/"$'\xfe.csv')" -eq 1 ] || miss "the second name's file: $(ls "$work" | od -c | head)"
+
+# The display the stimulus was shown on: a scale forced past a whole one
+# still shows it 1 : 1 on the 1280 × 1024 screen. (At 1.5 Qt's logical
+# screen of 853 × 683 leaves the device height 1024 or 1025: not checked.)
+for factor in 1 1.25 1.5; do
+  rm -f "$work/scale.csv"
+  QT_SCALE_FACTOR=$factor one_trial --record "$work/scale.csv"
+  shown="$(cell "$work/scale.csv" 1 display_scale) $(cell "$work/scale.csv" 1 screen_width)"
+  [ "$factor" = 1.5 ] || shown+=" $(cell "$work/scale.csv" 1 screen_height)"
+  case $factor in
+    1.5) expected="1 1280" ;;
+    *) expected="1 1280 1024" ;;
+  esac
+  [ "$shown" = "$expected" ] || miss "QT_SCALE_FACTOR=$factor: display_scale, screen $shown"
+done
+
+# A file that stops taking rows during the run: one box when the row fails,
+# and at the end the rows still unwritten are told, with status 1.
+record=$work/late.csv
+start_program "$program" --record "$record"
+prlimit --pid "$(xdotool getwindowpid "$wid")" --fsize="$(stat -c %s "$record")"
+click "${spin_text[@]}"
+click "${button2[@]}"
+dismiss_error_box "a row that could not be written"
+xdotool key alt+c
+box=$(timeout 10 xdotool search --sync --onlyvisible --name '^muller-lyer$' | head -n 1) ||
+  fail "no error box when closing with rows unwritten"
+xdotool windowfocus --sync "$box" key Return
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 1 ] || miss "closing with rows unwritten gave status $status"
+grep -q "試行の記録 2 行を '$record' に書き込めませんでした: File too large" "$work/program.log" ||
+  miss "no message at the end: $(cat "$work/program.log")"
+[ "$(rows "$record")" -eq 0 ] || miss "$(rows "$record") rows written past the limit"
+[ "$failures" -eq 0 ] || fail "$failures cases"
+echo PASS
