@@ -307,8 +307,9 @@ const scenarios = {
       await page.eval(`window.received = []; document.querySelector('iframe').src = '/index.html${search}'`);
       // (the frame's document is the one before until the new one comes)
       await page.waitUntil(`${inFrame} && ${inFrame}.location.search === '${search}' && ${readyIn(inFrame)}`);
-      checkEqual(await page.eval(errorBoxIn(inFrame)), box, `origin=${origin}: the error box`);
-      if (box[0]) await clickOn(page, '#errorBox button', inFrame);
+      const shown = await page.eval(errorBoxIn(inFrame));
+      checkEqual(shown, box, `origin=${origin}: the error box`);
+      if (shown[0]) await clickOn(page, '#errorBox button', inFrame);
       await clickOn(page, '#Image1', inFrame);
       await clickOn(page, '#Button2', inFrame);
       await page.key('c', altC);
