@@ -13,4 +13,12 @@ namespace ml::web {
 /// space, or holding a control character or one of < > : " | ? *.
 std::optional<std::string> downloadName(std::string_view typedPath);
 
+/// The name cut to at most 244 bytes in whole UTF-8 characters, so that a
+/// browser can download a file under it on any file system (255 bytes, less
+/// the ".crdownload" it adds while downloading): a longer name loses the
+/// middle of its part before the extension, so that its start, its end (a
+/// record's date and time) and the extension (".csv") stay. A name that fits
+/// is unchanged.
+std::string fittedFileName(std::string_view name);
+
 } // namespace ml::web

@@ -10,6 +10,7 @@
 #include "web/definition_json.h"
 #include "web/page_codes.h"
 #include "web/record_json.h"
+#include "web/record_notices.h"
 #include "web/web_recording.h"
 #include "web/web_window.h"
 
@@ -45,16 +46,39 @@ EMSCRIPTEN_KEEPALIVE const char* ml_record_header()
 }
 
 /// The page records its trials: called before ml_start, with the run to
-/// continue after a reload (an empty name: a new run). Returns the run as
-/// WebRecording::describe() gives it, valid until the next call.
+/// continue after a reload (an empty name: a new run, never named
+/// replacedRun). Returns the run as WebRecording::describe() gives it, valid
+/// until the next call.
 EMSCRIPTEN_KEEPALIVE const char* ml_record_start(const char* participant, const char* name,
-                                                 const char* runStart, int trialsDone)
+                                                 const char* runStart, int trialsDone,
+                                                 const char* replacedRun)
 {
-    recording = std::make_unique<ml::web::WebRecording>(participant, name, runStart, trialsDone,
+    recording = std::make_unique<ml::web::WebRecording>(participant, name, runStart, trialsDone, replacedRun,
                                                         [] { return window ? window->pixelBlock() : 1; });
     static std::string description;
     description = recording->describe();
     return description.c_str();
+}
+
+/// The error box's text for an origin= that is no origin; valid until the
+/// next call.
+EMSCRIPTEN_KEEPALIVE const char* ml_record_origin_message(const char* origin)
+{
+    static std::string message;
+    message = ml::web::refusedOriginMessage(origin);
+    return message.c_str();
+}
+
+/// The error box's text for a new run instead of the one the tab had going
+/// (otherTab: that run goes on in another tab; else the browser did not keep
+/// all its rows); valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* ml_record_new_run_message(int otherTab, const char* previous,
+                                                           const char* name)
+{
+    static std::string message;
+    message = ml::web::newRunMessage(
+        otherTab ? ml::web::NewRunReason::OtherTab : ml::web::NewRunReason::NotAllStored, previous, name);
+    return message.c_str();
 }
 
 /// The page's elements exist: creates the window, which draws the first trial.

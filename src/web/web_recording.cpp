@@ -4,6 +4,7 @@
 #include "form/version_text.h"
 #include "record/record_name.h"
 #include "record/record_session.h"
+#include "web/download_name.h"
 #include "web/json_text.h"
 #include "web/page_calls.h"
 #include "web/record_json.h"
@@ -12,9 +13,24 @@
 
 namespace ml::web {
 
+namespace {
+
+// A new run that starts in the same second as the run it replaces would
+// otherwise take its name, and with it the rows another tab still writes
+// there, or those the browser kept only in part.
+std::string newRunName(const std::string& participant, const WallTime& time, std::string_view replacedRun)
+{
+    std::string name = defaultRecordName(participant, time);
+    if (name == replacedRun)
+        name.insert(name.size() - std::string_view(".csv").size(), "-2");
+    return name;
+}
+
+} // namespace
+
 WebRecording::WebRecording(const std::string& participant, std::string name, std::string runStart,
-                           int trialsDone, std::function<int()> pixelBlock)
-    : name_(name.empty() ? defaultRecordName(participant, clock_.now()) : std::move(name))
+                           int trialsDone, std::string_view replacedRun, std::function<int()> pixelBlock)
+    : name_(name.empty() ? newRunName(participant, clock_.now(), replacedRun) : std::move(name))
     , pixelBlock_(std::move(pixelBlock))
 {
     recorder_ = makeRunRecorder(
@@ -26,7 +42,8 @@ WebRecording::WebRecording(const std::string& participant, std::string name, std
 std::string WebRecording::describe() const
 {
     return "{\"name\":" + jsonString(name_) + ",\"label\":" + jsonString(recordingLabel(name_))
-        + ",\"runStart\":" + jsonString(recorder_->runStart()) + '}';
+        + ",\"runStart\":" + jsonString(recorder_->runStart())
+        + ",\"download\":" + jsonString(fittedFileName(name_)) + '}';
 }
 
 DisplayInfo WebRecording::display() const

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace ml::web {
 
@@ -20,16 +21,18 @@ public:
     /// participant: as given in the address. name, runStart, trialsDone: the
     /// run this page continues after a reload, as the browser's storage keeps
     /// it; an empty name starts a new run, named as the desktop names its file
-    /// (muller-lyer-<participant>-<date>-<time>.csv). pixelBlock: the whole
-    /// factor the stimulus is shown at now.
+    /// (muller-lyer-<participant>-<date>-<time>.csv), or with "-2" before
+    /// ".csv" when that is replacedRun (the run this tab found and does not go
+    /// on with). pixelBlock: the whole factor the stimulus is shown at now.
     WebRecording(const std::string& participant, std::string name, std::string runStart, int trialsDone,
-                 std::function<int()> pixelBlock);
+                 std::string_view replacedRun, std::function<int()> pixelBlock);
     WebRecording(const WebRecording&) = delete;
     WebRecording& operator=(const WebRecording&) = delete;
 
     TrialRecorder& recorder() noexcept { return *recorder_; }
     /// The run as the page's script needs it: {"name", "label" (Label32's
-    /// text while recording), "runStart"} as JSON.
+    /// text while recording), "runStart", "download" (the name the file is
+    /// offered under, fittedFileName)} as JSON.
     std::string describe() const;
 
 private:

@@ -39,4 +39,37 @@ TEST(DownloadName, TheLastComponentOrNoneWhereABrowserWouldChangeIt)
     }
 }
 
+struct FitCase {
+    std::string name;
+    std::string fitted;
+};
+
+TEST(DownloadName, FittedTo244BytesOfWholeCharactersKeepingTheEnds)
+{
+    std::string a100 = "a"; // あ is 3 bytes
+    for (int i = 0; i < 100; ++i)
+        a100 += "\u3042";
+    std::string a79 = "a";
+    for (int i = 0; i < 79; ++i)
+        a79 += "\u3042";
+    // clang-format off
+    const FitCase cases[] = {
+        {"muller-lyer-P-07-2026-12-16-022437.csv",  "muller-lyer-P-07-2026-12-16-022437.csv"},
+        // 244 bytes fit; 245 lose one byte from the middle
+        {std::string(240, 'y') + ".csv",            std::string(240, 'y') + ".csv"},
+        {std::string(241, 'y') + ".csv",            std::string(240, 'y') + ".csv"},
+        // the date and time at the end stay
+        {"muller-lyer-" + std::string(300, 'x') + "-2026-12-16-022437.csv",
+                                                    "muller-lyer-" + std::string(210, 'x') + "-2026-12-16-022437.csv"},
+        // no character is split: 79 whole ones, 242 bytes
+        {a100 + ".csv",                             a79 + ".csv"},
+        {std::string(300, 'z'),                     std::string(244, 'z')},
+    };
+    // clang-format on
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ml::web::fittedFileName(c.name), c.fitted);
+    }
+}
+
 } // namespace

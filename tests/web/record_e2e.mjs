@@ -2,7 +2,9 @@
 // (docs/record-host.html) collects the rows the framed page posts; a reload
 // keeps the rows and goes on numbering; a browser that stores nothing still
 // gets every row posted and offered; without `?record` nothing is posted or
-// stored.
+// stored; only a serialised `origin=` gets rows; a reload after storage filled
+// up and a duplicated tab each start a new run and say so; a long participant
+// code still gets its file.
 //
 //   node record_e2e.mjs --page DIR --source DIR --scenario NAME
 //
@@ -81,11 +83,12 @@ async function reload(page) {
   await loaded;
 }
 
-// Clicks the middle of an element of the page or of its frame.
+// Clicks the middle of an element of the page or of its frame (of its first
+// line: a link that wraps may have no text in the middle of its box).
 async function clickOn(page, selector, doc = 'document') {
   const { x, y } = await page.eval(`(() => {
     const f = ${doc} === document ? { left: 0, top: 0 } : document.querySelector('iframe').getBoundingClientRect();
-    const r = ${doc}.querySelector(${JSON.stringify(selector)}).getBoundingClientRect();
+    const r = ${doc}.querySelector(${JSON.stringify(selector)}).getClientRects()[0];
     return { x: f.left + r.left + r.width / 2, y: f.top + r.top + r.height / 2 }; })()`);
   await page.click(x, y);
 }
@@ -98,17 +101,29 @@ async function keys(page, key, n) {
   for (let i = 0; i < n; ++i) await page.key(key.key, key);
 }
 
-// Downloads into a folder of their own; returns the file of the one that the
-// action starts.
+// Downloads into a folder of their own; returns how the one that the action
+// starts ended ('completed' or 'canceled') and its file.
 async function download(browser, page, action, folder) {
   const path = join(work, folder);
   await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: path, eventsEnabled: true });
-  const done = browser.waitFor('Browser.downloadProgress', (p) => p.state === 'completed');
+  const done = browser.waitFor('Browser.downloadProgress', (p) => p.state === 'completed' || p.state === 'canceled');
   await action();
-  await done;
+  const { state } = await done;
   const files = readdirSync(path);
-  return { name: files[0], file: join(path, files[0]), count: files.length };
+  return { state, name: files[0], file: join(path, files[0] || ''), count: files.length };
 }
+
+const errorBoxIn = (doc) => `(() => { const d = ${doc}.getElementById('errorBox'); return [d.open, d.querySelector('.message').textContent]; })()`;
+const runName = async (page, doc) => (await label32(page, doc)).replace(/^試行を記録中: /, '');
+// The trial numbers of the rows stored under a run's name.
+const storedTrials = (page, name) => page.eval(`JSON.parse(localStorage.getItem(${JSON.stringify('muller-lyer-record:' + name)}))
+  .rows.map((line) => line.split(',')[2])`);
+// Fills the origin's local storage to the last character, as other pages of
+// the same site can.
+const fillStorage = `(() => {
+  for (let chunk = 'x'.repeat(1 << 20), i = 0; chunk.length > 0;) {
+    try { localStorage.setItem('filler-' + i, chunk); ++i; } catch (e) { chunk = chunk.slice(0, chunk.length >> 1); }
+  } })()`;
 
 function checkScriptErrors(page, what) {
   checkEqual(page.consoleErrors, [], `${what}: script errors`);
@@ -268,6 +283,124 @@ const scenarios = {
     await new Promise((r) => setTimeout(r, 200));
     checkEqual(await page.eval(`[window.received.length, localStorage.length]`), [0, 1], 'another origin named: posted, stored');
     checkScriptErrors(page, 'off');
+  },
+
+  // What the address's origin= names: a serialised origin gets the rows; any
+  // other value (no scheme, the opaque origin, a script, nothing) gets none,
+  // and the error box says so before the first trial.
+  async origin(browser, site) {
+    const page = await newPage(browser);
+    await page.goto(site.origin + '/plain-host.html');
+    await page.waitUntil(readyIn(inFrame));
+    const refused = (o) => [true, `送り先の origin '${o}' が scheme://host[:port] の形ではないため, 試行の記録を送りません.`];
+    // [origin=, the error box, the messages the study page receives]
+    const cases = [
+      ['localhost:8766', refused('localhost:8766'), []],
+      ['null', refused('null'), []],
+      ['javascript:alert(1)', refused('javascript:alert(1)'), []],
+      ['', refused(''), []],
+      [site.origin + '/', refused(site.origin + '/'), []],
+      [site.origin, [false, ''], ['muller-lyer-trial', 'muller-lyer-trial', 'muller-lyer-ended']],
+    ];
+    for (const [origin, box, posted] of cases) {
+      const search = '?record&participant=O&origin=' + encodeURIComponent(origin);
+      await page.eval(`window.received = []; document.querySelector('iframe').src = '/index.html${search}'`);
+      // (the frame's document is the one before until the new one comes)
+      await page.waitUntil(`${inFrame} && ${inFrame}.location.search === '${search}' && ${readyIn(inFrame)}`);
+      const shown = await page.eval(errorBoxIn(inFrame));
+      checkEqual(shown, box, `origin=${origin}: the error box`);
+      if (shown[0]) await clickOn(page, '#errorBox button', inFrame);
+      await clickOn(page, '#Image1', inFrame);
+      await clickOn(page, '#Button2', inFrame);
+      await page.key('c', altC);
+      await page.waitUntil(`${inFrame}.getElementById('recordDownload')`);
+      await new Promise((r) => setTimeout(r, 200));
+      checkEqual(await page.eval('window.received.map((m) => m.type)'), posted, `origin=${origin}: posted`);
+    }
+    checkScriptErrors(page, 'origin');
+  },
+
+  // Storage fills up after the run was stored: the rows after that are not
+  // stored, so a reload cannot go on with the run as stored; it starts a new
+  // run and says so, and the file offered is that run's, whole.
+  async fullreload(browser, site) {
+    const page = await newPage(browser);
+    await page.goto(site.origin + '/index.html?record&participant=F');
+    await page.waitUntil(readyIn('document'));
+    const first = await runName(page, 'document');
+    await page.eval(fillStorage);
+    await clickOn(page, '#Image1');
+    await clickOn(page, '#Button2');
+    checkEqual(await page.eval(errorBoxIn('document')), [true, `試行の記録を '${first}' に書き込めません.`], 'the first row not stored');
+    await page.key('Enter', Keys.Enter);
+    await clickOn(page, '#Button2');
+    await reload(page);
+    await page.waitUntil(readyIn('document'));
+    const second = await runName(page, 'document');
+    checkEqual([second === first, await page.eval(errorBoxIn('document'))],
+      [false, [true, `前の記録 '${first}' の試行をブラウザーにすべては保存できなかったため, 新しい記録 '${second}' を始めます.`]],
+      'after the reload: a new run, and the error box says so');
+    await page.key('Enter', Keys.Enter);
+    await page.key('c', altC);
+    checkEqual(await page.eval(errorBoxIn('document')), [true, `試行の記録を '${second}' に書き込めません.`],
+      'the new run\'s first row not stored either');
+    await page.key('Enter', Keys.Enter);
+    const saved = await download(browser, page, () => clickOn(page, '#recordDownload'), 'full');
+    checkEqual([saved.name, readCsv(saved.file, 'the download').map((r) => r.trial + ' ' + r.ended_by)],
+      [second, ['1 closed']], 'the new run\'s file');
+    await page.eval('localStorage.clear()');
+    checkScriptErrors(page, 'fullreload');
+  },
+
+  // A duplicated tab (which starts with a copy of the tab's session storage)
+  // starts a run of its own and says so; each tab's rows stay in its run.
+  async duplicate(browser, site) {
+    const url = site.origin + '/index.html?record&participant=D';
+    const first = await newPage(browser);
+    await first.goto(url);
+    await first.waitUntil(readyIn('document'));
+    const firstName = await runName(first, 'document');
+    await clickOn(first, '#Image1');
+    await clickOn(first, '#Button2');
+    const copied = await first.eval('JSON.stringify(Object.entries(sessionStorage))');
+    const copy = await newPage(browser);
+    await copy.send('Page.addScriptToEvaluateOnNewDocument', {
+      source: `if (!sessionStorage.length) for (const [k, v] of ${copied}) sessionStorage.setItem(k, v);`,
+    });
+    await copy.goto(url);
+    await copy.waitUntil(readyIn('document'));
+    const copyName = await runName(copy, 'document');
+    checkEqual([copyName === firstName, await copy.eval(errorBoxIn('document'))],
+      [false, [true, `記録 '${firstName}' はほかのタブで続いているため, 新しい記録 '${copyName}' を始めます.`]],
+      'the duplicated tab: a new run, and the error box says so');
+    await copy.key('Enter', Keys.Enter);
+    await clickOn(copy, '#Image1');
+    await clickOn(copy, '#Button2');
+    await first.send('Page.bringToFront');
+    await clickOn(first, '#Button2');
+    checkEqual([await storedTrials(first, firstName), await storedTrials(first, copyName)], [['1', '2'], ['1']],
+      'each tab\'s rows in its own run');
+    checkScriptErrors(first, 'duplicate');
+    checkScriptErrors(copy, 'duplicate (the copy)');
+  },
+
+  // A participant code that makes the run's name longer than a file name can
+  // be: the file is offered under the name cut to 244 bytes of whole
+  // characters (room for the browser's ".crdownload" within 255), its start,
+  // its date and time and ".csv" kept.
+  async longname(browser, site) {
+    const page = await newPage(browser);
+    await page.goto(site.origin + '/index.html?record&participant=' + encodeURIComponent('あ'.repeat(300)));
+    await page.waitUntil(readyIn('document'));
+    const name = await runName(page, 'document');
+    await page.key('c', altC);
+    const saved = await download(browser, page, () => clickOn(page, '#recordDownload'), 'long');
+    checkEqual([saved.state, /^muller-lyer-あ{70}-\d{4}-\d\d-\d\d-\d{6}\.csv$/.test(saved.name || ''),
+      (saved.name || '').slice(-22) === name.slice(-22)], ['completed', true, true], `the download's name ${saved.name}`);
+    if (saved.state === 'completed') {
+      checkEqual(readCsv(saved.file, 'the download').map((r) => r.participant), ['あ'.repeat(300)], 'the file\'s row');
+    }
+    checkScriptErrors(page, 'longname');
   },
 };
 

@@ -9,8 +9,9 @@
 
 // Storage keys: in local storage (per origin, kept until cleared) the run
 // under its file name; in session storage (per origin and browser tab, so a
-// reload finds it and a new tab does not) the name of the run a participant
-// has going, until the program ends.
+// reload finds it and a new tab does not) the run a participant has going,
+// until the program ends: { name, trials (numbered so far), open (a page of
+// this tab has it going) }.
 const ML_RECORD_KEY = 'muller-lyer-record:';
 const ML_RECORD_GOING_KEY = 'muller-lyer-record-going:';
 // The shape of the posted messages and of the stored runs.
@@ -22,7 +23,8 @@ class MlRecording {
   static fromAddress(page) {
     const params = new URLSearchParams(location.search);
     if (!params.has('record')) return null;
-    const recording = new MlRecording(page, params.get('participant') || '', params.get('origin'));
+    const origin = params.has('origin') ? params.get('origin') : null;
+    const recording = new MlRecording(page, params.get('participant') || '', origin);
     recording.start();
     return recording;
   }
@@ -31,9 +33,12 @@ class MlRecording {
     this.page = page;
     this.participant = participant;
     // Rows go only to the page that frames this one, and only to the origin it
-    // names; one that names none gets them wherever it is (see README).
+    // names; one that names none gets them wherever it is (see README). A value
+    // that is not an origin as the browser writes it (a typo, "null", nothing)
+    // gets no rows: broadcasting them would send them to any framing page.
     this.framed = window.parent !== window;
-    this.targetOrigin = origin || '*';
+    this.refusedOrigin = origin !== null && !mlIsOrigin(origin) ? origin : null;
+    this.targetOrigin = origin === null ? '*' : this.refusedOrigin === null ? origin : null;
     this.header = JSON.parse(UTF8ToString(_ml_record_header())); // { columns, csv }
     this.lines = new Set(); // the rows handed over, as their CSV lines
     this.ended = false;
@@ -41,13 +46,27 @@ class MlRecording {
 
   start() {
     // A run that a reload cut short goes on: the same name and start, its
-    // trials numbered on.
-    const goingName = mlStorage('sessionStorage', (s) => s.getItem(ML_RECORD_GOING_KEY + this.participant));
-    let going = goingName ? this.storedRun(goingName) : null;
-    if (going && going.ended) going = null;
-    const run = JSON.parse(mlWithTexts([this.participant, going ? going.name : '', going ? going.runStart : ''],
-      (p, name, runStart) => UTF8ToString(_ml_record_start(p, name, runStart, going ? going.trials : 0))));
+    // trials numbered on, when the browser kept all its rows. When it did not,
+    // or when another tab has it going (this tab is a copy of that one, with
+    // its session storage), a new run starts, and the error box says so.
+    const tabRun = this.tabRun();
+    const stored = tabRun ? this.storedRun(tabRun.name) : null;
+    let going = null;
+    let otherTab = false;
+    let replaced = null;
+    if (tabRun && tabRun.open) {
+      otherTab = true;
+      replaced = tabRun.name;
+    } else if (tabRun && !(stored && stored.ended)) {
+      if (stored && stored.trials === tabRun.trials) going = stored;
+      else if (stored || tabRun.trials > 0) replaced = tabRun.name;
+    }
+    const run = JSON.parse(mlWithTexts(
+      [this.participant, going ? going.name : '', going ? going.runStart : '', replaced || ''],
+      (p, name, runStart, other) => UTF8ToString(_ml_record_start(p, name, runStart, going ? going.trials : 0, other))));
     this.name = run.name;
+    this.download = run.download;
+    this.open = true;
     this.runStart = run.runStart;
     this.trials = going ? going.trials : 0;
     // The rows kept under that name stay in the run's file: the run's own from
@@ -62,11 +81,24 @@ class MlRecording {
       label.textContent = run.label;
       label.title = run.label; // the whole name, where the window cuts the label off
     }
+    const notices = [];
+    if (this.refusedOrigin !== null) {
+      notices.push(mlWithTexts([this.refusedOrigin], (o) => UTF8ToString(_ml_record_origin_message(o))));
+    }
+    if (replaced !== null) {
+      notices.push(mlWithTexts([replaced, this.name],
+        (previous, name) => UTF8ToString(_ml_record_new_run_message(otherTab ? 1 : 0, previous, name))));
+    }
+    if (notices.length) this.page.showError(notices.join('\n'));
 
     // A page closed or reloaded mid-trial: the trial ends as closed, stored
-    // (local storage writes at once) and posted, before the page goes.
+    // (local storage writes at once) and posted, before the page goes. Then
+    // the run is free for the tab's next page (a reload); a copy of the tab
+    // taken while this page lives finds it open.
     window.addEventListener('pagehide', () => {
       if (!this.page.ended) _ml_close();
+      this.open = false;
+      this.saveTabRun();
     });
     // Back from the browser's page cache after that: the run goes on as after
     // a reload.
@@ -99,9 +131,11 @@ class MlRecording {
     const line = document.createElement('p');
     const link = document.createElement('a');
     link.id = 'recordDownload';
-    link.download = this.name;
+    // The run's name cut to what every file system takes (a long participant
+    // code); a browser cancels a download whose name its disk refuses.
+    link.download = this.download;
     link.href = URL.createObjectURL(new Blob([csv], { type: 'text/csv;charset=utf-8' }));
-    link.textContent = '試行の記録をダウンロード: ' + this.name;
+    link.textContent = '試行の記録をダウンロード: ' + this.download;
     line.appendChild(link);
     notice.appendChild(line);
   }
@@ -112,7 +146,7 @@ class MlRecording {
   }
 
   post(message) {
-    if (!this.framed) return;
+    if (!this.framed || this.targetOrigin === null) return;
     try {
       window.parent.postMessage(message, this.targetOrigin);
     } catch (e) {
@@ -130,12 +164,33 @@ class MlRecording {
       }));
       return true;
     });
+    this.saveTabRun();
+    return stored === true;
+  }
+
+  // The tab's going run in session storage, or none once the program ended.
+  saveTabRun() {
     mlStorage('sessionStorage', (s) => {
       const goingKey = ML_RECORD_GOING_KEY + this.participant;
-      if (!this.ended) s.setItem(goingKey, this.name);
-      else if (s.getItem(goingKey) === this.name) s.removeItem(goingKey);
+      if (!this.ended) {
+        s.setItem(goingKey, JSON.stringify({ name: this.name, trials: this.trials, open: this.open }));
+      } else {
+        const tabRun = this.tabRun();
+        if (tabRun && tabRun.name === this.name) s.removeItem(goingKey);
+      }
     });
-    return stored === true;
+  }
+
+  // The run this tab has going for the participant, as saveTabRun keeps it;
+  // else null.
+  tabRun() {
+    try {
+      const run = JSON.parse(mlStorage('sessionStorage', (s) => s.getItem(ML_RECORD_GOING_KEY + this.participant)));
+      const valid = run && typeof run.name === 'string' && Number.isInteger(run.trials) && typeof run.open === 'boolean';
+      return valid ? run : null;
+    } catch (e) {
+      return null;
+    }
   }
 
   // The run stored under that name, when it is one of this page's with these
@@ -149,6 +204,18 @@ class MlRecording {
     } catch (e) {
       return null;
     }
+  }
+}
+
+// Whether the text is an origin as the browser writes it, scheme://host[:port]
+// (what event.origin says): the URL parser's own serialisation of it, and not
+// the opaque origin ("null", which javascript: and file: addresses have).
+function mlIsOrigin(text) {
+  try {
+    const origin = new URL(text).origin;
+    return origin !== 'null' && origin === text;
+  } catch (e) {
+    return false;
   }
 }
 
