@@ -3,6 +3,7 @@
 #include "form/error_text.h"
 #include "form/version_text.h"
 #include "platform/win32/wide_text.h"
+#include "win32/application_title.h"
 
 #include <windows.h>
 
@@ -15,14 +16,9 @@ namespace {
 
 void showError(const std::string& message)
 {
-    wchar_t name[MAX_PATH] = L"muller-lyer";
-    ::GetModuleFileNameW(nullptr, name, MAX_PATH);
-    std::wstring title = name;
-    title = title.substr(title.find_last_of(L'\\') + 1);
-    if (const std::size_t dot = title.find_last_of(L'.'); dot != std::wstring::npos)
-        title.resize(dot);
     // The message may name a file whose name is no Unicode text (narrowName).
-    ::MessageBoxW(nullptr, widenName(withClosingPeriod(message)).c_str(), title.c_str(), MB_OK | MB_ICONSTOP);
+    ::MessageBoxW(nullptr, widenName(withClosingPeriod(message)).c_str(), applicationTitle().c_str(),
+                  MB_OK | MB_ICONSTOP);
 }
 
 std::string documentsFolder()
