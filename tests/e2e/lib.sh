@@ -120,3 +120,13 @@ expect_one_of() {
   echo "FAIL: $file equals none of $*: $(cmp "$file" "$expected/$1.bmp" 2>&1 || true)" >&2
   return 1
 }
+
+# What a record file holds (these tests write no quoted cells): its rows
+# below the header (0 when there is no file yet), and one cell, by its row
+# (1 the first) and its column's name.
+record_rows() { tail -n +2 "$1" 2>/dev/null | wc -l; }
+record_cell() {
+  local column
+  column=$(head -n 1 "$1" | tr -d '\r' | tr ',' '\n' | grep -nx "$3" | cut -d: -f1)
+  sed -n "$(($2 + 1))p" "$1" | tr -d '\r' | cut -d, -f"$column"
+}

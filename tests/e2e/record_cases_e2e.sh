@@ -18,12 +18,6 @@ button2=(886 414)   # Button2 (next trial) at 812, 384, 149 × 61
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$HOME/Documents"
 
-cell() { # cell <file> <row, 1 first> <column name>: one cell (no quoted cells here)
-  local column
-  column=$(head -n 1 "$1" | tr -d '\r' | tr ',' '\n' | grep -nx "$3" | cut -d: -f1)
-  sed -n "$(($2 + 1))p" "$1" | tr -d '\r' | cut -d, -f"$column"
-}
-rows() { tail -n +2 "$1" 2>/dev/null | wc -l; }
 
 # A row that fails is told and the next row runs: the table shows every
 # case that fails at once.
@@ -106,14 +100,14 @@ refused "bytes that are not UTF-8 in the ID" 'not UTF-8' --record "$work/r.csv" 
 [ ! -e "$work/r.csv" ] || miss "a refused run wrote $work/r.csv"
 
 one_trial --record="$work/eq.csv" --participant=P1 -style fusion
-[ "$(rows "$work/eq.csv")" -eq 1 ] || miss "--record=FILE left $(rows "$work/eq.csv") rows"
-[ "$(cell "$work/eq.csv" 1 participant 2>/dev/null)" = P1 ] || miss "--participant=P1 gave $(cell "$work/eq.csv" 1 participant)"
+[ "$(record_rows "$work/eq.csv")" -eq 1 ] || miss "--record=FILE left $(record_rows "$work/eq.csv") rows"
+[ "$(record_cell "$work/eq.csv" 1 participant 2>/dev/null)" = P1 ] || miss "--participant=P1 gave $(record_cell "$work/eq.csv" 1 participant)"
 
 # File names that are not UTF-8: each its own file, named byte for byte.
 one_trial --record "$work/"$'\xff.csv'
 one_trial --record "$work/"$'\xfe.csv'
-[ "$(rows "$work/"$'\xff.csv')" -eq 1 ] || miss "the first name's file: $(ls "$work" | od -c | head)"
-[ "$(rows "$work/"$'\xfe.csv')" -eq 1 ] || miss "the second name's file: $(ls "$work" | od -c | head)"
+[ "$(record_rows "$work/"$'\xff.csv')" -eq 1 ] || miss "the first name's file: $(ls "$work" | od -c | head)"
+[ "$(record_rows "$work/"$'\xfe.csv')" -eq 1 ] || miss "the second name's file: $(ls "$work" | od -c | head)"
 
 # The display the stimulus was shown on: a scale forced past a whole one
 # still shows it 1 : 1 on the 1280 × 1024 screen. (At 1.5 Qt's logical
@@ -121,8 +115,8 @@ one_trial --record "$work/"$'\xfe.csv'
 for factor in 1 1.25 1.5; do
   rm -f "$work/scale.csv"
   QT_SCALE_FACTOR=$factor one_trial --record "$work/scale.csv"
-  shown="$(cell "$work/scale.csv" 1 display_scale) $(cell "$work/scale.csv" 1 screen_width)"
-  [ "$factor" = 1.5 ] || shown+=" $(cell "$work/scale.csv" 1 screen_height)"
+  shown="$(record_cell "$work/scale.csv" 1 display_scale) $(record_cell "$work/scale.csv" 1 screen_width)"
+  [ "$factor" = 1.5 ] || shown+=" $(record_cell "$work/scale.csv" 1 screen_height)"
   case $factor in
     1.5) expected="1 1280" ;;
     *) expected="1 1280 1024" ;;
@@ -148,6 +142,6 @@ app_pid=
 [ "$status" -eq 1 ] || miss "closing with rows unwritten gave status $status"
 grep -q "試行の記録 2 行を '$record' に書き込めませんでした: File too large" "$work/program.log" ||
   miss "no message at the end: $(cat "$work/program.log")"
-[ "$(rows "$record")" -eq 0 ] || miss "$(rows "$record") rows written past the limit"
+[ "$(record_rows "$record")" -eq 0 ] || miss "$(record_rows "$record") rows written past the limit"
 [ "$failures" -eq 0 ] || fail "$failures cases"
 echo PASS

@@ -19,12 +19,6 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$HOME"
 folder=$HOME/Documents/muller-lyer
 
-rows() { tail -n +2 "$1" | wc -l; }
-cell() { # cell <file> <row, 1 first> <column name>: one cell (no quoted cells here)
-  local column
-  column=$(head -n 1 "$1" | tr -d '\r' | tr ',' '\n' | grep -nx "$3" | cut -d: -f1)
-  sed -n "$(($2 + 1))p" "$1" | tr -d '\r' | cut -d, -f"$column"
-}
 
 start_xvfb
 start_program "$program" --record --participant P01
@@ -33,30 +27,30 @@ xdotool key Up Up
 click "${button2[@]}"
 record=$(ls "$folder"/muller-lyer-P01-*.csv 2>/dev/null | head -n 1) || true
 [ -n "$record" ] || fail "no record file in $folder: $(ls -R "$HOME")"
-has_rows() { [ "$(rows "$record")" -ge "$1" ]; }
+has_rows() { [ "$(record_rows "$record")" -ge "$1" ]; }
 wait_until 10 has_rows 1 || fail "no row after the next trial began"
 # The program itself, not the timeout that started it.
 kill -9 "$(xdotool getwindowpid "$wid")"
 wait "$app_pid" 2>/dev/null || true
 app_pid=
 
-[ "$(rows "$record")" -eq 1 ] || fail "killed run left $(rows "$record") rows"
-initial=$(cell "$record" 1 initial_length)
-[ "$(cell "$record" 1 participant)" = P01 ] || fail "participant $(cell "$record" 1 participant)"
-[ "$(cell "$record" 1 final_length)" = "$((initial + 2))" ] || fail "final $(cell "$record" 1 final_length) from $initial"
-[ "$(cell "$record" 1 steps_up)" = 2 ] || fail "steps up $(cell "$record" 1 steps_up)"
-[ "$(cell "$record" 1 ended_by)" = next_trial ] || fail "ended by $(cell "$record" 1 ended_by)"
-[ "$(cell "$record" 1 build)" = linux ] || fail "build $(cell "$record" 1 build)"
+[ "$(record_rows "$record")" -eq 1 ] || fail "killed run left $(record_rows "$record") rows"
+initial=$(record_cell "$record" 1 initial_length)
+[ "$(record_cell "$record" 1 participant)" = P01 ] || fail "participant $(record_cell "$record" 1 participant)"
+[ "$(record_cell "$record" 1 final_length)" = "$((initial + 2))" ] || fail "final $(record_cell "$record" 1 final_length) from $initial"
+[ "$(record_cell "$record" 1 steps_up)" = 2 ] || fail "steps up $(record_cell "$record" 1 steps_up)"
+[ "$(record_cell "$record" 1 ended_by)" = next_trial ] || fail "ended by $(record_cell "$record" 1 ended_by)"
+[ "$(record_cell "$record" 1 build)" = linux ] || fail "build $(record_cell "$record" 1 build)"
 
 # The same file again: appended to, the trial written on close.
 start_program "$program" --record "$record"
 click "${spin_text[@]}"
 xdotool key Down
 close_with_alt_c
-[ "$(rows "$record")" -eq 2 ] || fail "second run left $(rows "$record") rows"
-[ "$(cell "$record" 2 trial)" = 1 ] || fail "second run's trial $(cell "$record" 2 trial)"
-[ "$(cell "$record" 2 steps_down)" = 1 ] || fail "steps down $(cell "$record" 2 steps_down)"
-[ "$(cell "$record" 2 ended_by)" = closed ] || fail "ended by $(cell "$record" 2 ended_by)"
+[ "$(record_rows "$record")" -eq 2 ] || fail "second run left $(record_rows "$record") rows"
+[ "$(record_cell "$record" 2 trial)" = 1 ] || fail "second run's trial $(record_cell "$record" 2 trial)"
+[ "$(record_cell "$record" 2 steps_down)" = 1 ] || fail "steps down $(record_cell "$record" 2 steps_down)"
+[ "$(record_cell "$record" 2 ended_by)" = closed ] || fail "ended by $(record_cell "$record" 2 ended_by)"
 
 # A file that is not a record file: the error box, exit status 2, untouched.
 printf 'name,score\r\nA,1\r\n' >"$work/foreign.csv"

@@ -20,13 +20,7 @@ wine_prepare "$2" "$3"
 record=$prefix/drive_c/records.csv
 rm -f "$record"
 
-rows() { tail -n +2 "$record" | wc -l; }
-has_rows() { [ -f "$record" ] && [ "$(rows)" -ge "$1" ]; }
-cell() { # cell <row, 1 first> <column name>
-  local column
-  column=$(head -n 1 "$record" | tr -d '\r' | tr ',' '\n' | grep -nx "$2" | cut -d: -f1)
-  sed -n "$(($1 + 1))p" "$record" | tr -d '\r' | cut -d, -f"$column"
-}
+has_rows() { [ -f "$record" ] && [ "$(record_rows "$record")" -ge "$1" ]; }
 
 start_xvfb
 wine_start "$program" --record 'c:\records.csv' --participant P01
@@ -37,14 +31,14 @@ wait_until 10 has_rows 1 || fail "no row after the next trial began"
 close_with_alt_c
 wine_wait_desktop_gone
 
-[ "$(rows)" -eq 2 ] || fail "$(rows) rows"
-initial=$(cell 1 initial_length)
-[ "$(cell 1 final_length)" = "$((initial + 2))" ] || fail "final $(cell 1 final_length) from $initial"
-[ "$(cell 1 steps_up)" = 2 ] || fail "steps up $(cell 1 steps_up)"
-[ "$(cell 1 ended_by)" = next_trial ] || fail "ended by $(cell 1 ended_by)"
-[ "$(cell 2 ended_by)" = closed ] || fail "second ended by $(cell 2 ended_by)"
-[ "$(cell 1 build)" = windows ] || fail "build $(cell 1 build)"
-[ "$(cell 1 participant)" = P01 ] || fail "participant $(cell 1 participant)"
+[ "$(record_rows "$record")" -eq 2 ] || fail "$(record_rows "$record") rows"
+initial=$(record_cell "$record" 1 initial_length)
+[ "$(record_cell "$record" 1 final_length)" = "$((initial + 2))" ] || fail "final $(record_cell "$record" 1 final_length) from $initial"
+[ "$(record_cell "$record" 1 steps_up)" = 2 ] || fail "steps up $(record_cell "$record" 1 steps_up)"
+[ "$(record_cell "$record" 1 ended_by)" = next_trial ] || fail "ended by $(record_cell "$record" 1 ended_by)"
+[ "$(record_cell "$record" 2 ended_by)" = closed ] || fail "second ended by $(record_cell "$record" 2 ended_by)"
+[ "$(record_cell "$record" 1 build)" = windows ] || fail "build $(record_cell "$record" 1 build)"
+[ "$(record_cell "$record" 1 participant)" = P01 ] || fail "participant $(record_cell "$record" 1 participant)"
 rm -f "$record"
 
 # Two programs, one file: each writes its rows, whole, and neither shows the
@@ -65,7 +59,7 @@ for wid in "$first_wid" "$second_wid"; do
   xdotool key Up
   click "${button2[@]}"
 done
-wait_until 10 has_rows 2 || fail "two programs wrote $(rows) rows"
+wait_until 10 has_rows 2 || fail "two programs wrote $(record_rows "$record") rows"
 error_box_shown && fail "an error box with two programs on one file"
 app_pid=$second_pid wid=$second_wid
 xdotool windowfocus --sync "$wid"
@@ -74,7 +68,7 @@ app_pid=$first_pid wid=$first_wid
 xdotool windowfocus --sync "$wid"
 close_with_alt_c
 wine_wait_desktop_gone
-[ "$(rows)" -eq 4 ] || fail "two programs left $(rows) rows"
+[ "$(record_rows "$record")" -eq 4 ] || fail "two programs left $(record_rows "$record") rows"
 [ "$(cut -d, -f1 "$record" | tail -n +2 | sort | tr -d '\n')" = AABB ] || fail "rows: $(cat "$record")"
 [ "$(awk -F, '{ print NF }' "$record" | sort -u | wc -l)" -eq 1 ] || fail "rows not whole: $(cat "$record")"
 rm -f "$record"
