@@ -21,6 +21,17 @@ bool isPlainText(const std::string& text)
     return !hasControlCharacter(text) && shownText(text, text.size()) == text;
 }
 
+/// before, then text as a message shows it, then after: built by appending,
+/// which GCC 12 at -O3 does not misreport as an overlapping copy, as it does
+/// a string inserted behind a literal.
+std::string withShown(std::string_view before, std::string_view text, std::string_view after)
+{
+    std::string message(before);
+    message += shownText(text);
+    message += after;
+    return message;
+}
+
 } // namespace
 
 RecordOptions parseRecordOptions(const std::vector<std::string>& args)
@@ -65,7 +76,7 @@ RecordOptions parseRecordOptions(const std::vector<std::string>& args)
             fault(std::string(name) + " given twice");
         } else if (isOption(name)) {
             // A misspelt option would otherwise run a session unrecorded.
-            fault("unknown option '" + shownText(name) + "'");
+            fault(withShown("unknown option '", name, "'"));
         } else if (options.record && !options.file && !loose) {
             loose = std::string(name);
         }
@@ -81,10 +92,10 @@ RecordOptions parseRecordOptions(const std::vector<std::string>& args)
     // (`--record --participant P2 p2.csv`): recording elsewhere would lose
     // track of the rows.
     if (!options.file && loose)
-        fault("'" + shownText(*loose) + "': the record file goes right after --record (or --record=FILE)");
+        fault(withShown("'", *loose, "': the record file goes right after --record (or --record=FILE)"));
     if (!isPlainText(options.participant))
-        fault("--participant: '" + shownText(options.participant)
-              + "' holds a control character or bytes that are not UTF-8");
+        fault(withShown("--participant: '", options.participant,
+                        "' holds a control character or bytes that are not UTF-8"));
     return options;
 }
 
