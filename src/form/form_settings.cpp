@@ -9,9 +9,9 @@ WindowSettings windowSettingsOf(const FrontEnd& frontEnd)
 {
     WindowSettings now;
     now.figureType = frontEnd.figureType();
-    for (const SettingSpec& spec : settingSpecs())
-        if (heldInEdit(spec))
-            now[spec.setting] = frontEnd.editText(spec.control);
+    for (const SettingRow& setting : settingRows())
+        if (heldInEdit(setting))
+            now[setting.id] = frontEnd.editText(setting.control);
     return now;
 }
 

@@ -2,11 +2,11 @@
 
 namespace ml {
 
-const SettingSpec* findSetting(std::string_view name) noexcept
+const SettingRow* findSetting(std::string_view name) noexcept
 {
-    for (const SettingSpec& spec : settingSpecs())
-        if (spec.name == name)
-            return &spec;
+    for (const SettingRow& setting : settingRows())
+        if (setting.name == name)
+            return &setting;
     return nullptr;
 }
 

@@ -32,8 +32,8 @@ inline constexpr std::size_t kSettingCount = 14;
 
 /// One setting with every face it has. Its default is its control's start
 /// text in the window's definition, so it is written down only there.
-struct SettingSpec {
-    Setting setting = Setting::FigureType;
+struct SettingRow {
+    Setting id = Setting::FigureType;
     ControlId control = ControlId::Edit1; // the edit, the length control or the figure-type group
     ControlId label = ControlId::Label1;  // the label that names it (the group names itself)
     std::optional<SettingField> drawn;    // the field a draw pass converts; none: read apart or not drawn
@@ -51,8 +51,8 @@ using C = ControlId;
 using F = SettingField;
 
 // clang-format off
-inline constexpr SettingSpec kSettings[] = {
-//   setting            control          label           drawn              column              name                rendered scheduled help
+inline constexpr SettingRow kSettings[] = {
+//   id                 control          label           drawn              column              name                rendered scheduled help
     {S::FigureType,     C::RadioGroup1,  C::RadioGroup1, {},                "figure_type",      "type",             true,  true,  "stacked or brentano"},
     {S::ShaftLength,    C::Edit1,        C::Label1,      F::ShaftLength,    "shaft_length",     "shaft-length",     true,  true,  "inward figure's main line length"},
     {S::ShaftWidth,     C::Edit2,        C::Label3,      F::ShaftThickness, "shaft_width",      "shaft-width",      true,  true,  "main lines' thickness"},
@@ -75,17 +75,17 @@ static_assert(std::size(kSettings) == kSettingCount);
 constexpr bool inDeclaredOrder() noexcept
 {
     for (std::size_t i = 0; i < std::size(kSettings); ++i)
-        if (static_cast<std::size_t>(kSettings[i].setting) != i)
+        if (static_cast<std::size_t>(kSettings[i].id) != i)
             return false;
     return true;
 }
 static_assert(inDeclaredOrder(), "row i must be Setting i");
 
-constexpr std::size_t countOf(bool (*has)(const SettingSpec&)) noexcept
+constexpr std::size_t countOf(bool (*has)(const SettingRow&)) noexcept
 {
     std::size_t n = 0;
-    for (const SettingSpec& spec : kSettings)
-        n += has(spec) ? 1 : 0;
+    for (const SettingRow& setting : kSettings)
+        n += has(setting) ? 1 : 0;
     return n;
 }
 
@@ -93,8 +93,8 @@ constexpr bool eachFieldDrawnOnce() noexcept
 {
     for (std::size_t field = 0; field < kSettingFieldCount; ++field) {
         std::size_t n = 0;
-        for (const SettingSpec& spec : kSettings)
-            n += spec.drawn && static_cast<std::size_t>(*spec.drawn) == field ? 1 : 0;
+        for (const SettingRow& setting : kSettings)
+            n += setting.drawn && static_cast<std::size_t>(*setting.drawn) == field ? 1 : 0;
         if (n != 1)
             return false;
     }
@@ -105,8 +105,8 @@ static_assert(eachFieldDrawnOnce(), "every field a draw pass converts is one set
 constexpr bool columnsComeFirst() noexcept
 {
     bool ended = false;
-    for (const SettingSpec& spec : kSettings) {
-        if (spec.column.empty())
+    for (const SettingRow& setting : kSettings) {
+        if (setting.column.empty())
             ended = true;
         else if (ended)
             return false;
@@ -130,44 +130,44 @@ static_assert(namesAreUnique(), "an option, conditions column or record column n
 } // namespace setting_table
 
 /// Every setting, in declared order (index i is Setting i).
-constexpr std::span<const SettingSpec> settingSpecs() noexcept
+constexpr std::span<const SettingRow> settingRows() noexcept
 {
     return setting_table::kSettings;
 }
 
-constexpr const SettingSpec& specOf(Setting setting) noexcept
+constexpr const SettingRow& settingRow(Setting setting) noexcept
 {
     return setting_table::kSettings[static_cast<std::size_t>(setting)];
 }
 
 /// Settings with a record column of their own; they are the first of the table.
 inline constexpr std::size_t kRecordedSettingCount
-    = setting_table::countOf([](const SettingSpec& spec) { return !spec.column.empty(); });
+    = setting_table::countOf([](const SettingRow& setting) { return !setting.column.empty(); });
 /// Settings a draw pass converts: one for each SettingField.
 inline constexpr std::size_t kDrawnSettingCount
-    = setting_table::countOf([](const SettingSpec& spec) { return spec.drawn.has_value(); });
+    = setting_table::countOf([](const SettingRow& setting) { return setting.drawn.has_value(); });
 static_assert(kDrawnSettingCount == kSettingFieldCount);
 /// Settings the renderer takes as options.
 inline constexpr std::size_t kRenderedSettingCount
-    = setting_table::countOf([](const SettingSpec& spec) { return spec.rendered; });
+    = setting_table::countOf([](const SettingRow& setting) { return setting.rendered; });
 
 /// The edit that holds a draw pass's field.
 constexpr ControlId editOf(SettingField field) noexcept
 {
-    for (const SettingSpec& spec : setting_table::kSettings)
-        if (spec.drawn == field)
-            return spec.control;
+    for (const SettingRow& setting : setting_table::kSettings)
+        if (setting.drawn == field)
+            return setting.control;
     return ControlId::Edit1; // not reached: every field is a setting's (static_assert above)
 }
 
 /// Whether the setting's text lives in an edit (not the group or the length control).
-constexpr bool heldInEdit(const SettingSpec& spec) noexcept
+constexpr bool heldInEdit(const SettingRow& setting) noexcept
 {
-    return definitionOf(spec.control).kind == ControlKind::Edit;
+    return definitionOf(setting.control).kind == ControlKind::Edit;
 }
 
 /// The setting whose renderer option or conditions-file column is `name`
 /// ("fin-angle"), or null.
-const SettingSpec* findSetting(std::string_view name) noexcept;
+const SettingRow* findSetting(std::string_view name) noexcept;
 
 } // namespace ml

@@ -14,9 +14,9 @@ namespace {
 constexpr std::array<Setting, kStimulusSettingCount> kSettingColumns = [] {
     std::array<Setting, kStimulusSettingCount> drawn{};
     std::size_t n = 0;
-    for (const SettingSpec& spec : settingSpecs())
-        if (spec.drawn)
-            drawn[n++] = spec.setting;
+    for (const SettingRow& setting : settingRows())
+        if (setting.drawn)
+            drawn[n++] = setting.id;
     return drawn;
 }();
 
@@ -61,7 +61,7 @@ std::optional<std::array<std::size_t, kRecordColumnCount>> columnsOf(const CsvRe
 
 std::string_view stimulusSettingName(std::size_t index) noexcept
 {
-    return specOf(kSettingColumns[index]).column;
+    return settingRow(kSettingColumns[index]).column;
 }
 
 RecordReader::RecordReader(std::string path)
@@ -126,7 +126,7 @@ RecordedRow RecordReader::rowOf(const CsvRecord& row) const
         const std::string& text = cell(row, columnIndex(kSettingColumns[i]));
         const std::optional<std::int32_t> value = recordedNumber(text);
         if (!value) {
-            read.leftOut = std::string(specOf(kSettingColumns[i]).column) + " '" + text
+            read.leftOut = std::string(settingRow(kSettingColumns[i]).column) + " '" + text
                 + "' is not a number (the figure was not drawn)";
             return read;
         }

@@ -20,7 +20,7 @@ std::string_view recordColumnName(std::size_t index) noexcept
     if (index < kRunColumnCount)
         return kFixedNames[index];
     if (index < kRunColumnCount + kRecordedSettingCount)
-        return settingSpecs()[index - kRunColumnCount].column;
+        return settingRows()[index - kRunColumnCount].column;
     return kFixedNames[index - kRecordedSettingCount];
 }
 

@@ -114,16 +114,16 @@ void TrialRecorder::endTrial(TrialEnding ending, std::int32_t finalLength, const
     // succeeded, as typed when it failed or when the trial drew nothing.
     const WindowSettings& settings = trial.drawn ? *trial.drawn : now;
     const bool asRead = trial.drawn && trial.drawSucceeded;
-    for (const SettingSpec& spec : settingSpecs()) {
-        if (spec.column.empty())
+    for (const SettingRow& setting : settingRows()) {
+        if (setting.column.empty())
             continue;
-        if (spec.setting == Setting::FigureType) {
-            row[spec.setting] = figureTypeWord(settings.figureType);
+        if (setting.id == Setting::FigureType) {
+            row[setting.id] = figureTypeWord(settings.figureType);
             continue;
         }
-        const std::string& text = settings[spec.setting];
+        const std::string& text = settings[setting.id];
         const std::optional<std::int32_t> value = asRead ? integerOf(text) : std::nullopt;
-        row[spec.setting] = value ? std::to_string(*value) : text;
+        row[setting.id] = value ? std::to_string(*value) : text;
     }
 
     const std::optional<std::int32_t> standard = integerOf(settings[Setting::ShaftLength]);

@@ -7,12 +7,12 @@
 #include <vector>
 
 namespace ml {
-struct SettingSpec;
+struct SettingRow;
 }
 
 namespace ml::render {
 
-using RenderOption = SettingSpec; // render/render_options.h
+using RenderOption = SettingRow; // render/render_options.h
 enum class ImageFormat;
 
 /// What the command line asks for.

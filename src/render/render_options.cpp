@@ -9,21 +9,21 @@ namespace {
 
 /// Where a setting comes in a draw pass: the length control is read first,
 /// then the fields in their order, and the figure type last.
-constexpr std::size_t drawOrder(const SettingSpec& spec) noexcept
+constexpr std::size_t drawOrder(const SettingRow& setting) noexcept
 {
-    if (spec.control == ControlId::SpinEdit1)
+    if (setting.control == ControlId::SpinEdit1)
         return 0;
-    if (spec.drawn)
-        return 1 + static_cast<std::size_t>(*spec.drawn);
+    if (setting.drawn)
+        return 1 + static_cast<std::size_t>(*setting.drawn);
     return 1 + kSettingFieldCount;
 }
 
 constexpr std::array<RenderOption, kRenderedSettingCount> kOptions = [] {
     std::array<RenderOption, kRenderedSettingCount> options{};
     std::size_t n = 0;
-    for (const SettingSpec& spec : settingSpecs())
-        if (spec.rendered)
-            options[n++] = spec;
+    for (const SettingRow& setting : settingRows())
+        if (setting.rendered)
+            options[n++] = setting;
     std::sort(options.begin(), options.end(),
               [](const RenderOption& a, const RenderOption& b) { return drawOrder(a) < drawOrder(b); });
     return options;

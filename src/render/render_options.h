@@ -12,7 +12,7 @@ namespace ml::render {
 /// the batch CSV's column; its text goes into the window's control as a user
 /// would put it there: typed into an edit or the length control, or chosen
 /// in the figure-type group.
-using RenderOption = SettingSpec;
+using RenderOption = SettingRow;
 
 /// Every setting option, in the order a draw pass reads the window's fields
 /// (the length first, the figure type last), so that errors come out in the

@@ -7,12 +7,12 @@
 
 namespace ml {
 class ScreenlessForm;
-struct SettingSpec;
+struct SettingRow;
 }
 
 namespace ml::render {
 
-using RenderOption = SettingSpec; // render/render_options.h
+using RenderOption = SettingRow; // render/render_options.h
 
 /// What one image's settings put into the window's controls: for each option
 /// given, its text, checked the way the window takes it. Options not given

@@ -31,13 +31,13 @@ TEST(SettingTable, EachSettingKeepsItsControlColumnAndOption)
         {"SpinEdit1",   "",                 "length"},
     };
     // clang-format on
-    ASSERT_EQ(std::size(rows), settingSpecs().size());
+    ASSERT_EQ(std::size(rows), settingRows().size());
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        const SettingSpec* spec = findSetting(row.name);
-        ASSERT_NE(spec, nullptr);
-        EXPECT_EQ(definitionOf(spec->control).name, row.control);
-        EXPECT_EQ(spec->column, row.column);
+        const SettingRow* setting = findSetting(row.name);
+        ASSERT_NE(setting, nullptr);
+        EXPECT_EQ(definitionOf(setting->control).name, row.control);
+        EXPECT_EQ(setting->column, row.column);
     }
     EXPECT_EQ(findSetting("fin_angle"), nullptr); // a record column is not an option
     EXPECT_EQ(findSetting(""), nullptr);
@@ -45,19 +45,19 @@ TEST(SettingTable, EachSettingKeepsItsControlColumnAndOption)
 
 TEST(SettingTable, EveryEditSettingStartsFromAnIntegerAndEveryDrawnFieldHasItsEdit)
 {
-    for (const SettingSpec& spec : settingSpecs()) {
-        SCOPED_TRACE(std::string(spec.name));
-        if (heldInEdit(spec) || spec.control == ControlId::SpinEdit1) {
-            EXPECT_NO_THROW(StrToInt(definitionOf(spec.control).text));
+    for (const SettingRow& setting : settingRows()) {
+        SCOPED_TRACE(std::string(setting.name));
+        if (heldInEdit(setting) || setting.control == ControlId::SpinEdit1) {
+            EXPECT_NO_THROW(StrToInt(definitionOf(setting.control).text));
         }
-        if (spec.drawn) {
-            EXPECT_EQ(editOf(*spec.drawn), spec.control);
+        if (setting.drawn) {
+            EXPECT_EQ(editOf(*setting.drawn), setting.control);
         }
         // the renderer cannot set what does not show in the image, and a
         // conditions file cannot set what the schedule sets itself
-        EXPECT_EQ(spec.rendered,
-                  spec.setting != Setting::InitialLength1 && spec.setting != Setting::InitialLength2);
-        EXPECT_EQ(spec.scheduled, spec.setting != Setting::OutwardLength);
+        EXPECT_EQ(setting.rendered,
+                  setting.id != Setting::InitialLength1 && setting.id != Setting::InitialLength2);
+        EXPECT_EQ(setting.scheduled, setting.id != Setting::OutwardLength);
     }
 }
 
