@@ -1,7 +1,6 @@
 // The summary of trial records: how trials are grouped and named, the
 // table's numbers, and the key parts of the picture in both formats.
 #include "platform/canvas/bitmap.h"
-#include "record/record_row.h"
 #include "summary/summary_conditions.h"
 #include "summary/summary_figures.h"
 #include "summary/summary_image.h"
@@ -9,11 +8,9 @@
 #include "summary/summary_records.h"
 #include "summary/summary_svg.h"
 #include "summary/summary_table.h"
-#include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -176,19 +173,11 @@ TEST(Summary, ClassFiguresAverageTheParticipantsMeans)
 
 TEST(Summary, RecordFilesOfEitherHeaderAddUpAlike)
 {
-    // A header with columns a later version appends (an experiment's
-    // schedule) is read as the recorder's own.
-    const test::TempFolder folder;
-    std::string header = recordHeader();
-    header.insert(header.find("\r\n"), ",experiment,condition,repetition,seed,scheduled");
-    std::ofstream(folder / "later.csv", std::ios::binary)
-        << header
-        << "P03,,1,,,1.1,web,stacked,150,1,150,0,255,0,1,1,50,30,50,250,50,ascending,130,-20,9000,80,0,no,"
-           "next_trial,1,1920,1080,class,angle30,1,77,yes\r\n"
-           "P03,,2,,,1.1,web,stacked,150,1,150,0,255,0,1,1,50,30,50,250,250,descending,133,-17,9000,0,117,no,"
-           "next_trial,1,1920,1080,class,angle30,2,77,yes\r\n";
+    // Its header has the columns a later version appends (an experiment's
+    // schedule), read as the recorder's own.
+    const std::string later = ML_SUMMARY_LATER_FIXTURE;
     const Summary summary = summarise(readRecordFiles(
-        {kFixture, folder / "later.csv"}, [](const std::string&, const std::string&) {}, false));
+        {kFixture, later}, [](const std::string&, const std::string&) {}, false));
     // 30°: P01 135.50, 佐藤 134.33, P03 131.50.
     EXPECT_EQ(classTable(summary),
               "condition     standard  participants     pse    sd    se  magnitude_pct  pse_asc  pse_desc\n"
