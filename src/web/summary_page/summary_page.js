@@ -271,11 +271,12 @@ function mlMagnitudePlot() {
   svg.append(mlSvg('line', { x1: left, x2: left, y1: top, y2: height - bottom, stroke: '#000' }));
   const errorBar = (x, p) => {
     if (p.error <= 0) return;
-    for (const [x1, x2, y1, y2] of [[x, x, y(p.magnitude - p.error), y(p.magnitude + p.error)],
-      [x - 5, x + 5, y(p.magnitude - p.error), y(p.magnitude - p.error)],
-      [x - 5, x + 5, y(p.magnitude + p.error), y(p.magnitude + p.error)]]) {
-      svg.append(mlSvg('line', { x1, x2, y1, y2, stroke: '#000', class: 'error' }));
-    }
+    const low = y(p.magnitude - p.error), high = y(p.magnitude + p.error);
+    // The bar and its two caps. (Written out: the build's minifier does not
+    // take destructuring in a for-of loop.)
+    svg.append(mlSvg('line', { x1: x, x2: x, y1: low, y2: high, stroke: '#000', class: 'error' }));
+    svg.append(mlSvg('line', { x1: x - 5, x2: x + 5, y1: low, y2: low, stroke: '#000', class: 'error' }));
+    svg.append(mlSvg('line', { x1: x - 5, x2: x + 5, y1: high, y2: high, stroke: '#000', class: 'error' }));
   };
   const varied = mlVariedSetting();
   if (varied >= 0) {
