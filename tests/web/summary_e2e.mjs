@@ -82,7 +82,9 @@ async function summarisesTheClass(browser, page, what) {
     document.querySelectorAll('#magnitudePlot line.error').length,
     [...document.querySelectorAll('#magnitudePlot text')].some((t) => t.textContent === '矢羽の角度')]`),
   [2, 6, true], `${what}: the magnitude plot`);
-  check(await page.eval(`document.querySelectorAll('#trialsPlot svg .mark').length > 0`), `${what}: the per-trial plot`);
+  checkEqual(await page.eval(`[document.querySelectorAll('#trialsPlot svg .mark').length > 0,
+    [...document.querySelectorAll('#trialsPlot text')].some((t) => t.textContent === '上昇系列')]`),
+  [true, true], `${what}: the per-trial plot, in Japanese`);
 }
 
 const scenarios = {

@@ -211,6 +211,23 @@ function mlShow() {
   document.getElementById('magnitudePlot').replaceChildren(mlMagnitudePlot());
   const trials = document.getElementById('trialsPlot');
   trials.innerHTML = mlSummary.result.picture.replace(/^<\?xml[^>]*>\s*/, '');
+  mlTranslatePicture(trials.querySelector('svg'));
+}
+
+// The per-trial picture is --summary's SVG, laid out for its English words
+// in a monospace font: in Japanese, its words are put in a Japanese face
+// (the Japanese words are no wider than the English ones).
+function mlTranslatePicture(svg) {
+  if (!svg || mlSummary.language !== 'ja') return;
+  const words = { standard: '標準刺激', mean: '平均', ascending: '上昇系列', descending: '下降系列' };
+  for (const text of svg.querySelectorAll('text')) {
+    const title = /^final length \(px\) by condition: (\d+) trials?, (\d+) participants?$/.exec(text.textContent);
+    if (title) text.textContent = `条件ごとの最後の長さ（px）: ${title[1]} 試行、${title[2]} 名`;
+    else if (words[text.textContent]) text.textContent = words[text.textContent];
+  }
+  for (const element of svg.querySelectorAll('[font-family]')) {
+    element.setAttribute('font-family', 'IPAGothic, "Noto Sans CJK JP", "Yu Gothic", Meiryo, monospace');
+  }
 }
 
 // --- the magnitude plot ------------------------------------------------------
