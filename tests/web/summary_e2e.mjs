@@ -2,9 +2,9 @@
 // chooser (clicked as a person clicks it) are summarised with the C++
 // summary's figures, a foreign file and a file given twice are named and
 // left out, the plots are drawn, the CSV download holds the same numbers,
-// and the English switch changes the page's texts; the one-file page does
-// the same from file://. With --shot FILE the page is photographed (the
-// README's picture).
+// the plot downloads as PNG, and the English switch changes the page's texts;
+// the one-file page does the same from file://. With --shot FILE the page is
+// photographed (the README's picture).
 //
 //   node summary_e2e.mjs --page DIR --single FILE --source DIR [--scenario NAME] [--shot FILE]
 
@@ -101,6 +101,14 @@ const scenarios = {
       checkEqual(text.replace(/^\ufeff/, '').split('\r\n'), [
         '条件,標準刺激の長さ,参加者数,PSE,SD,SE,錯視量 (%),PSE（上昇系列）,PSE（下降系列）',
         ...expectedConditions.map((r) => r.join(',')), ''], 'the CSV rows');
+    }
+    const png = await download(browser, page, '#magnitudePng', 'png');
+    checkEqual([png.state, png.name], ['completed', 'summary-magnitude.png'], 'the plot\'s PNG download');
+    if (png.state === 'completed') {
+      const bytes = readFileSync(png.file);
+      // 640 × 400, as the plot is drawn.
+      checkEqual([bytes.subarray(1, 4).toString(), bytes.readUInt32BE(16), bytes.readUInt32BE(20)], ['PNG', 640, 400],
+        'the PNG file');
     }
     await page.eval('window.scrollTo(0, 0)');
     await page.click(...await page.eval(`(() => { const r = document.getElementById('language').getBoundingClientRect();
