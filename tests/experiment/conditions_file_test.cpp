@@ -1,8 +1,6 @@
 #include "experiment/conditions_file.h"
 #include "experiment/experiment_plan.h"
 
-#include "support/temp_folder.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +10,32 @@
 
 namespace ml {
 namespace {
+
+/// A folder of the test's own under the temporary folder, removed at its end
+/// (std::filesystem, so that the Windows build's tests under Wine use it too).
+class TestFolder {
+public:
+    TestFolder()
+        : path_(std::filesystem::temp_directory_path()
+                / ("ml_conditions_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
+    {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TestFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+
+    std::string path() const { return path_.string(); }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
 
 const std::string& text(const Condition& condition, Setting setting)
 {
@@ -107,7 +131,7 @@ std::string faultOf(const std::string& path)
 
 TEST(ConditionsFile, RefusesWhatIsNoConditionsFile)
 {
-    const test::TempFolder folder;
+    const TestFolder folder;
     EXPECT_NE(faultOf(folder.path()).find(folder.path() + ": cannot read: "), std::string::npos);
     EXPECT_NE(faultOf(folder / "missing.csv").find(folder / "missing.csv: cannot read: "), std::string::npos);
 
@@ -121,7 +145,7 @@ TEST(ConditionsFile, RefusesWhatIsNoConditionsFile)
 
 TEST(ExperimentPlan, IsReadOnceAndNamedByTheFile)
 {
-    const test::TempFolder folder;
+    const TestFolder folder;
     const std::string path = folder / "angles.csv";
     std::ofstream(path, std::ios::binary) << "fin-angle,repetitions\n15,2\n30,2\n";
     const ExperimentPlan plan = planExperiment(path, ScheduleOrder::Random, 20261216);
