@@ -140,7 +140,7 @@ TEST(ConditionsFile, RefusesWhatIsNoConditionsFile)
     while (huge.size() <= kMaxConditionsBytes)
         huge += "\"            15\"\n";
     std::ofstream(folder / "huge.csv", std::ios::binary) << huge;
-    EXPECT_EQ(faultOf(folder / "huge.csv"), folder / "huge.csv: 大きすぎます（条件ファイルは 1024 KiB まで）");
+    EXPECT_EQ(faultOf(folder / "huge.csv"), folder / "huge.csv" + ": 大きすぎます（条件ファイルは 1024 KiB まで）");
 }
 
 TEST(ExperimentPlan, IsReadOnceAndNamedByTheFile)
