@@ -49,20 +49,31 @@ RecordFile::Status RecordFile::open()
     case RecordHandle::Opened::Ok:
         break;
     }
-    const std::int64_t size = handle_.size();
+    std::int64_t size = handle_.size();
+    if (size == 0) {
+        // Another program starting on the same new file at the same moment
+        // may write the header first; then the file is read as any other.
+        switch (handle_.appendIfEmpty(recordHeader())) {
+        case RecordHandle::FirstLine::Written:
+            RecordHandle::makeNameDurable(path_);
+            break;
+        case RecordHandle::FirstLine::NotEmpty:
+            size = handle_.size();
+            break;
+        case RecordHandle::FirstLine::Failed:
+            size = -1;
+            break;
+        }
+    }
     if (size < 0)
         return fail(Status::Unwritable, withReason(unwritableRecordMessage(path_), handle_.failure()));
 
-    const std::string& header = recordHeader();
-    if (size == 0) {
-        if (!handle_.appendWhole(header))
-            return fail(Status::Unwritable, withReason(unwritableRecordMessage(path_), handle_.failure()));
-        RecordHandle::makeNameDurable(path_);
-    } else {
+    if (size > 0) {
         // Appended to only when it is a whole record file: our header, and a
         // last row that ends.
         // A file written before experiments keeps its columns: its rows
         // would not read with more cells than its header.
+        const std::string& header = recordHeader();
         const std::string& plain = plainRecordHeader();
         std::string start(header.size(), '\0');
         char tail[2] = {};
