@@ -80,8 +80,8 @@ public:
             for (const Column& earlier : columns)
                 if (earlier.name == name)
                     fail(row.line, i + 1, {}, "列 '" + name + "' が2つあります");
-            columns.push_back({setting, std::string_view(kRepetitionsColumn) == name ? kRepetitionsColumn
-                                                                                    : setting->name});
+            columns.push_back(
+                {setting, std::string_view(kRepetitionsColumn) == name ? kRepetitionsColumn : setting->name});
         }
         return columns;
     }
@@ -109,8 +109,8 @@ public:
             if (setting.id == Setting::FigureType) {
                 if (figureTypeNamed(cell) < 0)
                     fail(row.line, i + 1, setting.name,
-                         "'" + cell + "' は図形の種類ではありません（" + std::string(kStackedPairWord) + " か "
-                             + std::string(kBrentanoFormWord) + "）");
+                         "'" + cell + "' は図形の種類ではありません（" + std::string(kStackedPairWord)
+                             + " か " + std::string(kBrentanoFormWord) + "）");
             } else {
                 try {
                     StrToInt(cell);
@@ -183,8 +183,8 @@ std::vector<Condition> readConditionsFile(const std::string& path)
         throw ConditionsFault(path + ": cannot read");
     contents.resize(static_cast<std::size_t>(in.gcount()));
     if (contents.size() > kMaxConditionsBytes)
-        throw ConditionsFault(path + ": 大きすぎます（条件ファイルは " + std::to_string(kMaxConditionsBytes / 1024)
-                              + " KiB まで）");
+        throw ConditionsFault(path + ": 大きすぎます（条件ファイルは "
+                              + std::to_string(kMaxConditionsBytes / 1024) + " KiB まで）");
     return readConditions(contents, path);
 }
 

@@ -1,7 +1,7 @@
 #include "form/form_logic.h"
 
-#include "form/error_text.h"
 #include "experiment/experiment_plan.h"
+#include "form/error_text.h"
 #include "form/event_bindings.h"
 #include "form/experiment_mode.h"
 #include "form/front_end.h"

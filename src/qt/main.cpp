@@ -52,9 +52,9 @@ int main(int argc, char* argv[])
     std::optional<ml::ExperimentPlan> experiment;
     if (options.experiment) {
         try {
-            experiment = ml::planExperiment(*options.experiment,
-                                            options.fileOrder ? ml::ScheduleOrder::File : ml::ScheduleOrder::Random,
-                                            options.seed ? *options.seed : ml::clockSeed());
+            experiment = ml::planExperiment(
+                *options.experiment, options.fileOrder ? ml::ScheduleOrder::File : ml::ScheduleOrder::Random,
+                options.seed ? *options.seed : ml::clockSeed());
         } catch (const ml::ConditionsFault& fault) {
             std::fprintf(stderr, "%s: %s\n", std::string(ml::kProgramName).c_str(), fault.what());
             reporter.report(QString::fromStdString(fault.what()));
@@ -67,11 +67,11 @@ int main(int argc, char* argv[])
         if (!recording->ready())
             return 2;
     }
-    ml::TForm1 form(
-        ml::makeClockSeededRandom, reporter, nullptr,
-        recording ? ml::WindowRecording{&recording->recorder(), QString::fromStdString(recording->fileName()),
-                                        experiment ? &*experiment : nullptr}
-                  : ml::WindowRecording{});
+    ml::TForm1 form(ml::makeClockSeededRandom, reporter, nullptr,
+                    recording ? ml::WindowRecording{&recording->recorder(),
+                                                    QString::fromStdString(recording->fileName()),
+                                                    experiment ? &*experiment : nullptr}
+                              : ml::WindowRecording{});
     if (recording)
         recording->describeDisplay([&form] { return ml::screenDisplay(form); });
     form.show();

@@ -78,7 +78,8 @@ RecordFile::Status RecordFile::open()
         std::string start(header.size(), '\0');
         char tail[2] = {};
         if (size < static_cast<std::int64_t>(plain.size())
-            || !handle_.readAt(start.data(), static_cast<std::size_t>(std::min<std::int64_t>(size, std::ssize(start))), 0))
+            || !handle_.readAt(start.data(),
+                               static_cast<std::size_t>(std::min<std::int64_t>(size, std::ssize(start))), 0))
             return fail(Status::Refused, refused);
         if (start == header)
             columns_ = kRecordColumnCount;

@@ -95,7 +95,8 @@ RecordOptions parseRecordOptions(const std::vector<std::string>& args)
             if (!value && nextIsValue)
                 value = args[++i];
             if (!value || value->empty()) {
-                fault(std::string(name) + " needs " + (name == "--experiment" ? "a conditions file" : "a value"));
+                fault(std::string(name) + " needs "
+                      + (name == "--experiment" ? "a conditions file" : "a value"));
                 continue;
             }
             if (name == "--experiment") {

@@ -19,7 +19,7 @@ struct RecordOptions {
     std::optional<std::string> experiment;
     std::optional<std::uint32_t> seed; // none: from the clock
     bool fileOrder = false;            // --order file: the conditions in their order
-    std::string error; // non-empty: the command line is not understood
+    std::string error;                 // non-empty: the command line is not understood
 };
 
 /// args: the arguments after the program's name, UTF-8. FILE is the argument

@@ -52,7 +52,9 @@ RecordSession::RecordSession(const RecordOptions& options, RecordHost host)
     }
     // An experiment's rows without their condition could not be told apart.
     if (options.experiment && !file_.hasExperimentColumns()) {
-        tell("'" + path_ + "' は実験の列（experiment, condition, …）のない古い記録ファイルです。別のファイルに記録してください");
+        tell("'" + path_
+             + "' は実験の列（experiment, condition, "
+               "…）のない古い記録ファイルです。別のファイルに記録してください");
         return;
     }
     recorder_ = makeRunRecorder(

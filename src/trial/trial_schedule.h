@@ -17,7 +17,7 @@ enum class ScheduleOrder {
 
 /// One trial of an experiment's schedule.
 struct ScheduledTrial {
-    std::size_t condition = 0; // index of the condition, from 0
+    std::size_t condition = 0;   // index of the condition, from 0
     std::int32_t repetition = 1; // from 1, counted per initial length
     bool fromSecond = false;     // starts from initial-length-2, else initial-length-1
 };

@@ -98,8 +98,8 @@ EMSCRIPTEN_KEEPALIVE const char* ml_record_new_run_message(int otherTab, const c
 EMSCRIPTEN_KEEPALIVE const char* ml_experiment_start(const char* bytes, int size, const char* address,
                                                      const char* seed, const char* order)
 {
-    ml::web::PageExperiment started
-        = ml::web::pageExperiment(std::string_view(bytes, static_cast<std::size_t>(size)), address, seed, order);
+    ml::web::PageExperiment started = ml::web::pageExperiment(
+        std::string_view(bytes, static_cast<std::size_t>(size)), address, seed, order);
     experiment = std::move(started.plan);
     static std::string fault;
     fault = std::move(started.fault);
@@ -108,10 +108,12 @@ EMSCRIPTEN_KEEPALIVE const char* ml_experiment_start(const char* bytes, int size
 
 /// The error box's text for an ?experiment= address the page does not fetch
 /// (refused) or could not (reason); valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* ml_experiment_unreadable(const char* address, int refused, const char* reason)
+EMSCRIPTEN_KEEPALIVE const char* ml_experiment_unreadable(const char* address, int refused,
+                                                          const char* reason)
 {
     static std::string message;
-    message = refused ? ml::web::refusedExperimentAddress(address) : ml::web::unreadableExperiment(address, reason);
+    message = refused ? ml::web::refusedExperimentAddress(address)
+                      : ml::web::unreadableExperiment(address, reason);
     return message.c_str();
 }
 

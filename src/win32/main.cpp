@@ -48,9 +48,9 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
     std::optional<ml::ExperimentPlan> experiment;
     if (options.experiment) {
         try {
-            experiment = ml::planExperiment(*options.experiment,
-                                            options.fileOrder ? ml::ScheduleOrder::File : ml::ScheduleOrder::Random,
-                                            options.seed ? *options.seed : ml::clockSeed());
+            experiment = ml::planExperiment(
+                *options.experiment, options.fileOrder ? ml::ScheduleOrder::File : ml::ScheduleOrder::Random,
+                options.seed ? *options.seed : ml::clockSeed());
         } catch (const ml::ConditionsFault& fault) {
             std::fprintf(stderr, "%s: %s\n", std::string(ml::kProgramName).c_str(), fault.what());
             ::MessageBoxW(nullptr, ml::widenName(ml::withClosingPeriod(std::string(fault.what()))).c_str(),

@@ -17,7 +17,8 @@ class TestFolder {
 public:
     TestFolder()
         : path_(std::filesystem::temp_directory_path()
-                / ("ml_conditions_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
+                / ("ml_conditions_"
+                   + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
     {
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
@@ -45,11 +46,11 @@ const std::string& text(const Condition& condition, Setting setting)
 TEST(ConditionsFile, ReadsEachRowWithTheWindowsDefaultsForEmptyCells)
 {
     // A spreadsheet's file: byte-order mark, CRLF, a quoted cell, columns in any order.
-    const std::vector<Condition> conditions = readConditions(
-        "\xEF\xBB\xBF" "fin-angle,type,repetitions,initial-length-1\r\n"
-        "15,,2,\r\n"
-        "\"$1E\",brentano,,100\r\n",
-        "angles.csv");
+    const std::vector<Condition> conditions = readConditions("\xEF\xBB\xBF"
+                                                             "fin-angle,type,repetitions,initial-length-1\r\n"
+                                                             "15,,2,\r\n"
+                                                             "\"$1E\",brentano,,100\r\n",
+                                                             "angles.csv");
     ASSERT_EQ(conditions.size(), 2U);
     EXPECT_EQ(conditions[0].line, 2);
     EXPECT_EQ(text(conditions[0], Setting::FinAngle), "15");
@@ -140,7 +141,8 @@ TEST(ConditionsFile, RefusesWhatIsNoConditionsFile)
     while (huge.size() <= kMaxConditionsBytes)
         huge += "\"            15\"\n";
     std::ofstream(folder / "huge.csv", std::ios::binary) << huge;
-    EXPECT_EQ(faultOf(folder / "huge.csv"), folder / "huge.csv" + ": 大きすぎます（条件ファイルは 1024 KiB まで）");
+    EXPECT_EQ(faultOf(folder / "huge.csv"),
+              folder / "huge.csv" + ": 大きすぎます（条件ファイルは 1024 KiB まで）");
 }
 
 TEST(ExperimentPlan, IsReadOnceAndNamedByTheFile)

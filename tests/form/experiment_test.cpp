@@ -60,7 +60,11 @@ protected:
     void start()
     {
         recorder = std::make_unique<TrialRecorder>(
-            RunInfo{"P01", "1.0", "linux"}, sink, clock, [] { return DisplayInfo{1, 1920, 1080}; }, "x");
+            RunInfo{"P01", "1.0", "linux"}, sink, clock,
+            [] {
+                return DisplayInfo{1, 1920, 1080};
+            },
+            "x");
         beforeCreate = [this](FormLogic& created) {
             created.attachRecorder(*recorder);
             created.attachExperiment(plan, "r.csv");
@@ -153,9 +157,10 @@ TEST_F(Experiment, LocksTheSettingsTheGroupAndTheDrawButtonAndAtTheEndTheTrials)
     for (const std::string& entry : log)
         if (entry.starts_with("disable "))
             disabled.push_back(entry.substr(8));
-    EXPECT_EQ(disabled, (std::vector<std::string>{"Button1", "Edit1", "Edit2", "Edit5", "Edit6", "Edit7",
-                                                  "Edit8", "Edit9", "Edit10", "Edit11", "RadioGroup1", "Edit12",
-                                                  "Edit4", "Edit13"}));
+    EXPECT_EQ(
+        disabled,
+        (std::vector<std::string>{"Button1", "Edit1", "Edit2", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9",
+                                  "Edit10", "Edit11", "RadioGroup1", "Edit12", "Edit4", "Edit13"}));
     const int passes = logic->drawPassCount();
     logic->dispatch(ControlId::Button1, ControlEvent::Click);
     logic->dispatch(ControlId::RadioGroup1, ControlEvent::Click);
@@ -173,15 +178,16 @@ TEST_F(Experiment, LocksTheSettingsTheGroupAndTheDrawButtonAndAtTheEndTheTrials)
 TEST(ExperimentScreen, EachTrialsImageIsTheConditionsOwn)
 {
     const ExperimentPlan plan = twoConditions();
-    ScreenlessForm experiment([] { return std::make_unique<test::QueuedCoin>(std::make_shared<std::deque<int>>()); },
-                              plan);
-    experiment.click(ControlId::Button2); // the second trial: the first condition from 100
-    experiment.typeInto(ControlId::Edit11, "60");       // locked: nothing changes
-    experiment.chooseFigureType(0);                     // locked too
-    experiment.typeInto(ControlId::SpinEdit1, "104");   // the length is the participant's
+    ScreenlessForm experiment(
+        [] { return std::make_unique<test::QueuedCoin>(std::make_shared<std::deque<int>>()); }, plan);
+    experiment.click(ControlId::Button2);             // the second trial: the first condition from 100
+    experiment.typeInto(ControlId::Edit11, "60");     // locked: nothing changes
+    experiment.chooseFigureType(0);                   // locked too
+    experiment.typeInto(ControlId::SpinEdit1, "104"); // the length is the participant's
     EXPECT_EQ(experiment.labelText(ControlId::Label32), "試行 2 / 4");
 
-    ScreenlessForm typed([] { return std::make_unique<test::QueuedCoin>(std::make_shared<std::deque<int>>()); });
+    ScreenlessForm typed(
+        [] { return std::make_unique<test::QueuedCoin>(std::make_shared<std::deque<int>>()); });
     typed.chooseFigureType(1);
     typed.typeInto(ControlId::Edit11, "15");
     typed.typeInto(ControlId::SpinEdit1, "104");

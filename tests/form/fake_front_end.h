@@ -63,7 +63,8 @@ public:
     }
     void enableInput(ControlId control, bool enabled) override
     {
-        log.push_back(std::string(enabled ? "enable " : "disable ") + std::string(definitionOf(control).name));
+        log.push_back(std::string(enabled ? "enable " : "disable ")
+                      + std::string(definitionOf(control).name));
     }
     void setLabelText(ControlId label, const std::string& text) override
     {

@@ -66,7 +66,8 @@ TEST(RecordFile, AFileWrittenBeforeExperimentsGetsRowsOfItsOwnColumns)
     row[RecordColumn::Participant] = "P02";
     EXPECT_TRUE(file.appendRow(row));
     EXPECT_EQ(readText(path),
-              plainRecordHeader() + plainRow + "P02" + std::string(kPlainRecordColumnCount - 1, ',') + "\r\n");
+              plainRecordHeader() + plainRow + "P02" + std::string(kPlainRecordColumnCount - 1, ',')
+                  + "\r\n");
 }
 
 TEST(RecordFile, AFileThatIsNotARecordFileIsRefusedAndLeftAsItWas)

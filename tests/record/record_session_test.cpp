@@ -89,9 +89,10 @@ TEST(RecordSession, AnExperimentKeepsItsRowsOutOfAFileWithoutItsColumns)
     const RecordSession session(options, hostShowingInto(folder.path(), shown));
     EXPECT_FALSE(session.ready());
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0], "'" + path
-                            + "' は実験の列（experiment, condition, …）のない古い記録ファイルです。"
-                              "別のファイルに記録してください");
+    EXPECT_EQ(shown[0],
+              "'" + path
+                  + "' は実験の列（experiment, condition, …）のない古い記録ファイルです。"
+                    "別のファイルに記録してください");
     EXPECT_EQ(readText(path), plain);
 }
 

@@ -17,8 +17,8 @@ namespace {
 TEST(ScheduleRandom, GivesThePublishedSequence)
 {
     ScheduleRandom random(42, 54);
-    const std::array<std::uint32_t, 6> expected = {0xa15c02b7, 0x7b47f409, 0xba1d3330,
-                                                   0x83d2f293, 0xbfa4784b, 0xcbed606e};
+    const std::array<std::uint32_t, 6> expected
+        = {0xa15c02b7, 0x7b47f409, 0xba1d3330, 0x83d2f293, 0xbfa4784b, 0xcbed606e};
     for (const std::uint32_t value : expected)
         EXPECT_EQ(random.next(), value);
 }

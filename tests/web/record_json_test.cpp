@@ -35,7 +35,8 @@ TEST(RecordJson, TheHeaderGivesTheColumnsAndTheHeaderRow)
     EXPECT_NE(json.find(R"("screen_height","experiment","condition","repetition","seed","scheduled"],)"
                         R"("csv":"participant,run_start,)"),
               std::string::npos);
-    EXPECT_TRUE(json.ends_with(R"(,screen_height,experiment,condition,repetition,seed,scheduled\u000d\u000a"})"))
+    EXPECT_TRUE(
+        json.ends_with(R"(,screen_height,experiment,condition,repetition,seed,scheduled\u000d\u000a"})"))
         << json;
 }
 

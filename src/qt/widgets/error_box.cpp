@@ -22,8 +22,8 @@ std::unique_ptr<QMessageBox> makeErrorBox(const QString& message, QWidget* paren
 
 std::unique_ptr<QMessageBox> makeNoticeBox(const QString& message, QWidget* parent)
 {
-    return std::make_unique<QMessageBox>(QMessageBox::Information, QCoreApplication::applicationName(), message,
-                                         QMessageBox::Ok, parent);
+    return std::make_unique<QMessageBox>(QMessageBox::Information, QCoreApplication::applicationName(),
+                                         message, QMessageBox::Ok, parent);
 }
 
 void ErrorReporter::inform(const QString& message)
