@@ -26,9 +26,10 @@ std::string unwritableRecordMessage(const std::string& path);
 
 /// A CSV file of trial records on disk. A new or empty file gets the header
 /// row; an existing one must start with that same header (or the one written
-/// before experiments) and end with a complete row, and is then appended to. Each row is written with one
-/// append and synced to stable storage before append() returns, and a row that could not be written whole is
-/// cut off again, so the file only ever holds whole rows.
+/// before experiments) and end with a complete row, and is then appended to.
+/// Each row is written with one append and synced to stable storage before
+/// append() returns, and a row that could not be written whole is cut off
+/// again, so the file only ever holds whole rows.
 class RecordFile final : public RecordSink {
 public:
     enum class Status {
