@@ -498,7 +498,7 @@ class Runner {
 
 const browser = await Browser.launch();
 // The conditions files the table's experiments run, beside it, served beside the page.
-const conditionsFiles = Object.fromEntries([...readFileSync(args.table, 'utf8').matchAll(/experiment=(\S+)/g)]
+const conditionsFiles = Object.fromEntries([...readFileSync(args.table, 'utf8').matchAll(/^\s*start .*experiment=(\S+)/gm)]
   .map(([, name]) => [`/${name}`, readFileSync(join(dirname(args.table), name))]));
 const site = await serveFolder(args.page, conditionsFiles);
 let passed = 0, failed = 0, skipped = 0;
