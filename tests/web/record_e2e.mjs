@@ -42,7 +42,7 @@ function steady(row, what) {
 
 // A row of the default settings: the columns that vary are given.
 function expectedRow(participant, trial, initial, final, more) {
-  return {
+  const row = {
     participant, trial: String(trial), version: '1.0', build: 'web', figure_type: 'stacked', shaft_length: '150',
     shaft_width: '1', gap: '150', frame_gray: '0', fill_gray: '255', fin_gray: '0', frame_width: '1',
     fin_width: '1', fin_length: '50', fin_angle: '30', initial_length_1: '50', initial_length_2: '250',
@@ -51,6 +51,8 @@ function expectedRow(participant, trial, initial, final, more) {
     experiment: '', condition: '', repetition: '', seed: '', scheduled: '',
     ...more,
   };
+  // In file order, as the rows arrive.
+  return Object.fromEntries(columns.filter((c) => c in row).map((c) => [c, row[c]]));
 }
 
 // A CSV file as the page offers it: header row and rows, each ended by CRLF.
