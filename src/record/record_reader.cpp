@@ -51,7 +51,8 @@ std::optional<std::array<std::size_t, kRecordColumnCount>> columnsOf(const CsvRe
                 return std::nullopt;
             at[i] = place;
         }
-        if (at[i] == kAbsent)
+        // Files written before experiments have no experiment columns.
+        if (at[i] == kAbsent && i < kPlainRecordColumnCount)
             return std::nullopt;
     }
     return at;

@@ -32,7 +32,12 @@ const std::vector<std::string> kCells = {
     "0",          "no",
     "next_trial", "1",
     "1920",       "1080",
+    "angles.csv", "2",
+    "1",          "20261216",
+    "5",
 };
+// The same trial as written before experiments: without their columns.
+const std::vector<std::string> kPlainCells(kCells.begin(), kCells.begin() + kPlainRecordColumnCount);
 
 std::string line(const std::vector<std::string>& cells)
 {
@@ -100,7 +105,9 @@ TEST(RecordReader, FindsTheColumnsByTheHeadersNames)
             {":2" + kTrial, ":3 P01 stacked 150 1 150 0 255 0 1 1 50 30 final 140 descending",
              ":4 left out: figure_type 'none' draws no figure"}},
         {"a row of today's cells only",line(names) + line(kCells),
-            {":2 fault: the header has 33 cells, this row 32"}},
+            {":2 fault: the header has 38 cells, this row 37"}},
+        {"a file written before experiments", plainRecordHeader() + line(kPlainCells),
+            {":2" + kTrial}},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -143,7 +150,17 @@ TEST(RecordReader, AHeaderLackingOrRepeatingOneOfTodaysColumnsIsNoRecordFile)
 {
     const std::vector<std::string> kRefused
         = {":1 fault: not a trial record file (the header is not the one --record writes)"};
+    // The experiment's columns may be missing (older files), not repeated.
     for (std::size_t i = 0; i < kRecordColumnCount; ++i) {
+        if (i >= kPlainRecordColumnCount) {
+            std::vector<std::string> repeated = todaysNames();
+            repeated.push_back(repeated[i]);
+            std::vector<std::string> repeatedCells = kCells;
+            repeatedCells.push_back(kCells[i]);
+            SCOPED_TRACE(repeated[i]);
+            EXPECT_EQ(readAll(line(repeated) + line(repeatedCells)), kRefused);
+            continue;
+        }
         std::vector<std::string> lacking = todaysNames();
         std::vector<std::string> cells = kCells;
         const std::string name = lacking[i];

@@ -18,7 +18,7 @@
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, renameSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { dirname, join } from 'node:path';
 import { Browser } from './cdp.mjs';
 import { decodeBmp, decodePng, findEnlargement } from './images.mjs';
 import { args } from './e2e_run.mjs';
@@ -149,7 +149,8 @@ class PageUnderTest {
     });
   }
 
-  async start(mode, dpi) {
+  // conditions: an experiment's conditions file (served beside the page), run with seed.
+  async start(mode, dpi, conditions = null, seed = null) {
     if (mode !== 'normal') fail(`a page has no show state ${mode}`);
     await this.stop();
     await this.browser.send('Browser.setDownloadBehavior', { behavior: 'allowAndName', downloadPath: this.downloads, eventsEnabled: true });
@@ -158,7 +159,8 @@ class PageUnderTest {
     await page.send('Emulation.setDeviceMetricsOverride', { width: 1008, height: 698, deviceScaleFactor: this.ratio, mobile: false });
     await this.browser.send('Browser.grantPermissions', {
       origin: this.site.origin, permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
-    await page.goto(this.site.origin + '/index.html');
+    const query = conditions === null ? '' : `?experiment=${encodeURIComponent(conditions)}&seed=${seed}`;
+    await page.goto(this.site.origin + '/index.html' + query);
     await page.waitUntil(`document.getElementById('form') && document.getElementById('form').dataset.ready === 'true'`);
     this.page = page;
   }
@@ -257,8 +259,8 @@ class PageUnderTest {
   // The error box's message, or null when none shows.
   async box() {
     if (!this.page) return null;
-    return this.eval(`(() => { const d = document.getElementById('errorBox');
-      return d && d.open ? d.querySelector('.message').textContent : null; })()`);
+    return this.eval(`(() => { const d = [...document.querySelectorAll('#errorBox, #noticeBox')].find((b) => b.open);
+      return d ? d.querySelector('.message').textContent : null; })()`);
   }
 
   // The stimulus as the screen shows it: null when it is `image`, each pixel
@@ -321,12 +323,14 @@ class Runner {
     const [verb, rest] = split(line);
     switch (verb) {
       case 'start': {
-        let mode = 'normal', dpi = 96;
+        let mode = 'normal', dpi = 96, conditions = null, seed = null;
         for (const word of rest.split(' ').filter((w) => w)) {
           if (word.startsWith('dpi=')) dpi = +word.slice(4);
+          else if (word.startsWith('experiment=')) conditions = word.slice(11);
+          else if (word.startsWith('seed=')) seed = word.slice(5);
           else mode = word;
         }
-        await t.start(mode, dpi);
+        await t.start(mode, dpi, conditions, seed);
         break;
       }
       case 'click':
@@ -378,6 +382,13 @@ class Runner {
         const alternatives = expected.split('|');
         if (!await poll(5, async () => alternatives.includes(await t.text(name)))) {
           fail(`${name} reads '${await t.text(name)}', expected '${expected}'`);
+        }
+        break;
+      }
+      case 'starts': {
+        const [name, expected] = split(rest);
+        if (!await poll(5, async () => (await t.text(name)).startsWith(expected))) {
+          fail(`${name} reads '${await t.text(name)}', expected '${expected}…'`);
         }
         break;
       }
@@ -486,7 +497,10 @@ class Runner {
 }
 
 const browser = await Browser.launch();
-const site = await serveFolder(args.page);
+// The conditions files the table's experiments run, beside it, served beside the page.
+const conditionsFiles = Object.fromEntries([...readFileSync(args.table, 'utf8').matchAll(/^\s*start .*experiment=(\S+)/gm)]
+  .map(([, name]) => [`/${name}`, readFileSync(join(dirname(args.table), name))]));
+const site = await serveFolder(args.page, conditionsFiles);
 let passed = 0, failed = 0, skipped = 0;
 try {
   const runner = new Runner(new PageUnderTest(browser, site), args.render);
