@@ -37,6 +37,13 @@ const pages = {
 <script src="/jspsych/dist/index.browser.js"></script>
 <script src="/plugin/index.browser.js"></script>
 <script>
+// What the test watches as a camera and a key logger would: when the canvas
+// was drawn on, and when keys went down and up, by the page's clock.
+window.puts = [];
+const put = CanvasRenderingContext2D.prototype.putImageData;
+CanvasRenderingContext2D.prototype.putImageData = function (...a) { puts.push(performance.now()); return put.apply(this, a); };
+window.keyTimes = [];
+for (const type of ['keydown', 'keyup']) document.addEventListener(type, (e) => keyTimes.push([type, e.key, e.timeStamp]), true);
 window.runTimeline = (trials) => {
   window.jsPsych = initJsPsych({ on_finish: () => { window.finished = true; } });
   window.jsPsych.run([{ type: jsPsychHtmlKeyboardResponseStandIn }, ...trials.map((t) => ({ type: jsPsychMullerLyer, ...t }))]);
@@ -100,12 +107,38 @@ const timeline = [
     keys: ['ArrowUp', 'ArrowUp', 'ArrowUp'], final: 123 },
   { trial: { figure_type: 'brentano', fin_length: 40, shaft_width: 3, initial_length: 190 }, series: 'descending',
     keys: ['ArrowDown', 'ArrowDown'], final: 188 },
-  // Held for 1050 ms: a step at once, then at 400, 500, … 1000 ms.
+  // Held for about a second: a step at once, then at 400, 500, … ms.
   { trial: { figure_type: 'brentano', fin_angle: -45, shaft_length: 160, initial_length: 100 }, series: 'ascending',
-    hold: 1050, final: 108 },
+    hold: 1050 },
   { trial: { figure_type: 'stacked', fin_angle: 750, initial_length: 200 }, series: 'descending',
     keys: ['ArrowUp'], final: 201 },
 ];
+
+// Holds ↑ for about `ms` and checks the steps against the page's clock: one
+// as the key goes down, the next 400 ms after it, then every 100 ms, none
+// after it comes up. A browser's timers fire late, never early, and the
+// test's own timing under load is loose: the beat is checked, not a count.
+// Returns the number of steps.
+async function checkHold(page, ms, what) {
+  await page.eval(`(puts.length = 0, keyTimes.length = 0, true)`);
+  await page.keyDown('ArrowUp');
+  await sleep(ms);
+  await page.keyUp('ArrowUp');
+  await sleep(300);
+  const { puts, keyTimes } = await page.eval(`({ puts, keyTimes })`);
+  const down = keyTimes.find(([type]) => type === 'keydown')[2];
+  const up = keyTimes.find(([type]) => type === 'keyup')[2];
+  const at = puts.map((t) => Math.round(t - down));
+  const held = up - down;
+  const most = 1 + Math.floor((held - 400) / 100) + 1;
+  check(at.length >= 3 && at.length <= most, `${what}: a ${Math.round(held)} ms hold stepped at ${at} ms, expected 2 to ${most} steps`);
+  check(at[0] < 50, `${what}: the first step at ${at[0]} ms, expected at once`);
+  // Each tick is set one interval after the last fired, so the i-th repeat
+  // comes no sooner than 400 + 100 (i - 1) ms after the key went down.
+  check(at.slice(1).every((t, i) => t >= 398 + 100 * i), `${what}: the repeat's beat, steps at ${at} ms`);
+  check(puts.every((t) => t <= up + 1), `${what}: a step after the key came up at ${Math.round(held)} ms: ${at}`);
+  return at.length;
+}
 
 async function runTimeline(browser, ratio, { withSummary }) {
   const page = await browser.newPage({ width: 1008, height: 698, ratio });
@@ -116,14 +149,8 @@ async function runTimeline(browser, ratio, { withSummary }) {
     await page.waitUntil(`document.querySelector('#muller-lyer-stimulus canvas') && jsPsych.data.get().count() === ${i + 1}`);
     await checkShows(page, ratio, { ...settingsOf(t.trial), length: t.trial.initial_length }, what + ' at the start');
     for (const key of t.keys || []) await page.press(key);
-    if (t.hold) {
-      await page.keyDown('ArrowUp');
-      await sleep(t.hold);
-      await page.keyUp('ArrowUp');
-    }
-    // The browser's timers run late, never early: a held key may fall one tick short.
-    const final = t.hold ? await (async () => { await sleep(300); return null; })() : t.final;
-    if (final !== null) await checkShows(page, ratio, { ...settingsOf(t.trial), length: final }, what + ' after the keys');
+    if (t.hold) t.final = t.trial.initial_length + await checkHold(page, t.hold, what);
+    await checkShows(page, ratio, { ...settingsOf(t.trial), length: t.final }, what + ' after the keys');
     await page.press('Enter');
   }
   await page.waitUntil('window.finished');
@@ -135,15 +162,10 @@ async function runTimeline(browser, ratio, { withSummary }) {
     for (const [name, value] of Object.entries(t.trial)) checkEqual(d[name], value, `${what}: ${name}`);
     checkEqual([d.series, d.build, d.display_scale, d.constant_error === d.final_length - d.shaft_length],
       [t.series, 'jspsych', k, true], `${what}: series, build, display scale, constant error`);
-    if (t.hold) {
-      check(d.final_length === t.final || d.final_length === t.final - 1,
-        `${what}: a ${t.hold} ms hold stepped ${d.final_length - t.trial.initial_length} times, expected 8 (or 7 with late timers)`);
-      checkEqual(d.steps_up, d.final_length - t.trial.initial_length, `${what}: the held key's steps counted`);
-    } else {
-      checkEqual(d.final_length, t.final, `${what}: final_length`);
-      checkEqual([d.steps_up, d.steps_down], [(t.keys || []).filter((x) => x === 'ArrowUp').length,
-        (t.keys || []).filter((x) => x === 'ArrowDown').length], `${what}: steps_up, steps_down`);
-    }
+    checkEqual(d.final_length, t.final, `${what}: final_length`);
+    checkEqual([d.steps_up, d.steps_down], t.hold ? [t.final - t.trial.initial_length, 0]
+      : [t.keys.filter((x) => x === 'ArrowUp').length, t.keys.filter((x) => x === 'ArrowDown').length],
+    `${what}: steps_up, steps_down`);
     check(Number.isInteger(d.rt) && d.rt > 0 && d.screen_width > 0, `${what}: rt ${d.rt}, screen ${d.screen_width}`);
   }
   if (withSummary) {
