@@ -54,7 +54,8 @@ export class FirefoxBrowser {
     await new Promise((resolve, reject) => { socket.onopen = resolve; socket.onerror = () => reject(new Error('no WebSocket to ' + url)); });
     const browser = new FirefoxBrowser(child, profile, socket);
     await browser.send('session.new', { capabilities: {} });
-    await browser.send('session.subscribe', { events: ['network.beforeRequestSent', 'log.entryAdded', 'browsingContext.load'] });
+    await browser.send('session.subscribe', { events: ['network.beforeRequestSent', 'log.entryAdded',
+      'browsingContext.downloadWillBegin', 'browsingContext.downloadEnd'] });
     return browser;
   }
 
@@ -100,6 +101,21 @@ export class FirefoxBrowser {
     return new FirefoxPage(this, context);
   }
 
+  // Downloads land in `folder`; saved(name, path) for each one complete, under
+  // the name the page gave it.
+  async allowDownloads(folder, saved) {
+    if (!this.downloadNames) {
+      this.downloadNames = new Map();
+      this.on('browsingContext.downloadWillBegin', (p) => this.downloadNames.set(p.navigation, p.suggestedFilename));
+      this.on('browsingContext.downloadEnd', (p) => {
+        const name = this.downloadNames.get(p.navigation);
+        if (p.status === 'complete' && name !== undefined) this.saved(name, p.filepath);
+      });
+    }
+    this.saved = saved;
+    await this.send('browser.setDownloadBehavior', { downloadBehavior: { type: 'allowed', destinationFolder: folder } });
+  }
+
   async close() {
     const exited = this.child.exitCode !== null ? Promise.resolve() : new Promise((resolve) => this.child.once('exit', resolve));
     this.send('browser.close').catch(() => {});
@@ -128,12 +144,15 @@ class FirefoxPage {
     await this.browser.send('browsingContext.navigate', { context: this.context, url, wait: 'complete' });
   }
 
-  async eval(expression) {
+  async eval(expression, userActivation = false) {
     const result = await this.browser.send('script.evaluate', {
       expression: `(async () => JSON.stringify(await (${expression})))()`,
-      target: { context: this.context }, awaitPromise: true, userActivation: true });
+      target: { context: this.context }, awaitPromise: true, userActivation });
     return valueOf(result);
   }
+
+  // As if the user had just acted (what writing the clipboard needs).
+  evalAsUser(expression) { return this.eval(expression, true); }
 
   async waitUntil(expression, timeout = 15000) {
     const end = Date.now() + timeout;
@@ -154,6 +173,20 @@ class FirefoxPage {
     const value = webDriverKey(name);
     return this.keyActions([{ type: 'keyDown', value }, { type: 'keyUp', value }]);
   }
+
+  // A key as scenarios.mjs parses one; modifiers: alt 1, ctrl 2, shift 8.
+  keyStroke({ key, modifiers = 0 }) {
+    const held = [[1, 'Alt'], [2, 'Control'], [8, 'Shift']].filter(([bit]) => modifiers & bit).map(([, k]) => webDriverKey(k));
+    const value = webDriverKey(key);
+    return this.keyActions([
+      ...held.map((v) => ({ type: 'keyDown', value: v })),
+      { type: 'keyDown', value }, { type: 'keyUp', value },
+      ...[...held].reverse().map((v) => ({ type: 'keyUp', value: v })),
+    ]);
+  }
+
+  // The page may write the clipboard while the user acts (script.evaluate's user activation).
+  allowClipboard() { return Promise.resolve(); }
 
   mouse(action, { x, y }) {
     const step = action === 'move' ? { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' }

@@ -4,10 +4,12 @@
 //
 //   const browser = await launchBrowser('chromium' | 'firefox');
 //   const page = await browser.newPage({ width, height, ratio });
-//   await page.goto(url); await page.eval(expression); await page.waitUntil(expression);
+//   await page.goto(url); await page.eval(expression); await page.evalAsUser(expression); await page.waitUntil(expression);
 //   await page.keyDown('ArrowUp'); await page.keyUp('ArrowUp'); await page.press('Enter');
 //   await page.mouse('move' | 'down' | 'up', { x, y });   // CSS pixels of the viewport
 //   const png = await page.screenshot({ x, y, width, height });   // CSS box, device pixels
+//   await page.keyStroke({ key, code, keyCode, text, modifiers });   // a key as scenarios.mjs parses one
+//   await page.allowClipboard(); await browser.allowDownloads(folder, (name, path) => …);
 //   page.requests (every URL asked for), page.consoleErrors; await page.close(); await browser.close();
 
 import { Browser as Chromium } from './cdp.mjs';
@@ -43,6 +45,12 @@ class ChromiumPage {
   get consoleErrors() { return this.page.consoleErrors; }
   goto(url) { return this.page.goto(url); }
   eval(expression) { return this.page.eval(expression); }
+  // As if the user had just acted (what writing the clipboard needs).
+  async evalAsUser(expression) {
+    const r = await this.page.send('Runtime.evaluate', { expression, awaitPromise: true, returnByValue: true, userGesture: true });
+    if (r.exceptionDetails) throw new Error('in page: ' + (r.exceptionDetails.exception ? r.exceptionDetails.exception.description : r.exceptionDetails.text));
+    return r.result.value;
+  }
   waitUntil(expression, timeout) { return this.page.waitUntil(expression, timeout); }
 
   async keyDown(name, { repeat = false } = {}) {
@@ -59,6 +67,17 @@ class ChromiumPage {
   async press(name) {
     await this.keyDown(name);
     await this.keyUp(name);
+  }
+
+  // modifiers: alt 1, ctrl 2, shift 8 (the DevTools protocol's bits).
+  async keyStroke({ key, code, keyCode, text, modifiers = 0 }) {
+    const base = { key, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode, modifiers };
+    await this.page.send('Input.dispatchKeyEvent', { type: text ? 'keyDown' : 'rawKeyDown', text, unmodifiedText: text, ...base });
+    await this.page.send('Input.dispatchKeyEvent', { type: 'keyUp', ...base });
+  }
+
+  allowClipboard(origin) {
+    return this.page.browser.send('Browser.grantPermissions', { origin, permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
   }
 
   async mouse(action, { x, y }) {
@@ -82,6 +101,22 @@ class ChromiumBrowser {
     const page = await this.browser.newPage();
     await page.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: ratio, mobile: false });
     return new ChromiumPage(page);
+  }
+
+  // Downloads land in `folder`; saved(name, path) for each one complete, under
+  // the name the page gave it.
+  async allowDownloads(folder, saved) {
+    if (!this.downloadNames) {
+      this.downloadNames = new Map();
+      this.browser.on('Browser.downloadWillBegin', (p) => this.downloadNames.set(p.guid, p.suggestedFilename));
+      this.browser.on('Browser.downloadProgress', (p) => {
+        const name = this.downloadNames.get(p.guid);
+        if (p.state === 'completed' && name !== undefined) this.saved(name, `${this.downloadFolder}/${p.guid}`);
+      });
+    }
+    this.downloadFolder = folder;
+    this.saved = saved;
+    await this.browser.send('Browser.setDownloadBehavior', { behavior: 'allowAndName', downloadPath: folder, eventsEnabled: true });
   }
 
   close() { return this.browser.close(); }
