@@ -48,18 +48,29 @@ RecordFile::Status RecordFile::open()
     case RecordHandle::Opened::Ok:
         break;
     }
-    const std::int64_t size = handle_.size();
+    std::int64_t size = handle_.size();
+    if (size == 0) {
+        // Another program starting on the same new file at the same moment
+        // may write the header first; then the file is read as any other.
+        switch (handle_.appendIfEmpty(recordHeader())) {
+        case RecordHandle::FirstLine::Written:
+            RecordHandle::makeNameDurable(path_);
+            break;
+        case RecordHandle::FirstLine::NotEmpty:
+            size = handle_.size();
+            break;
+        case RecordHandle::FirstLine::Failed:
+            size = -1;
+            break;
+        }
+    }
     if (size < 0)
         return fail(Status::Unwritable, withReason(unwritableRecordMessage(path_), handle_.failure()));
 
-    const std::string& header = recordHeader();
-    if (size == 0) {
-        if (!handle_.appendWhole(header))
-            return fail(Status::Unwritable, withReason(unwritableRecordMessage(path_), handle_.failure()));
-        RecordHandle::makeNameDurable(path_);
-    } else {
+    if (size > 0) {
         // Appended to only when it is a whole record file: our header, and a
         // last row that ends.
+        const std::string& header = recordHeader();
         std::string start(header.size(), '\0');
         char tail[2] = {};
         if (size < static_cast<std::int64_t>(header.size()) || !handle_.readAt(start.data(), start.size(), 0)

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -102,6 +103,27 @@ bool RecordHandle::appendWhole(std::string_view line)
     while (::ftruncate(fd_, before.st_size) != 0 && errno == EINTR) { }
     ::fsync(fd_);
     return false;
+}
+
+// Rows are appended without a lock (O_APPEND keeps each whole); only the
+// look at the size and the header's write must be one step among programs.
+RecordHandle::FirstLine RecordHandle::appendIfEmpty(std::string_view line)
+{
+    int locked = -1;
+    do
+        locked = ::flock(fd_, LOCK_EX);
+    while (locked != 0 && errno == EINTR);
+    // A file system without locks still gets its header: the race is then as
+    // narrow as it was before locks.
+    const std::int64_t before = size();
+    FirstLine result = FirstLine::Failed;
+    if (before > 0)
+        result = FirstLine::NotEmpty;
+    else if (before == 0 && appendWhole(line))
+        result = FirstLine::Written;
+    if (locked == 0)
+        ::flock(fd_, LOCK_UN);
+    return result;
 }
 
 void RecordHandle::makeNameDurable(const std::string& path)

@@ -37,6 +37,16 @@ public:
     /// short or failed write or sync is cut off again, so that the file ends
     /// as before and a later retry does not write the line twice.
     bool appendWhole(std::string_view line);
+    /// What appendIfEmpty did.
+    enum class FirstLine {
+        Written,  // the file was empty and now holds line
+        NotEmpty, // another program wrote first: the file is left as it is
+        Failed,
+    };
+    /// Appends line as appendWhole does, but only while the file is empty,
+    /// taking turns with every other program doing the same: of programs
+    /// that start together on a new file, one writes the header.
+    FirstLine appendIfEmpty(std::string_view line);
     /// Makes a newly created file's name as durable as its contents (its
     /// folder's entry synced where the system asks for that).
     static void makeNameDurable(const std::string& path);
@@ -54,6 +64,8 @@ private:
 
     mutable std::string failure_;
 #ifdef _WIN32
+    /// appendWhole's write, once the append lock is held.
+    bool appendInTurn(std::string_view line);
     void* handle_ = nullptr; // HANDLE; null when closed
 #else
     int fd_ = -1;

@@ -98,14 +98,38 @@ bool RecordHandle::readAt(char* data, std::size_t size, std::int64_t at) const
         && read == size;
 }
 
-// One write at the end for the whole line, while no other program appends
-// to the file.
 bool RecordHandle::appendWhole(std::string_view line)
 {
+    const AppendLock turn(static_cast<HANDLE>(handle_));
+    if (!turn.locked()) {
+        noteFailure();
+        return false;
+    }
+    return appendInTurn(line);
+}
+
+RecordHandle::FirstLine RecordHandle::appendIfEmpty(std::string_view line)
+{
+    const AppendLock turn(static_cast<HANDLE>(handle_));
+    if (!turn.locked()) {
+        noteFailure();
+        return FirstLine::Failed;
+    }
+    const std::int64_t before = size();
+    if (before < 0)
+        return FirstLine::Failed;
+    if (before > 0)
+        return FirstLine::NotEmpty;
+    return appendInTurn(line) ? FirstLine::Written : FirstLine::Failed;
+}
+
+// One write at the end for the whole line, while this program holds the
+// append lock and so no other program appends to the file.
+bool RecordHandle::appendInTurn(std::string_view line)
+{
     const HANDLE file = static_cast<HANDLE>(handle_);
-    const AppendLock turn(file);
     LARGE_INTEGER before{};
-    if (!turn.locked() || !::GetFileSizeEx(file, &before)) {
+    if (!::GetFileSizeEx(file, &before)) {
         noteFailure();
         return false;
     }

@@ -17,9 +17,23 @@ class TempFolder {
 public:
     TempFolder()
     {
+#ifdef _WIN32
+        // No mkdtemp: a name of our own, the first one not taken.
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        for (unsigned tried = 0; tried < 10000 && path_.empty(); ++tried) {
+            const std::filesystem::path candidate
+                = base / ("ml_test_" + std::to_string(std::rand()) + "_" + std::to_string(tried));
+            std::error_code failed;
+            if (std::filesystem::create_directory(candidate, failed))
+                path_ = candidate.string();
+            else if (failed)
+                break;
+        }
+#else
         std::string pattern = (std::filesystem::temp_directory_path() / "ml_test_XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr)
             path_ = pattern;
+#endif
     }
     ~TempFolder()
     {
