@@ -38,6 +38,11 @@ export class FirefoxBrowser {
       'user_pref("network.captive-portal-service.enabled", false);',
       'user_pref("network.connectivity-service.enabled", false);',
       'user_pref("ui.key.menuAccessKeyFocuses", false);',
+      // No tab icon: the browser's own request for /favicon.ico is no page's.
+      'user_pref("browser.chrome.site_icons", false);',
+      // A download opens no panel that would take the keys meant for the page.
+      'user_pref("browser.download.alwaysOpenPanel", false);',
+      'user_pref("browser.download.panel.shown", true);',
     ].join('\n') + '\n');
     const child = spawn(firefox, ['--headless', '--no-remote', '--profile', profile, '--remote-debugging-port=0'], { stdio: ['ignore', 'ignore', 'pipe'], env: { ...process.env, MOZ_CRASHREPORTER_DISABLE: '1' } });
     let stderr = '';
@@ -106,9 +111,9 @@ export class FirefoxBrowser {
   async allowDownloads(folder, saved) {
     if (!this.downloadNames) {
       this.downloadNames = new Map();
-      this.on('browsingContext.downloadWillBegin', (p) => this.downloadNames.set(p.navigation, p.suggestedFilename));
+      this.on('browsingContext.downloadWillBegin', (p) => this.downloadNames.set(p.url, p.suggestedFilename));
       this.on('browsingContext.downloadEnd', (p) => {
-        const name = this.downloadNames.get(p.navigation);
+        const name = this.downloadNames.get(p.url); // (a page's download has no navigation id)
         if (p.status === 'complete' && name !== undefined) this.saved(name, p.filepath);
       });
     }

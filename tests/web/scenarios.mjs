@@ -16,7 +16,8 @@
 // Firefox. With ML_SCENARIOS
 // set, only the scenarios whose names match that regular expression run;
 // with ML_SCENARIO_TRACE set, each line is shown as it runs; with
-// ML_SCENARIO_FRESH set, every scenario starts afresh.
+// ML_SCENARIO_FRESH set, every scenario starts afresh. --dpi N starts the
+// page at N / 96 device pixels a CSS pixel where a row names no dpi.
 
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, renameSync, rmSync } from 'node:fs';
@@ -150,8 +151,8 @@ class PageUnderTest {
   async start(mode, dpi) {
     if (mode !== 'normal') fail(`a page has no show state ${mode}`);
     await this.stop();
-    const dir = this.scenarioDir;
-    await this.browser.allowDownloads(this.downloads, (name, path) => renameSync(path, join(dir, name)));
+    // (into the folder of the scenario running when it completes)
+    await this.browser.allowDownloads(this.downloads, (name, path) => renameSync(path, join(this.scenarioDir, name)));
     this.ratio = dpi / 96;
     const page = await this.browser.newPage({ width: 1008, height: 698, ratio: this.ratio });
     await page.allowClipboard(this.site.origin);
@@ -304,7 +305,7 @@ class Runner {
     const [verb, rest] = split(line);
     switch (verb) {
       case 'start': {
-        let mode = 'normal', dpi = 96;
+        let mode = 'normal', dpi = +(args.dpi || 96);
         for (const word of rest.split(' ').filter((w) => w)) {
           if (word.startsWith('dpi=')) dpi = +word.slice(4);
           else mode = word;
