@@ -87,8 +87,10 @@ class MullerLyerPlugin {
     if (trial.prompt !== null) display_element.insertAdjacentHTML('beforeend', trial.prompt);
     // Laid once the prompt is in: the canvas's corner lands on a whole device pixel.
     image.watch();
-    core.begin(figureType, drawn, trial.initial_length, MlCanvas.pixelBlock(),
-      (rgba, x, y, width, height) => image.putPixels(rgba, x, y, width, height));
+    if (!core.begin(figureType, drawn, trial.initial_length, MlCanvas.pixelBlock(),
+      (rgba, x, y, width, height) => image.putPixels(rgba, x, y, width, height))) {
+      throw new Error(`muller-lyer: no figure type ${JSON.stringify(figureType)}`);
+    }
     image.onPixelBlockChanged = (k) => core.setPixelBlock(k);
     const shown = performance.now();
 
