@@ -207,6 +207,20 @@ const scenarios = {
     await page.close();
   },
 
+  // A value the core cannot draw stops the timeline with an error naming it.
+  async refused(browser) {
+    const page = await browser.newPage({ width: 1008, height: 698, ratio: 1 });
+    await page.goto(site.origin + '/timeline.html');
+    for (const [trial, named] of [[{ gap: 2 ** 31 }, 'gap'], [{ fin_angle: -(2 ** 31) - 1 }, 'fin_angle'],
+      [{ figure_type: 'müller' }, 'figure_type'], [{ initial_length: '50' }, 'initial_length']]) {
+      const message = await page.eval(`Promise.race([
+        initJsPsych().run([{ type: jsPsychMullerLyer, ...${JSON.stringify(trial)} }]).then(() => 'the trial ran', (e) => e.message),
+        new Promise((r) => setTimeout(() => r('no error within 3 s'), 3000))])`);
+      check(message.startsWith(`muller-lyer: ${named} `), `${JSON.stringify(trial)} refused: ${message}`);
+    }
+    await page.close();
+  },
+
   // A key press to the updated canvas, against one draw pass of the same
   // image, both in the page: reported, not asserted.
   async bench(browser) {
