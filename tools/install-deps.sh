@@ -46,8 +46,8 @@ test_packages=(
   # The arm64 build: cross compiler, qemu-user to run its tests, and Debian's
   # arm64 libpng (with zlib) for the renderer, installed beside the host's.
   g++-aarch64-linux-gnu qemu-user libpng-dev:arm64
-  # The web page's end-to-end tests, in Chromium, headless.
-  chromium
+  # The web page's end-to-end tests, in Chromium and in Firefox, headless.
+  chromium firefox-esr
 )
 
 [ $# -gt 0 ] || usage

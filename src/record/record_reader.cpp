@@ -58,6 +58,58 @@ std::optional<std::array<std::size_t, kRecordColumnCount>> columnsOf(const CsvRe
     return at;
 }
 
+/// jsPsych's column that names each row's trial type, and the name the
+/// jsPsych trial type gives its trials.
+constexpr std::string_view kTrialTypeColumn = "trial_type";
+constexpr std::string_view kJsPsychTrialType = "muller-lyer";
+
+/// Whether a jsPsych CSV may lack the column: the trial type's data hold no
+/// participant (a study adds one, or its platform keeps it apart), no typed
+/// (it has no field to type into) and none of the run's bookkeeping; the
+/// summary reads none of the others it leaves out.
+bool optionalInJsPsych(std::size_t column)
+{
+    using C = RecordColumn;
+    if (column == columnIndex(Setting::FigureType))
+        return false;
+    for (const Setting setting : kSettingColumns)
+        if (column == columnIndex(setting))
+            return false;
+    for (const C read : {C::InitialLength, C::Series, C::FinalLength, C::StepsUp, C::StepsDown})
+        if (column == columnIndex(read))
+            return false;
+    return true;
+}
+
+/// Where each column stands in a header of jsPsych's CSV (jsPsych.data's
+/// csv()): trial_type and the columns the summary reads, once each, in any
+/// order among jsPsych's own; a column it may lack is kAbsent.
+std::optional<std::array<std::size_t, kRecordColumnCount>> jsPsychColumnsOf(const CsvRecord& header,
+                                                                          std::size_t& trialTypeAt)
+{
+    trialTypeAt = kAbsent;
+    for (std::size_t place = 0; place < header.cells.size(); ++place)
+        if (header.cells[place] == kTrialTypeColumn)
+            trialTypeAt = place;
+    if (trialTypeAt == kAbsent)
+        return std::nullopt;
+    std::array<std::size_t, kRecordColumnCount> at;
+    at.fill(kAbsent);
+    for (std::size_t i = 0; i < kRecordColumnCount; ++i) {
+        const std::string_view name = recordColumnName(i);
+        for (std::size_t place = 0; place < header.cells.size(); ++place) {
+            if (header.cells[place] != name)
+                continue;
+            if (at[i] != kAbsent)
+                return std::nullopt;
+            at[i] = place;
+        }
+        if (at[i] == kAbsent && !optionalInJsPsych(i))
+            return std::nullopt;
+    }
+    return at;
+}
+
 } // namespace
 
 std::string_view stimulusSettingName(std::size_t index) noexcept
@@ -79,7 +131,9 @@ RecordReader::RecordReader(std::string path)
     }
     if (!header)
         throw RecordFault{path_, in_.bad() ? "cannot read" : "empty, not a trial record file"};
-    const std::optional<std::array<std::size_t, kRecordColumnCount>> columns = columnsOf(*header);
+    std::optional<std::array<std::size_t, kRecordColumnCount>> columns = columnsOf(*header);
+    if (!columns)
+        columns = jsPsychColumnsOf(*header, trialTypeAt_);
     if (!columns)
         throw RecordFault{path_ + ':' + std::to_string(header->line),
                           "not a trial record file (the header is not the one --record writes)"};
@@ -89,26 +143,37 @@ RecordReader::RecordReader(std::string path)
 
 std::optional<RecordedRow> RecordReader::next()
 {
-    std::optional<CsvRecord> row;
-    try {
-        row = reader_->next();
-    } catch (const CsvSyntaxError& e) {
-        throw RecordFault{path_ + ':' + std::to_string(e.line), e.what()};
+    for (;;) {
+        std::optional<CsvRecord> row;
+        try {
+            row = reader_->next();
+        } catch (const CsvSyntaxError& e) {
+            throw RecordFault{path_ + ':' + std::to_string(e.line), e.what()};
+        }
+        if (!row) {
+            if (in_.bad())
+                throw RecordFault{path_, "cannot read"};
+            return std::nullopt;
+        }
+        if (row->cells.size() != headerCells_)
+            throw RecordFault{path_ + ':' + std::to_string(row->line),
+                              "the header has " + std::to_string(headerCells_) + " cells, this row "
+                                  + std::to_string(row->cells.size())};
+        // A jsPsych timeline has trials of other types too (instructions,
+        // a consent form): they are no trials of ours, and no fault.
+        if (trialTypeAt_ != kAbsent && row->cells[trialTypeAt_] != kJsPsychTrialType)
+            continue;
+        return rowOf(*row);
     }
-    if (!row) {
-        if (in_.bad())
-            throw RecordFault{path_, "cannot read"};
-        return std::nullopt;
-    }
-    if (row->cells.size() != headerCells_)
-        throw RecordFault{path_ + ':' + std::to_string(row->line),
-                          "the header has " + std::to_string(headerCells_) + " cells, this row "
-                              + std::to_string(row->cells.size())};
-    return rowOf(*row);
 }
 
 const std::string& RecordReader::cell(const CsvRecord& row, std::size_t column) const
 {
+    // Only a jsPsych CSV lacks columns: no participant, and nothing typed.
+    static const std::string kNone;
+    static const std::string kNotTyped = "no";
+    if (columnAt_[column] == kAbsent)
+        return column == columnIndex(RecordColumn::Typed) ? kNotTyped : kNone;
     return row.cells[columnAt_[column]];
 }
 

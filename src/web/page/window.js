@@ -186,7 +186,10 @@ class MlWindowPage {
 
   download(bytes, name) {
     try {
-      const url = URL.createObjectURL(new Blob([bytes], { type: 'image/bmp' }));
+      // Bytes of no stated kind: Firefox gives a download the extension of
+      // its kind (image/bmp: first.txt becomes first.bmp), and the file
+      // must keep the name typed, as the desktop windows' files do.
+      const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
       const link = document.createElement('a');
       link.href = url;
       link.download = name;
