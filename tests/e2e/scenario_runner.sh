@@ -291,6 +291,17 @@ run_check() {
     render_to "$work/expected.bmp" $options || return 1
     poll 5 cmp -s "$path" "$work/expected.bmp" || step_fails "$path does not hold the image for: $options"
     ;;
+  row)
+    # The desktop programs record an experiment into {dir}/records.csv.
+    local number column
+    read -r number column expected <<<"$rest"
+    poll 5 eval '[ "$(record_cell "$scenario_dir/records.csv" "$number" "$column")" = "$expected" ]' ||
+      step_fails "row $number's $column is '$(record_cell "$scenario_dir/records.csv" "$number" "$column")', expected '$expected'"
+    ;;
+  rows)
+    poll 5 eval '[ "$(record_rows "$scenario_dir/records.csv")" = "$rest" ]' ||
+      step_fails "$(record_rows "$scenario_dir/records.csv") rows recorded, expected $rest"
+    ;;
   nofile)
     [ ! -e "$(substitute "$rest")" ] || step_fails "$(substitute "$rest") exists"
     ;;

@@ -177,6 +177,19 @@ class PageUnderTest {
     return this.page.eval(expression);
   }
 
+  // The rows of the run the page records (an experiment's), as the offered
+  // file would hold them: the run this tab has going, from the browser's storage.
+  async recordRows() {
+    const csv = await this.eval(`(() => {
+      const going = JSON.parse(sessionStorage.getItem('muller-lyer-record-going:') || 'null');
+      const run = going && JSON.parse(localStorage.getItem('muller-lyer-record:' + going.name) || 'null');
+      return run ? run.header + run.rows.join('') : '';
+    })()`);
+    // These tests write no quoted cells.
+    const [header, ...rows] = csv.split('\r\n').filter((line) => line).map((line) => line.split(','));
+    return (rows || []).map((cells) => Object.fromEntries(header.map((name, i) => [name, cells[i]])));
+  }
+
   async running() {
     return !!this.page && this.eval(`!document.getElementById('ended') && !!document.getElementById('form')`);
   }
@@ -411,6 +424,16 @@ class Runner {
         const expected = this.render(await this.substitute(options));
         const holds = () => existsSync(file) && readFileSync(file).equals(expected);
         if (!await poll(5, holds)) fail(`${file} does not hold the image for: ${options}`);
+        break;
+      }
+      case 'row': {
+        const [number, column, expected = ''] = rest.split(' ');
+        const cell = async () => ((await t.recordRows())[number - 1] || {})[column];
+        if (!await poll(5, async () => (await cell()) === expected)) fail(`row ${number}'s ${column} is '${await cell()}', expected '${expected}'`);
+        break;
+      }
+      case 'rows': {
+        if (!await poll(5, async () => (await t.recordRows()).length === +rest)) fail(`${(await t.recordRows()).length} rows recorded, expected ${rest}`);
         break;
       }
       case 'nofile': {
