@@ -10,6 +10,14 @@ ExperimentPlan planExperiment(const std::string& path, ScheduleOrder order, std:
     return planExperiment(readConditionsFile(path), fileNameOf(path), order, seed);
 }
 
+std::optional<ExperimentPlan> planOfOptions(const RecordOptions& options)
+{
+    if (!options.experiment)
+        return std::nullopt;
+    return planExperiment(*options.experiment, options.fileOrder ? ScheduleOrder::File : ScheduleOrder::Random,
+                          options.seed ? *options.seed : clockSeed());
+}
+
 ExperimentPlan planExperiment(std::vector<Condition> conditions, std::string name, ScheduleOrder order,
                               std::uint32_t seed)
 {

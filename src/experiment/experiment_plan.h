@@ -1,9 +1,11 @@
 #pragma once
 
 #include "experiment/conditions_file.h"
+#include "record/record_options.h"
 #include "trial/trial_schedule.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,11 @@ struct ExperimentPlan {
 /// The plan of the conditions file at path (UTF-8): its conditions and their
 /// schedule in that order with that seed. Throws ConditionsFault.
 ExperimentPlan planExperiment(const std::string& path, ScheduleOrder order, std::uint32_t seed);
+
+/// The plan the command line asks for: none without --experiment, else its
+/// file in the order --order names, with --seed or else the clock's seed.
+/// Throws ConditionsFault.
+std::optional<ExperimentPlan> planOfOptions(const RecordOptions& options);
 
 /// The same from conditions already read; name as the rows give it.
 ExperimentPlan planExperiment(std::vector<Condition> conditions, std::string name, ScheduleOrder order,

@@ -50,16 +50,12 @@ int main(int argc, char* argv[])
 
     // The conditions file is read once, here: a fault shows before any trial.
     std::optional<ml::ExperimentPlan> experiment;
-    if (options.experiment) {
-        try {
-            experiment = ml::planExperiment(
-                *options.experiment, options.fileOrder ? ml::ScheduleOrder::File : ml::ScheduleOrder::Random,
-                options.seed ? *options.seed : ml::clockSeed());
-        } catch (const ml::ConditionsFault& fault) {
-            std::fprintf(stderr, "%s: %s\n", std::string(ml::kProgramName).c_str(), fault.what());
-            reporter.report(QString::fromStdString(fault.what()));
-            return 2;
-        }
+    try {
+        experiment = ml::planOfOptions(options);
+    } catch (const ml::ConditionsFault& fault) {
+        std::fprintf(stderr, "%s: %s\n", std::string(ml::kProgramName).c_str(), fault.what());
+        reporter.report(QString::fromStdString(fault.what()));
+        return 2;
     }
     std::optional<ml::RecordSession> recording;
     if (options.record) {

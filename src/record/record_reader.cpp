@@ -36,9 +36,11 @@ std::optional<std::int32_t> recordedNumber(const std::string& cell)
     return value;
 }
 
-/// Where each column the recorder writes stands in the header, or nothing
-/// when one is missing or named twice: then it is not a record header.
-std::optional<std::array<std::size_t, kRecordColumnCount>> columnsOf(const CsvRecord& header)
+/// Where each column the recorder writes stands in the header, once each in
+/// any order, or nothing when one is named twice, or is missing and
+/// mayLack(column) is false.
+template <typename MayLack>
+std::optional<std::array<std::size_t, kRecordColumnCount>> locateColumns(const CsvRecord& header, MayLack mayLack)
 {
     std::array<std::size_t, kRecordColumnCount> at;
     at.fill(kAbsent);
@@ -51,11 +53,18 @@ std::optional<std::array<std::size_t, kRecordColumnCount>> columnsOf(const CsvRe
                 return std::nullopt;
             at[i] = place;
         }
-        // Files written before experiments have no experiment columns.
-        if (at[i] == kAbsent && i < kPlainRecordColumnCount)
+        if (at[i] == kAbsent && !mayLack(i))
             return std::nullopt;
     }
     return at;
+}
+
+/// Where each column the recorder writes stands in a record file's header,
+/// or nothing when it is not one. Files written before experiments have no
+/// experiment columns.
+std::optional<std::array<std::size_t, kRecordColumnCount>> columnsOf(const CsvRecord& header)
+{
+    return locateColumns(header, [](std::size_t column) { return column >= kPlainRecordColumnCount; });
 }
 
 /// jsPsych's column that names each row's trial type, and the name the
@@ -93,21 +102,7 @@ std::optional<std::array<std::size_t, kRecordColumnCount>> jsPsychColumnsOf(cons
             trialTypeAt = place;
     if (trialTypeAt == kAbsent)
         return std::nullopt;
-    std::array<std::size_t, kRecordColumnCount> at;
-    at.fill(kAbsent);
-    for (std::size_t i = 0; i < kRecordColumnCount; ++i) {
-        const std::string_view name = recordColumnName(i);
-        for (std::size_t place = 0; place < header.cells.size(); ++place) {
-            if (header.cells[place] != name)
-                continue;
-            if (at[i] != kAbsent)
-                return std::nullopt;
-            at[i] = place;
-        }
-        if (at[i] == kAbsent && !optionalInJsPsych(i))
-            return std::nullopt;
-    }
-    return at;
+    return locateColumns(header, optionalInJsPsych);
 }
 
 } // namespace

@@ -46,17 +46,13 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
     // The conditions file is read once, here: a fault shows before any trial,
     // on standard error and in the error box, as a record file's does.
     std::optional<ml::ExperimentPlan> experiment;
-    if (options.experiment) {
-        try {
-            experiment = ml::planExperiment(
-                *options.experiment, options.fileOrder ? ml::ScheduleOrder::File : ml::ScheduleOrder::Random,
-                options.seed ? *options.seed : ml::clockSeed());
-        } catch (const ml::ConditionsFault& fault) {
-            std::fprintf(stderr, "%s: %s\n", std::string(ml::kProgramName).c_str(), fault.what());
-            ::MessageBoxW(nullptr, ml::widenName(ml::withClosingPeriod(std::string(fault.what()))).c_str(),
-                          ml::win::applicationTitle().c_str(), MB_OK | MB_ICONSTOP);
-            return 2;
-        }
+    try {
+        experiment = ml::planOfOptions(options);
+    } catch (const ml::ConditionsFault& fault) {
+        std::fprintf(stderr, "%s: %s\n", std::string(ml::kProgramName).c_str(), fault.what());
+        ::MessageBoxW(nullptr, ml::widenName(ml::withClosingPeriod(std::string(fault.what()))).c_str(),
+                      ml::win::applicationTitle().c_str(), MB_OK | MB_ICONSTOP);
+        return 2;
     }
     std::optional<ml::RecordSession> recording;
     if (options.record) {
