@@ -201,7 +201,12 @@ void FormLogic::Button2Click()
         recorder_->startTrial(ending, length_.value(), windowSettingsOf(frontEnd_));
     }
     figureTypeChanged_ = false;
-    const ControlId initialLength = random_->next() == 0 ? ControlId::Edit4 : ControlId::Edit13;
+    startFrom(random_->next() == 0 ? ControlId::Edit4 : ControlId::Edit13);
+}
+
+// A trial starts at the initial length in that field, drawn as 図形描画 draws.
+void FormLogic::startFrom(ControlId initialLength)
+{
     const std::int32_t n = StrToInt(frontEnd_.editText(initialLength));
     if (recorder_ != nullptr)
         recorder_->initialLength(n);
@@ -239,12 +244,7 @@ void FormLogic::startScheduledTrial()
         recorder_->experimentTrial({experiment_->name, std::to_string(trial.condition + 1),
                                     std::to_string(trial.repetition), std::to_string(experiment_->seed),
                                     std::to_string(scheduled_)});
-    const ControlId initialLength = trial.fromSecond ? ControlId::Edit13 : ControlId::Edit4;
-    const std::int32_t n = StrToInt(frontEnd_.editText(initialLength));
-    if (recorder_ != nullptr)
-        recorder_->initialLength(n);
-    length_.setValue(n); // a change runs SpinEdit1Change from inside
-    Button1Click();
+    startFrom(trial.fromSecond ? ControlId::Edit13 : ControlId::Edit4);
 }
 
 // The last trial ends as any trial does; the window keeps its stimulus and

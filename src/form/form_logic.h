@@ -102,6 +102,7 @@ public:
 private:
     void reportRecordFailure();
     void startScheduledTrial();
+    void startFrom(ControlId initialLength);
     void endExperiment();
 
     FrontEnd& frontEnd_;
