@@ -45,6 +45,12 @@ endforeach()
 # The README shows docs/window.png by that relative path.
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${packaging_src}/copyright DESTINATION ${doc_dir})
 install(FILES ${PROJECT_SOURCE_DIR}/docs/window.png DESTINATION ${doc_dir}/docs)
+# The worked example of an experiment, which the menu entry's action runs
+# (at the path the package installs it to, under CPACK_PACKAGING_INSTALL_PREFIX);
+# in the data folder, which a minimal system's dpkg does not leave out as it
+# may leave out documentation.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/experiment-example.csv
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/${ML_PACKAGE_NAME})
 
 # Debian wants the package's change log beside them and a manual page,
 # compressed without a time stamp so the same sources give the same file.

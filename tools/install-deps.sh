@@ -47,8 +47,8 @@ test_packages=(
   wine wine64 imagemagick
   # The arm64 build: cross compiler and qemu-user to run its tests.
   g++-aarch64-linux-gnu qemu-user
-  # The web page's end-to-end tests, in Chromium, headless.
-  chromium
+  # The web page's end-to-end tests, in Chromium and in Firefox, headless.
+  chromium firefox-esr
 )
 
 [ $# -gt 0 ] || usage

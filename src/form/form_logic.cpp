@@ -1,12 +1,15 @@
 #include "form/form_logic.h"
 
+#include "experiment/experiment_plan.h"
 #include "form/error_text.h"
 #include "form/event_bindings.h"
+#include "form/experiment_mode.h"
 #include "form/front_end.h"
 #include "platform/canvas/picture.h"
 #include "platform/rtl/text_to_int.h"
 #include "record/trial_recorder.h"
 #include "stimulus/draw_pass.h"
+#include "stimulus/setting_words.h"
 #include "trial/trial_random.h"
 
 #include <exception>
@@ -49,6 +52,10 @@ void FormLogic::create()
 
 void FormLogic::dispatch(ControlId control, ControlEvent event)
 {
+    // The front ends keep a locked control from taking input; an event that
+    // still arrives (a click queued before the lock) changes nothing.
+    if (locked(control))
+        return;
     if (const Handler handler = handlerFor(control, event))
         run(handler);
 }
@@ -75,8 +82,13 @@ void FormLogic::run(Handler handler)
             failed = true;
         }
     }
+    const auto showNotice = [this] {
+        if (std::optional<std::string> notice = std::exchange(notice_, std::nullopt))
+            frontEnd_.showNotice(*notice);
+    };
     if (!failed) {
         reportRecordFailure();
+        showNotice();
         return;
     }
     // A held arrow whose step failed must not step again behind the message,
@@ -86,6 +98,22 @@ void FormLogic::run(Handler handler)
     // whatever that delivers starts afresh.
     frontEnd_.reportError(failure);
     reportRecordFailure();
+    showNotice();
+}
+
+void FormLogic::attachExperiment(const ExperimentPlan& plan, std::string recordFileName)
+{
+    experiment_ = &plan;
+    experimentRecordName_ = std::move(recordFileName);
+}
+
+bool FormLogic::locked(ControlId control) const noexcept
+{
+    if (experiment_ == nullptr)
+        return false;
+    if (experimentEnded_ && (control == ControlId::SpinEdit1 || control == ControlId::Button2))
+        return true;
+    return lockedInExperiment(control);
 }
 
 void FormLogic::attachRecorder(TrialRecorder& recorder)
@@ -143,6 +171,10 @@ void FormLogic::RadioGroup1Click()
 void FormLogic::FormCreate()
 {
     random_ = seedRandom_();
+    if (experiment_ != nullptr)
+        for (const ControlDefinition& def : controlDefinitions())
+            if (locked(def.id))
+                frontEnd_.enableInput(def.id, false);
     Button2Click();
 }
 
@@ -159,18 +191,73 @@ void FormLogic::Button3Click()
 
 void FormLogic::Button2Click()
 {
+    if (experiment_ != nullptr) {
+        startScheduledTrial();
+        return;
+    }
     if (recorder_ != nullptr) {
         const TrialEnding ending
             = figureTypeChanged_ ? TrialEnding::FigureTypeChange : TrialEnding::NextTrial;
         recorder_->startTrial(ending, length_.value(), windowSettingsOf(frontEnd_));
     }
     figureTypeChanged_ = false;
-    const ControlId initialLength = random_->next() == 0 ? ControlId::Edit4 : ControlId::Edit13;
+    startFrom(random_->next() == 0 ? ControlId::Edit4 : ControlId::Edit13);
+}
+
+// A trial starts at the initial length in that field, drawn as 図形描画 draws.
+void FormLogic::startFrom(ControlId initialLength)
+{
     const std::int32_t n = StrToInt(frontEnd_.editText(initialLength));
     if (recorder_ != nullptr)
         recorder_->initialLength(n);
     length_.setValue(n); // a change runs SpinEdit1Change from inside
     Button1Click();
+}
+
+// The next trial of the schedule: the one running ends (as 次の試行 ends any),
+// then its condition's texts go into the fields before it starts, so that its
+// row holds the settings it was shown with.
+void FormLogic::startScheduledTrial()
+{
+    if (experimentEnded_)
+        return;
+    const std::size_t total = experiment_->schedule.size();
+    if (scheduled_ == total) {
+        endExperiment();
+        return;
+    }
+    if (recorder_ != nullptr)
+        recorder_->startTrial(TrialEnding::NextTrial, length_.value(), windowSettingsOf(frontEnd_));
+    const ScheduledTrial& trial = experiment_->schedule[scheduled_++];
+    const Condition& condition = experiment_->conditions[trial.condition];
+    for (const SettingRow& setting : settingRows()) {
+        if (!setting.scheduled)
+            continue;
+        const std::string& text = condition.texts[static_cast<std::size_t>(setting.id)];
+        if (setting.id == Setting::FigureType)
+            frontEnd_.selectFigureType(figureTypeNamed(text));
+        else
+            frontEnd_.setEditText(setting.control, text);
+    }
+    frontEnd_.setLabelText(ControlId::Label32, experimentProgress(scheduled_, total, experimentRecordName_));
+    if (recorder_ != nullptr)
+        recorder_->experimentTrial({experiment_->name, std::to_string(trial.condition + 1),
+                                    std::to_string(trial.repetition), std::to_string(experiment_->seed),
+                                    std::to_string(scheduled_)});
+    startFrom(trial.fromSecond ? ControlId::Edit13 : ControlId::Edit4);
+}
+
+// The last trial ends as any trial does; the window keeps its stimulus and
+// takes no more trials, so that nothing after the schedule is recorded.
+void FormLogic::endExperiment()
+{
+    if (recorder_ != nullptr)
+        recorder_->endLastTrial(length_.value(), windowSettingsOf(frontEnd_));
+    experimentEnded_ = true;
+    length_.cancelHolds();
+    frontEnd_.enableInput(ControlId::SpinEdit1, false);
+    frontEnd_.enableInput(ControlId::Button2, false);
+    notice_ = experimentEndMessage(experiment_->schedule.size());
 }
 
 } // namespace ml

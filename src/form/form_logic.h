@@ -3,12 +3,16 @@
 #include "form/form_settings.h"
 #include "form/length_control.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace ml {
 
 class FrontEnd;
+struct ExperimentPlan;
 class TrialRandom;
 class TrialRecorder;
 enum class ControlEvent; // form/event_bindings.h
@@ -73,6 +77,21 @@ public:
     /// cannot be written is reported. Nothing when not recording.
     void close();
 
+    /// Runs the window as an experiment (call before create()): the setting
+    /// fields, the figure-type group and the draw button take no input, each
+    /// trial (FormCreate, then 次の試行) puts its scheduled condition into the
+    /// window and starts at its scheduled initial length, and Label32 shows
+    /// the progress, with recordFileName after it when not empty. 次の試行 after
+    /// the last trial ends the experiment: its box shows, and neither the
+    /// length control nor 次の試行 takes more input. plan must outlive the logic.
+    void attachExperiment(const ExperimentPlan& plan, std::string recordFileName);
+    /// Whether a control takes no input now (always false without an experiment).
+    bool locked(ControlId control) const noexcept;
+    /// The experiment's trials started so far (the running one's place in the schedule).
+    std::size_t experimentTrialsStarted() const noexcept { return scheduled_; }
+    /// Whether the experiment has ended.
+    bool experimentEnded() const noexcept { return experimentEnded_; }
+
     /// SpinEdit1's model; its changes run SpinEdit1Change.
     LengthControl& lengthControl() noexcept { return length_; }
     const LengthControl& lengthControl() const noexcept { return length_; }
@@ -82,6 +101,9 @@ public:
 
 private:
     void reportRecordFailure();
+    void startScheduledTrial();
+    void startFrom(ControlId initialLength);
+    void endExperiment();
 
     FrontEnd& frontEnd_;
     RandomSource seedRandom_;
@@ -90,6 +112,11 @@ private:
     FormSettings settings_;
     TrialRecorder* recorder_ = nullptr;
     bool figureTypeChanged_ = false; // the trial start in progress comes from RadioGroup1Click
+    const ExperimentPlan* experiment_ = nullptr;
+    std::string experimentRecordName_;
+    std::size_t scheduled_ = 0; // the experiment's trials started
+    bool experimentEnded_ = false;
+    std::optional<std::string> notice_; // shown once the event's handlers have unwound
     int depth_ = 0;
     int drawPasses_ = 0;
 };

@@ -36,6 +36,22 @@ public:
     /// save's failures. A desktop writes the BMP file there (saveStimulus); a
     /// front end without a file system hands the same bytes on its own way.
     virtual void saveImage(const Bitmap& bitmap, const std::string& typedPath);
+
+    // What an experiment does to the window (form/experiment_mode.h); a window
+    // without one never sees these calls.
+
+    /// Replaces an edit's text as the program, not the user: no handler runs.
+    virtual void setEditText(ControlId edit, const std::string& text) = 0;
+    /// Selects an item of RadioGroup1 as the program: RadioGroup1Click does not run.
+    virtual void selectFigureType(std::int32_t index) = 0;
+    /// Lets a control take input (keys, clicks, focus) or not; a control that
+    /// takes none still shows its contents.
+    virtual void enableInput(ControlId control, bool enabled) = 0;
+    /// Replaces a label's text.
+    virtual void setLabelText(ControlId label, const std::string& text) = 0;
+    /// Shows a message that is no failure (an information box), and returns
+    /// once the user has dismissed it; message as it stands, UTF-8.
+    virtual void showNotice(const std::string& message) = 0;
 };
 
 } // namespace ml

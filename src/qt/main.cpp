@@ -1,3 +1,4 @@
+#include "experiment/experiment_plan.h"
 #include "form/program_name.h"
 #include "form/version_text.h"
 #include "qt/main_window.h"
@@ -15,7 +16,8 @@
 #include <vector>
 
 // Reads only its own options (--record [FILE] [--participant ID], --version,
-// each value also as --name=value), refuses other options starting with "--",
+// --experiment FILE [--seed N] [--order random|file], each value also as
+// --name=value), refuses other options starting with "--",
 // ignores any other argument, and reads no configuration: every run starts
 // from the window definition. --version prints the version and the licence
 // and ends the program, without a window and without a display. Qt gets only
@@ -23,8 +25,8 @@
 // -qwindowgeometry, …) cannot change the window; its environment variables
 // (QT_SCALE_FACTOR, …) still apply. Closing the window ends the event loop,
 // and the program with exit code 0 (1 when trial rows could not be written); a
-// misused option or a record file it must refuse (or cannot write) ends it
-// with 2 before the window opens.
+// misused option, a conditions file it cannot run or a record file it must
+// refuse (or cannot write) ends it with 2 before the window opens.
 int main(int argc, char* argv[])
 {
     static std::string fallbackName(ml::kProgramName);
@@ -46,16 +48,26 @@ int main(int argc, char* argv[])
     QApplication app(qtArgc, qtArgv);
     ml::MessageBoxReporter reporter;
 
+    // The conditions file is read once, here: a fault shows before any trial.
+    std::optional<ml::ExperimentPlan> experiment;
+    try {
+        experiment = ml::planOfOptions(options);
+    } catch (const ml::ConditionsFault& fault) {
+        std::fprintf(stderr, "%s: %s\n", std::string(ml::kProgramName).c_str(), fault.what());
+        reporter.report(QString::fromStdString(fault.what()));
+        return 2;
+    }
     std::optional<ml::RecordSession> recording;
     if (options.record) {
         recording.emplace(options, ml::qtRecordHost(reporter));
         if (!recording->ready())
             return 2;
     }
-    ml::TForm1 form(
-        ml::makeClockSeededRandom, reporter, nullptr,
-        recording ? ml::WindowRecording{&recording->recorder(), QString::fromStdString(recording->fileName())}
-                  : ml::WindowRecording{});
+    ml::TForm1 form(ml::makeClockSeededRandom, reporter, nullptr,
+                    recording ? ml::WindowRecording{&recording->recorder(),
+                                                    QString::fromStdString(recording->fileName()),
+                                                    experiment ? &*experiment : nullptr}
+                              : ml::WindowRecording{});
     if (recording)
         recording->describeDisplay([&form] { return ml::screenDisplay(form); });
     form.show();

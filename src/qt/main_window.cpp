@@ -47,6 +47,8 @@ TForm1::TForm1(RandomSource seedRandom, ErrorReporter& reporter, QWidget* parent
         notice->adjustSize();
         logic_.attachRecorder(*recording.recorder);
     }
+    if (recording.experiment != nullptr)
+        logic_.attachExperiment(*recording.experiment, recording.fileName.toStdString());
 
     logic_.create();
 }
@@ -116,6 +118,38 @@ void TForm1::setFocus(ControlId id)
 void TForm1::reportError(const std::string& message)
 {
     reporter_.report(QString::fromStdString(message));
+}
+
+void TForm1::setEditText(ControlId edit, const std::string& text)
+{
+    // setText emits textChanged, not textEdited: no handler runs.
+    if (auto* field = qobject_cast<QLineEdit*>(widget(edit)))
+        field->setText(QString::fromStdString(text));
+}
+
+void TForm1::selectFigureType(std::int32_t index)
+{
+    // The group's click reaches the logic, which passes over a locked group.
+    control<ControlId::RadioGroup1>()->setItemIndex(index);
+}
+
+void TForm1::enableInput(ControlId id, bool enabled)
+{
+    if (QWidget* target = widget(id))
+        target->setEnabled(enabled);
+}
+
+void TForm1::setLabelText(ControlId label, const std::string& text)
+{
+    if (auto* shown = qobject_cast<QLabel*>(widget(label))) {
+        shown->setText(QString::fromStdString(text));
+        shown->adjustSize();
+    }
+}
+
+void TForm1::showNotice(const std::string& message)
+{
+    reporter_.inform(QString::fromStdString(message));
 }
 
 } // namespace ml

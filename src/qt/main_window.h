@@ -17,6 +17,7 @@ class QPushButton;
 namespace ml {
 
 class ErrorReporter;
+struct ExperimentPlan;
 class ImageView;
 class RadioGroup;
 class SpinEdit;
@@ -27,6 +28,8 @@ class TrialRecorder;
 struct WindowRecording {
     TrialRecorder* recorder = nullptr;
     QString fileName;
+    /// An experiment the window runs (FormLogic::attachExperiment), or none.
+    const ExperimentPlan* experiment = nullptr;
 };
 
 /// The Qt class each kind of control is built as. SaveDialog1 is placed but
@@ -87,6 +90,11 @@ private:
     void refreshImage() override;
     void setFocus(ControlId control) override;
     void reportError(const std::string& message) override;
+    void setEditText(ControlId edit, const std::string& text) override;
+    void selectFigureType(std::int32_t index) override;
+    void enableInput(ControlId control, bool enabled) override;
+    void setLabelText(ControlId label, const std::string& text) override;
+    void showNotice(const std::string& message) override;
 
     void connectEvents();
 

@@ -2,6 +2,7 @@
 
 #include "record/record_row.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -70,11 +71,21 @@ RecordFile::Status RecordFile::open()
     if (size > 0) {
         // Appended to only when it is a whole record file: our header, and a
         // last row that ends.
+        // A file written before experiments keeps its columns: its rows
+        // would not read with more cells than its header.
         const std::string& header = recordHeader();
+        const std::string& plain = plainRecordHeader();
         std::string start(header.size(), '\0');
         char tail[2] = {};
-        if (size < static_cast<std::int64_t>(header.size()) || !handle_.readAt(start.data(), start.size(), 0)
-            || start != header)
+        if (size < static_cast<std::int64_t>(plain.size())
+            || !handle_.readAt(start.data(),
+                               static_cast<std::size_t>(std::min<std::int64_t>(size, std::ssize(start))), 0))
+            return fail(Status::Refused, refused);
+        if (start == header)
+            columns_ = kRecordColumnCount;
+        else if (start.starts_with(plain))
+            columns_ = kPlainRecordColumnCount;
+        else
             return fail(Status::Refused, refused);
         if (!handle_.readAt(tail, 2, size - 2) || tail[0] != '\r' || tail[1] != '\n')
             return fail(Status::Refused, "'" + path_ + "' の最後の行が途中で切れています");
@@ -82,6 +93,11 @@ RecordFile::Status RecordFile::open()
     status_ = Status::Ready;
     message_.clear();
     return status_;
+}
+
+bool RecordFile::appendRow(const RecordRow& row)
+{
+    return append(csvLine(row, columns_));
 }
 
 bool RecordFile::append(std::string_view line)

@@ -25,10 +25,11 @@ public:
 std::string unwritableRecordMessage(const std::string& path);
 
 /// A CSV file of trial records on disk. A new or empty file gets the header
-/// row; an existing one must start with that same header and end with a
-/// complete row, and is then appended to. Each row is written with one append
-/// and synced to stable storage before append() returns, and a row that could
-/// not be written whole is cut off again, so the file only ever holds whole rows.
+/// row; an existing one must start with that same header (or the one written
+/// before experiments) and end with a complete row, and is then appended to.
+/// Each row is written with one append and synced to stable storage before
+/// append() returns, and a row that could not be written whole is cut off
+/// again, so the file only ever holds whole rows.
 class RecordFile final : public RecordSink {
 public:
     enum class Status {
@@ -52,6 +53,11 @@ public:
     const std::string& reason() const noexcept { return handle_.failure(); }
 
     bool append(std::string_view line) override;
+    /// Writes the row's cells that the file's header names: a file written
+    /// before experiments gets rows without their columns.
+    bool appendRow(const RecordRow& row) override;
+    /// Whether the file has the experiment's columns (a new file has them).
+    bool hasExperimentColumns() const noexcept { return columns_ == kRecordColumnCount; }
 
 private:
     Status fail(Status status, std::string message);
@@ -59,6 +65,7 @@ private:
     std::string path_;
     std::string message_;
     Status status_ = Status::Unwritable;
+    std::size_t columns_ = kRecordColumnCount; // the columns of the file's header
     RecordHandle handle_;
 };
 

@@ -32,6 +32,22 @@ std::string withShown(std::string_view before, std::string_view text, std::strin
     return message;
 }
 
+/// A seed as given: decimal digits only, within 32 bits unsigned.
+std::optional<std::uint32_t> seedOf(const std::string& text)
+{
+    if (text.empty() || text.size() > 10)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (value > 0xFFFFFFFFULL)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(value);
+}
+
 } // namespace
 
 RecordOptions parseRecordOptions(const std::vector<std::string>& args)
@@ -43,6 +59,8 @@ RecordOptions parseRecordOptions(const std::vector<std::string>& args)
             options.error = std::move(message);
     };
     bool participantGiven = false;
+    bool seedGiven = false;
+    bool orderGiven = false;
     // The first argument after --record that is no option, when --record
     // took none.
     std::optional<std::string> loose;
@@ -72,7 +90,30 @@ RecordOptions parseRecordOptions(const std::vector<std::string>& args)
                 continue;
             }
             options.participant = std::move(*value);
-        } else if (name == "--record" || name == "--participant") {
+        } else if ((name == "--experiment" && !options.experiment) || (name == "--seed" && !seedGiven)
+                   || (name == "--order" && !orderGiven)) {
+            if (!value && nextIsValue)
+                value = args[++i];
+            if (!value || value->empty()) {
+                fault(std::string(name) + " needs "
+                      + (name == "--experiment" ? "a conditions file" : "a value"));
+                continue;
+            }
+            if (name == "--experiment") {
+                options.experiment = std::move(value);
+            } else if (name == "--seed") {
+                seedGiven = true;
+                options.seed = seedOf(*value);
+                if (!options.seed)
+                    fault(withShown("--seed: '", *value, "' is not a whole number 0 … 4294967295"));
+            } else {
+                orderGiven = true;
+                options.fileOrder = *value == "file";
+                if (*value != "file" && *value != "random")
+                    fault(withShown("--order: '", *value, "' is neither random nor file"));
+            }
+        } else if (name == "--record" || name == "--participant" || name == "--experiment" || name == "--seed"
+                   || name == "--order") {
             fault(std::string(name) + " given twice");
         } else if (isOption(name)) {
             // A misspelt option would otherwise run a session unrecorded.
@@ -84,8 +125,10 @@ RecordOptions parseRecordOptions(const std::vector<std::string>& args)
         // options never reach Qt, and a desktop launcher's extras (files) do
         // no harm.
     }
-    if (participantGiven && !options.record)
-        fault("--participant needs --record");
+    if ((seedGiven || orderGiven) && !options.experiment)
+        fault(seedGiven ? "--seed needs --experiment" : "--order needs --experiment");
+    if (participantGiven && !options.record && !options.experiment)
+        fault("--participant needs --record or --experiment");
     if (options.file && options.file->empty())
         fault("--record needs a file name, or none for the documents folder");
     // A file name apart from --record is one meant for it
@@ -96,12 +139,17 @@ RecordOptions parseRecordOptions(const std::vector<std::string>& args)
     if (!isPlainText(options.participant))
         fault(withShown("--participant: '", options.participant,
                         "' holds a control character or bytes that are not UTF-8"));
+    // An experiment always records: its trials are what it is run for.
+    if (options.experiment)
+        options.record = true;
     return options;
 }
 
 const char* recordUsage() noexcept
 {
-    return "usage: muller-lyer [--record [FILE] [--participant ID]] [--version]";
+    return "usage: muller-lyer [--record [FILE] [--participant ID]] [--version]\n"
+           "       muller-lyer --experiment FILE [--participant ID] [--seed N] [--order random|file] "
+           "[--record FILE]";
 }
 
 } // namespace ml

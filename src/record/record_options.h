@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,13 +8,18 @@
 namespace ml {
 
 /// What the desktop programs' command line asks for:
-/// `--record [FILE] [--participant ID]`, in any order, or `--version`.
+/// `--record [FILE] [--participant ID]` and `--experiment FILE [--seed N]
+/// [--order random|file]`, in any order, or `--version`.
 struct RecordOptions {
     bool version = false; // print the version and the licence, and end: nothing else counts
     bool record = false;
     std::optional<std::string> file; // UTF-8; none: the documents folder's default name
     std::string participant;
-    std::string error; // non-empty: the command line is not understood
+    /// An experiment: its conditions file (UTF-8). It always records.
+    std::optional<std::string> experiment;
+    std::optional<std::uint32_t> seed; // none: from the clock
+    bool fileOrder = false;            // --order file: the conditions in their order
+    std::string error;                 // non-empty: the command line is not understood
 };
 
 /// args: the arguments after the program's name, UTF-8. FILE is the argument
@@ -23,7 +29,8 @@ struct RecordOptions {
 /// --version is seen anywhere but as --participant's ID. An unknown option
 /// starting with "--" is an error, as is a loose argument after a --record
 /// that took no file; other arguments (a desktop's files, Qt's own options)
-/// are ignored.
+/// are ignored. --experiment needs a file and records (into the --record
+/// FILE when given); --seed (0 … 4294967295) and --order only go with it.
 RecordOptions parseRecordOptions(const std::vector<std::string>& args);
 
 /// The usage line for error output.

@@ -36,9 +36,11 @@ std::optional<std::int32_t> recordedNumber(const std::string& cell)
     return value;
 }
 
-/// Where each column the recorder writes stands in the header, or nothing
-/// when one is missing or named twice: then it is not a record header.
-std::optional<std::array<std::size_t, kRecordColumnCount>> columnsOf(const CsvRecord& header)
+/// Where each column the recorder writes stands in the header, once each in
+/// any order, or nothing when one is named twice, or is missing and
+/// mayLack(column) is false.
+template <typename MayLack>
+std::optional<std::array<std::size_t, kRecordColumnCount>> locateColumns(const CsvRecord& header, MayLack mayLack)
 {
     std::array<std::size_t, kRecordColumnCount> at;
     at.fill(kAbsent);
@@ -51,10 +53,56 @@ std::optional<std::array<std::size_t, kRecordColumnCount>> columnsOf(const CsvRe
                 return std::nullopt;
             at[i] = place;
         }
-        if (at[i] == kAbsent)
+        if (at[i] == kAbsent && !mayLack(i))
             return std::nullopt;
     }
     return at;
+}
+
+/// Where each column the recorder writes stands in a record file's header,
+/// or nothing when it is not one. Files written before experiments have no
+/// experiment columns.
+std::optional<std::array<std::size_t, kRecordColumnCount>> columnsOf(const CsvRecord& header)
+{
+    return locateColumns(header, [](std::size_t column) { return column >= kPlainRecordColumnCount; });
+}
+
+/// jsPsych's column that names each row's trial type, and the name the
+/// jsPsych trial type gives its trials.
+constexpr std::string_view kTrialTypeColumn = "trial_type";
+constexpr std::string_view kJsPsychTrialType = "muller-lyer";
+
+/// Whether a jsPsych CSV may lack the column: the trial type's data hold no
+/// participant (a study adds one, or its platform keeps it apart), no typed
+/// (it has no field to type into) and none of the run's bookkeeping; the
+/// summary reads none of the others it leaves out.
+bool optionalInJsPsych(std::size_t column)
+{
+    using C = RecordColumn;
+    if (column == columnIndex(Setting::FigureType))
+        return false;
+    for (const Setting setting : kSettingColumns)
+        if (column == columnIndex(setting))
+            return false;
+    for (const C read : {C::InitialLength, C::Series, C::FinalLength, C::StepsUp, C::StepsDown})
+        if (column == columnIndex(read))
+            return false;
+    return true;
+}
+
+/// Where each column stands in a header of jsPsych's CSV (jsPsych.data's
+/// csv()): trial_type and the columns the summary reads, once each, in any
+/// order among jsPsych's own; a column it may lack is kAbsent.
+std::optional<std::array<std::size_t, kRecordColumnCount>> jsPsychColumnsOf(const CsvRecord& header,
+                                                                          std::size_t& trialTypeAt)
+{
+    trialTypeAt = kAbsent;
+    for (std::size_t place = 0; place < header.cells.size(); ++place)
+        if (header.cells[place] == kTrialTypeColumn)
+            trialTypeAt = place;
+    if (trialTypeAt == kAbsent)
+        return std::nullopt;
+    return locateColumns(header, optionalInJsPsych);
 }
 
 } // namespace
@@ -78,7 +126,9 @@ RecordReader::RecordReader(std::string path)
     }
     if (!header)
         throw RecordFault{path_, in_.bad() ? "cannot read" : "empty, not a trial record file"};
-    const std::optional<std::array<std::size_t, kRecordColumnCount>> columns = columnsOf(*header);
+    std::optional<std::array<std::size_t, kRecordColumnCount>> columns = columnsOf(*header);
+    if (!columns)
+        columns = jsPsychColumnsOf(*header, trialTypeAt_);
     if (!columns)
         throw RecordFault{path_ + ':' + std::to_string(header->line),
                           "not a trial record file (the header is not the one --record writes)"};
@@ -88,26 +138,37 @@ RecordReader::RecordReader(std::string path)
 
 std::optional<RecordedRow> RecordReader::next()
 {
-    std::optional<CsvRecord> row;
-    try {
-        row = reader_->next();
-    } catch (const CsvSyntaxError& e) {
-        throw RecordFault{path_ + ':' + std::to_string(e.line), e.what()};
+    for (;;) {
+        std::optional<CsvRecord> row;
+        try {
+            row = reader_->next();
+        } catch (const CsvSyntaxError& e) {
+            throw RecordFault{path_ + ':' + std::to_string(e.line), e.what()};
+        }
+        if (!row) {
+            if (in_.bad())
+                throw RecordFault{path_, "cannot read"};
+            return std::nullopt;
+        }
+        if (row->cells.size() != headerCells_)
+            throw RecordFault{path_ + ':' + std::to_string(row->line),
+                              "the header has " + std::to_string(headerCells_) + " cells, this row "
+                                  + std::to_string(row->cells.size())};
+        // A jsPsych timeline has trials of other types too (instructions,
+        // a consent form): they are no trials of ours, and no fault.
+        if (trialTypeAt_ != kAbsent && row->cells[trialTypeAt_] != kJsPsychTrialType)
+            continue;
+        return rowOf(*row);
     }
-    if (!row) {
-        if (in_.bad())
-            throw RecordFault{path_, "cannot read"};
-        return std::nullopt;
-    }
-    if (row->cells.size() != headerCells_)
-        throw RecordFault{path_ + ':' + std::to_string(row->line),
-                          "the header has " + std::to_string(headerCells_) + " cells, this row "
-                              + std::to_string(row->cells.size())};
-    return rowOf(*row);
 }
 
 const std::string& RecordReader::cell(const CsvRecord& row, std::size_t column) const
 {
+    // Only a jsPsych CSV lacks columns: no participant, and nothing typed.
+    static const std::string kNone;
+    static const std::string kNotTyped = "no";
+    if (columnAt_[column] == kAbsent)
+        return column == columnIndex(RecordColumn::Typed) ? kNotTyped : kNone;
     return row.cells[columnAt_[column]];
 }
 

@@ -53,6 +53,13 @@ struct RecordedRow {
 /// row names the columns: each one the recorder writes must be there, once,
 /// in any order, and columns a later version adds are passed over, so that
 /// its files are read too.
+///
+/// Also reads jsPsych's CSV of a timeline (jsPsych.data.get().csv()) with
+/// the jsPsych trial type's trials: its header has trial_type and the columns
+/// the summary reads (figure_type, the drawn settings, initial_length, series,
+/// final_length, steps_up, steps_down), once each, among any others; rows of
+/// other trial types are passed over; participant, when there, is read as in
+/// a record file.
 class RecordReader {
 public:
     /// Opens path and reads its header. Throws RecordFault for a file that
@@ -81,6 +88,7 @@ private:
     std::optional<CsvReader> reader_;
     std::size_t headerCells_ = 0;
     std::array<std::size_t, kRecordColumnCount> columnAt_{}; // each column's place in a row
+    std::size_t trialTypeAt_ = static_cast<std::size_t>(-1);  // jsPsych's trial_type; none in a record file
 };
 
 } // namespace ml

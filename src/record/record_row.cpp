@@ -9,9 +9,11 @@ constexpr std::array<std::string_view, kFixedColumnCount> kFixedNames = {
     "participant", "run_start", "trial", "trial_start", "trial_end", "version", "build",
     "initial_length", "series", "final_length", "constant_error", "duration_ms", "steps_up",
     "steps_down", "typed", "ended_by", "display_scale", "screen_width", "screen_height",
+    "experiment", "condition", "repetition", "seed", "scheduled",
 };
 // clang-format on
-static_assert(static_cast<std::size_t>(RecordColumn::ScreenHeight) + 1 == kFixedColumnCount);
+static_assert(static_cast<std::size_t>(RecordColumn::Scheduled) + 1 == kFixedColumnCount);
+static_assert(columnIndex(RecordColumn::ScreenHeight) + 1 == kPlainRecordColumnCount);
 
 } // namespace
 
@@ -44,8 +46,13 @@ std::string csvField(std::string_view text)
 
 std::string csvLine(const RecordRow& row)
 {
+    return csvLine(row, row.cells.size());
+}
+
+std::string csvLine(const RecordRow& row, std::size_t count)
+{
     std::string line;
-    for (std::size_t i = 0; i < row.cells.size(); ++i) {
+    for (std::size_t i = 0; i < count && i < row.cells.size(); ++i) {
         if (i > 0)
             line += ',';
         line += csvField(row.cells[i]);
@@ -61,6 +68,17 @@ const std::string& recordHeader()
         for (std::size_t i = 0; i < kRecordColumnCount; ++i)
             names.cells[i] = recordColumnName(i);
         return csvLine(names);
+    }();
+    return header;
+}
+
+const std::string& plainRecordHeader()
+{
+    static const std::string header = [] {
+        RecordRow names;
+        for (std::size_t i = 0; i < kRecordColumnCount; ++i)
+            names.cells[i] = recordColumnName(i);
+        return csvLine(names, kPlainRecordColumnCount);
     }();
     return header;
 }

@@ -33,10 +33,20 @@ enum class RecordColumn {
     DisplayScale,
     ScreenWidth,
     ScreenHeight,
+    // An experiment's trial (empty outside one); added after the others, so
+    // that readers of older files find those where they were.
+    Experiment,
+    Condition,
+    Repetition,
+    Seed,
+    Scheduled,
 };
 inline constexpr std::size_t kRunColumnCount = 7;    // Participant … Build
-inline constexpr std::size_t kFixedColumnCount = 19; // every RecordColumn
+inline constexpr std::size_t kFixedColumnCount = 24; // every RecordColumn
 inline constexpr std::size_t kRecordColumnCount = kFixedColumnCount + kRecordedSettingCount;
+/// The columns of files written before experiments: every one up to ScreenHeight.
+inline constexpr std::size_t kExperimentColumnCount = 5; // Experiment … Scheduled
+inline constexpr std::size_t kPlainRecordColumnCount = kRecordColumnCount - kExperimentColumnCount;
 
 /// Where a column stands in the row.
 constexpr std::size_t columnIndex(RecordColumn column) noexcept
@@ -80,5 +90,12 @@ std::string csvLine(const RecordRow& row);
 
 /// The header row, ended with CRLF.
 const std::string& recordHeader();
+
+/// The header row of files written before experiments (without their
+/// columns), ended with CRLF: such a file is appended to with rows as long.
+const std::string& plainRecordHeader();
+
+/// The first `count` cells of the row joined by commas, ended with CRLF.
+std::string csvLine(const RecordRow& row, std::size_t count);
 
 } // namespace ml

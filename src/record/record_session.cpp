@@ -50,6 +50,13 @@ RecordSession::RecordSession(const RecordOptions& options, RecordHost host)
         tell(file_.message());
         return;
     }
+    // An experiment's rows without their condition could not be told apart.
+    if (options.experiment && !file_.hasExperimentColumns()) {
+        tell("'" + path_
+             + "' は実験の列（experiment, condition, "
+               "…）のない古い記録ファイルです。別のファイルに記録してください");
+        return;
+    }
     recorder_ = makeRunRecorder(
         RunInfo{options.participant, std::move(host.version), std::move(host.build)}, file_, clock_,
         [this] { return display_ ? display_() : DisplayInfo{}; }, path_);

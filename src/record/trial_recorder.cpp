@@ -57,6 +57,17 @@ void TrialRecorder::startTrial(TrialEnding ending, std::int32_t finalLength, con
     trial_ = std::move(next);
 }
 
+void TrialRecorder::experimentTrial(ExperimentCells cells)
+{
+    if (trial_)
+        trial_->experiment = std::move(cells);
+}
+
+void TrialRecorder::endLastTrial(std::int32_t finalLength, const WindowSettings& now)
+{
+    endTrial(TrialEnding::NextTrial, finalLength, now);
+}
+
 void TrialRecorder::initialLength(std::int32_t length)
 {
     if (trial_)
@@ -144,6 +155,13 @@ void TrialRecorder::endTrial(TrialEnding ending, std::int32_t finalLength, const
     row[C::DisplayScale] = std::to_string(display.scale);
     row[C::ScreenWidth] = std::to_string(display.screenWidth);
     row[C::ScreenHeight] = std::to_string(display.screenHeight);
+    if (trial.experiment) {
+        row[C::Experiment] = trial.experiment->experiment;
+        row[C::Condition] = trial.experiment->condition;
+        row[C::Repetition] = trial.experiment->repetition;
+        row[C::Seed] = trial.experiment->seed;
+        row[C::Scheduled] = trial.experiment->scheduled;
+    }
 
     pending_.push_back(std::move(row));
     flush();

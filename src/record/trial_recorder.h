@@ -32,6 +32,17 @@ struct RunInfo {
     std::string build; // "linux", "windows", "web"
 };
 
+/// What an experiment's trial adds to its row: the conditions file's name,
+/// the condition's row number in it, the repetition, the schedule's seed and
+/// the trial's place in the schedule.
+struct ExperimentCells {
+    std::string experiment;
+    std::string condition;
+    std::string repetition;
+    std::string seed;
+    std::string scheduled;
+};
+
 /// Turns the window's trial events into record rows. A trial runs from one
 /// startTrial() to the next or to endRun(); its row is written to the sink as
 /// soon as it ends. Rows the sink refuses are kept and written, in order,
@@ -46,6 +57,11 @@ public:
     /// Ends the running trial (if any) as `ending` with the length control's
     /// value and the window's settings now, then starts the next one.
     void startTrial(TrialEnding ending, std::int32_t finalLength, const WindowSettings& now);
+    /// The new trial is an experiment's: its row says which.
+    void experimentTrial(ExperimentCells cells);
+    /// An experiment's last trial has ended (次の試行): its row is written, and
+    /// no trial follows until the next startTrial().
+    void endLastTrial(std::int32_t finalLength, const WindowSettings& now);
     /// The initial length the new trial put into the length control.
     void initialLength(std::int32_t length);
     /// A draw pass ran with these settings; a failed one records them as typed.
@@ -83,6 +99,7 @@ private:
         std::int64_t up = 0;
         std::int64_t down = 0;
         bool typed = false;
+        std::optional<ExperimentCells> experiment;
     };
 
     void endTrial(TrialEnding ending, std::int32_t finalLength, const WindowSettings& now);

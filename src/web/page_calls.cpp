@@ -18,6 +18,15 @@ EM_JS(void, mlPagePutPixels, (const std::uint8_t* rgba, int x, int y, int width,
 });
 EM_JS(void, mlPageSetFocus, (int control), { Module.mlWindow.setFocus(control); });
 EM_JS(void, mlPageShowError, (const char* message), { Module.mlWindow.showError(UTF8ToString(message)); });
+EM_JS(void, mlPageSetEditText, (int control, const char* text), {
+    Module.mlWindow.setEditText(control, UTF8ToString(text));
+});
+EM_JS(void, mlPageSelectFigureType, (int index), { Module.mlWindow.selectFigureType(index); });
+EM_JS(void, mlPageEnableInput, (int control, int enabled), { Module.mlWindow.enableInput(control, enabled !== 0); });
+EM_JS(void, mlPageSetLabelText, (int control, const char* text), {
+    Module.mlWindow.setLabelText(control, UTF8ToString(text));
+});
+EM_JS(void, mlPageShowNotice, (const char* message), { Module.mlWindow.showNotice(UTF8ToString(message)); });
 EM_JS(void, mlPageShowLength, (const char* text), { Module.mlWindow.showLength(UTF8ToString(text)); });
 EM_JS(void, mlPageShowArrowLook, (int direction, int sunken), {
     Module.mlWindow.showArrowLook(direction, sunken !== 0);
@@ -61,6 +70,31 @@ void setFocus(int control)
 void showError(const std::string& message)
 {
     mlPageShowError(message.c_str());
+}
+
+void setEditText(int control, const std::string& text)
+{
+    mlPageSetEditText(control, text.c_str());
+}
+
+void selectFigureType(int index)
+{
+    mlPageSelectFigureType(index);
+}
+
+void enableInput(int control, bool enabled)
+{
+    mlPageEnableInput(control, enabled ? 1 : 0);
+}
+
+void setLabelText(int control, const std::string& text)
+{
+    mlPageSetLabelText(control, text.c_str());
+}
+
+void showNotice(const std::string& message)
+{
+    mlPageShowNotice(message.c_str());
 }
 
 void showLength(const std::string& text)

@@ -16,6 +16,14 @@ void setFocus(int control);
 /// Shows the error box with this text, as it stands.
 void showError(const std::string& message);
 void showLength(const std::string& text);
+/// An experiment's calls (FrontEnd): an edit's text and the selected figure
+/// type set by the program, a control's input allowed or not, a label's text,
+/// and the information box.
+void setEditText(int control, const std::string& text);
+void selectFigureType(int index);
+void enableInput(int control, bool enabled);
+void setLabelText(int control, const std::string& text);
+void showNotice(const std::string& message);
 /// Shows the arrow button of a step code (page_codes.h) sunken or raised.
 void showArrowLook(int direction, bool sunken);
 /// Offers the bytes as a download under this name; false when the browser

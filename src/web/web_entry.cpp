@@ -8,6 +8,7 @@
 #include "form/length_control.h"
 #include "stimulus/draw_pass.h"
 #include "web/definition_json.h"
+#include "web/experiment_start.h"
 #include "web/page_codes.h"
 #include "web/record_json.h"
 #include "web/record_notices.h"
@@ -18,6 +19,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,14 @@ namespace {
 // The recording outlives the window, whose logic feeds its recorder.
 std::unique_ptr<ml::web::WebRecording> recording; // only with ?record in the page's address
 std::unique_ptr<ml::web::WebWindow> window;
+std::optional<ml::ExperimentPlan> experiment; // only with ?experiment in the page's address
+
+// An experiment that has ended takes no more steps: a key or an arrow the
+// page still passes on changes nothing.
+bool lengthLocked()
+{
+    return window->logic().locked(ml::ControlId::SpinEdit1);
+}
 
 } // namespace
 
@@ -81,6 +91,32 @@ EMSCRIPTEN_KEEPALIVE const char* ml_record_new_run_message(int otherTab, const c
     return message.c_str();
 }
 
+/// The page runs an experiment (?experiment=): the conditions file's bytes as
+/// fetched, its address, and the address's seed and order (empty: not
+/// given). Returns an empty text when it can run (then call ml_start), else
+/// the error box's text; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* ml_experiment_start(const char* bytes, int size, const char* address,
+                                                     const char* seed, const char* order)
+{
+    ml::web::PageExperiment started = ml::web::pageExperiment(
+        std::string_view(bytes, static_cast<std::size_t>(size)), address, seed, order);
+    experiment = std::move(started.plan);
+    static std::string fault;
+    fault = std::move(started.fault);
+    return fault.c_str();
+}
+
+/// The error box's text for an ?experiment= address the page does not fetch
+/// (refused) or could not (reason); valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* ml_experiment_unreadable(const char* address, int refused,
+                                                          const char* reason)
+{
+    static std::string message;
+    message = refused ? ml::web::refusedExperimentAddress(address)
+                      : ml::web::unreadableExperiment(address, reason);
+    return message.c_str();
+}
+
 /// The page's elements exist: creates the window, which draws the first trial.
 EMSCRIPTEN_KEEPALIVE void ml_start(int pixelBlock)
 {
@@ -88,6 +124,8 @@ EMSCRIPTEN_KEEPALIVE void ml_start(int pixelBlock)
     window->setPixelBlock(pixelBlock);
     if (recording)
         window->logic().attachRecorder(recording->recorder());
+    if (experiment)
+        window->logic().attachExperiment(*experiment, recording ? recording->name() : std::string());
     window->start();
 }
 
@@ -100,12 +138,16 @@ EMSCRIPTEN_KEEPALIVE void ml_click(int control)
 /// ↑ or ↓ in the length control, by its step code (page_codes.h).
 EMSCRIPTEN_KEEPALIVE void ml_length_step(int code)
 {
+    if (lengthLocked())
+        return;
     window->logic().lengthControl().step(ml::web::stepDirection(code));
 }
 
 /// The user's edit left the length control's field with this text.
 EMSCRIPTEN_KEEPALIVE void ml_length_edited(const char* text)
 {
+    if (lengthLocked())
+        return;
     window->logic().lengthControl().textEdited(text);
 }
 
@@ -125,6 +167,9 @@ EMSCRIPTEN_KEEPALIVE int ml_length_typed(const char16_t* typed, int typedLength,
 EMSCRIPTEN_KEEPALIVE void ml_arrow(int code, int action, int over)
 {
     ml::ArrowHold& arrow = window->logic().lengthControl().arrow(ml::web::stepDirection(code));
+    const auto kind = static_cast<ml::web::ArrowAction>(action);
+    if (lengthLocked() && (kind == ml::web::ArrowAction::Press || kind == ml::web::ArrowAction::Move))
+        return;
     switch (static_cast<ml::web::ArrowAction>(action)) {
     case ml::web::ArrowAction::Press:
         arrow.press();

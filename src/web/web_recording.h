@@ -30,6 +30,8 @@ public:
     WebRecording& operator=(const WebRecording&) = delete;
 
     TrialRecorder& recorder() noexcept { return *recorder_; }
+    /// The run's file name.
+    const std::string& name() const noexcept { return name_; }
     /// The run as the page's script needs it: {"name", "label" (Label32's
     /// text while recording), "runStart", "download" (the name the file is
     /// offered under, fittedFileName)} as JSON.

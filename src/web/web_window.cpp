@@ -76,6 +76,31 @@ void WebWindow::reportError(const std::string& message)
     page::showError(withClosingPeriod(message));
 }
 
+void WebWindow::setEditText(ControlId edit, const std::string& text)
+{
+    page::setEditText(static_cast<int>(edit), text);
+}
+
+void WebWindow::selectFigureType(std::int32_t index)
+{
+    page::selectFigureType(index);
+}
+
+void WebWindow::enableInput(ControlId control, bool enabled)
+{
+    page::enableInput(static_cast<int>(control), enabled);
+}
+
+void WebWindow::setLabelText(ControlId label, const std::string& text)
+{
+    page::setLabelText(static_cast<int>(label), text);
+}
+
+void WebWindow::showNotice(const std::string& message)
+{
+    page::showNotice(message);
+}
+
 void WebWindow::saveImage(const Bitmap& bitmap, const std::string& typedPath)
 {
     const std::optional<std::string> name = downloadName(typedPath);

@@ -34,6 +34,11 @@ public:
     void refreshImage() override;
     void setFocus(ControlId control) override;
     void reportError(const std::string& message) override;
+    void setEditText(ControlId edit, const std::string& text) override;
+    void selectFigureType(std::int32_t index) override;
+    void enableInput(ControlId control, bool enabled) override;
+    void setLabelText(ControlId label, const std::string& text) override;
+    void showNotice(const std::string& message) override;
     /// Downloads the BMP bytes under the last component of the typed path.
     void saveImage(const Bitmap& bitmap, const std::string& typedPath) override;
 

@@ -92,6 +92,22 @@ void RadioGroup::bind()
         item.clicked = [this] { itemClicked(); };
 }
 
+void RadioGroup::select(int index)
+{
+    for (int i = 0; i < kItems; ++i)
+        ::SendMessageW(items_[static_cast<std::size_t>(i)].hwnd(), BM_SETCHECK,
+                       i == index ? BST_CHECKED : BST_UNCHECKED, 0);
+    selected_ = itemIndex();
+    keepTabStopOnSelection();
+}
+
+void RadioGroup::enable(bool enabled)
+{
+    ::EnableWindow(box_.hwnd(), enabled ? TRUE : FALSE);
+    for (RadioItem& item : items_)
+        ::EnableWindow(item.hwnd(), enabled ? TRUE : FALSE);
+}
+
 void RadioGroup::itemClicked()
 {
     // An auto radio button reports a click on the item already checked too,

@@ -83,6 +83,11 @@ public:
 
     /// Connects the items to the group; call once after creating them.
     void bind();
+    /// Checks an item as the program (an experiment's condition): `changed`
+    /// is not called.
+    void select(int index);
+    /// Lets the group and its items take input or not.
+    void enable(bool enabled);
 
     std::function<void()> changed;
 

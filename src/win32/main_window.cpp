@@ -91,6 +91,8 @@ bool MainWindow::create()
         setWindowText(controls_[ControlId::Label32].hwnd(), recordingLabel(recordFileName_));
         logic_.attachRecorder(*recorder_);
     }
+    if (experiment_ != nullptr)
+        logic_.attachExperiment(*experiment_, recordFileName_);
     applyScale(wholeScaleFactor(static_cast<int>(::GetDpiForWindow(hwnd()))));
     // The first trial is drawn before the window is first shown.
     logic_.create();
@@ -142,6 +144,41 @@ void MainWindow::reportError(const std::string& message)
     static const std::wstring title = applicationTitle();
     // A record file's message may name a file whose name is no Unicode text.
     ::MessageBoxW(hwnd(), widenName(withClosingPeriod(message)).c_str(), title.c_str(), MB_OK | MB_ICONSTOP);
+}
+
+void MainWindow::setEditText(ControlId edit, const std::string& text)
+{
+    setWindowText(controls_[edit].hwnd(), text);
+}
+
+void MainWindow::selectFigureType(std::int32_t index)
+{
+    controls_.radioGroup.select(index);
+}
+
+void MainWindow::enableInput(ControlId control, bool enabled)
+{
+    if (control == ControlId::RadioGroup1) {
+        controls_.radioGroup.enable(enabled);
+        return;
+    }
+    ::EnableWindow(controls_[control].hwnd(), enabled ? TRUE : FALSE);
+    // The length control's arrows go with it.
+    if (control == ControlId::SpinEdit1) {
+        ::EnableWindow(controls_.upArrow.hwnd(), enabled ? TRUE : FALSE);
+        ::EnableWindow(controls_.downArrow.hwnd(), enabled ? TRUE : FALSE);
+    }
+}
+
+void MainWindow::setLabelText(ControlId label, const std::string& text)
+{
+    setWindowText(controls_[label].hwnd(), text);
+}
+
+void MainWindow::showNotice(const std::string& message)
+{
+    static const std::wstring title = applicationTitle();
+    ::MessageBoxW(hwnd(), widen(message).c_str(), title.c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
 LRESULT MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -10,6 +10,10 @@
 
 #include <string>
 
+namespace ml {
+struct ExperimentPlan;
+}
+
 namespace ml::win {
 
 class WindowTimer;
@@ -29,6 +33,9 @@ public:
     /// Label32 naming fileName; the last trial ends when the window is
     /// destroyed. Call before create().
     void record(TrialRecorder& recorder, std::string fileName);
+    /// Runs the experiment plan (which must outlive the window); call after
+    /// record() and before create().
+    void runExperiment(const ExperimentPlan& plan) { experiment_ = &plan; }
     /// The display the stimulus is shown on: the window's whole factor and its
     /// monitor's size in pixels.
     DisplayInfo display() const;
@@ -44,6 +51,11 @@ public:
     void refreshImage() override;
     void setFocus(ControlId control) override;
     void reportError(const std::string& message) override;
+    void setEditText(ControlId edit, const std::string& text) override;
+    void selectFigureType(std::int32_t index) override;
+    void enableInput(ControlId control, bool enabled) override;
+    void setLabelText(ControlId label, const std::string& text) override;
+    void showNotice(const std::string& message) override;
 
 protected:
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -61,6 +73,7 @@ private:
     HWND lastFocus_ = nullptr;
     TrialRecorder* recorder_ = nullptr;
     std::string recordFileName_;
+    const ExperimentPlan* experiment_ = nullptr;
 };
 
 } // namespace ml::win

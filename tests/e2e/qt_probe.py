@@ -8,7 +8,7 @@ window's own pixels whatever the display's scale.
 Usage: qt_probe.py <control table file> <window caption>
 Then one request a line on standard input, one answer a line on standard output:
   focus        the focused control's name (RadioGroup1.0 for an item), or "-"
-  text NAME    the text of that edit or of the length control
+  text NAME    the text of that edit, label or of the length control
   box          the message of the error box shown, or "-" when there is none
 """
 import sys
@@ -96,6 +96,9 @@ class Probe:
     def text(self, wanted):
         for name, node in self.named():
             if name == wanted:
+                # A label offers no text interface: its name is its text.
+                if self.kinds.get(name) == "label":
+                    return node.get_name()
                 count = Atspi.Text.get_character_count(node)
                 return Atspi.Text.get_text(node, 0, count)
         return "-"

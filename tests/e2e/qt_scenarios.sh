@@ -29,7 +29,9 @@ fe_start() {
   [ "$1" = normal ] || return 1
   local factors=
   [ "$2" = 96 ] || factors=$(awk -v dpi="$2" 'BEGIN { print dpi / 96 }')
-  QT_SCREEN_SCALE_FACTORS=$factors timeout 600 "$program" >>"$work/program.log" 2>&1 &
+  local experiment=()
+  [ -z "${3:-}" ] || experiment=(--experiment "$here/$3" --seed "$4" --record "$scenario_dir/records.csv")
+  QT_SCREEN_SCALE_FACTORS=$factors timeout 600 "$program" "${experiment[@]}" >>"$work/program.log" 2>&1 &
   app_pid=$!
   wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n 1) || return 1
   xdotool windowfocus --sync "$wid"

@@ -4,9 +4,12 @@
 # lib.sh; the driver defines how its front end starts, starts the probe that
 # reads its state, and says where its radio items lie:
 #
-#   fe_start MODE DPI  starts the program afresh (MODE: normal, maximized or
+#   fe_start MODE DPI [CONDITIONS SEED]
+#                      starts the program afresh (MODE: normal, maximized or
 #                      minimized) on a display of DPI dots per inch, sets
-#                      app_pid and wid, gives wid the focus
+#                      app_pid and wid, gives wid the focus; with CONDITIONS
+#                      (a file beside scenarios.txt) it runs that experiment
+#                      with SEED, recording into the scenario's folder
 #   coproc PROBE       the probe that answers "focus", "text NAME", "box" or
 #                      "state" in one line (fe_probe below asks it)
 #   radio_items_y      the middle rows of RadioGroup1's two items (below)
@@ -145,6 +148,12 @@ text_is() {
   return 1
 }
 
+text_starts() {
+  local text
+  text=$(fe_probe "text $1")
+  [[ $text == "$2"* ]]
+}
+
 program_running() { [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; }
 
 stop_program() {
@@ -174,17 +183,19 @@ run_line() {
   rest=${rest# }
   case $verb in
   start)
-    local mode=normal dpi=96 word
+    local mode=normal dpi=96 word conditions= seed=
     for word in $rest; do
       case $word in
       dpi=*) dpi=${word#dpi=} ;;
+      experiment=*) conditions=${word#experiment=} ;;
+      seed=*) seed=${word#seed=} ;;
       *) mode=$word ;;
       esac
     done
     stop_program
     # The whole factor nearest the display's scale, halves up.
     scale=$(((dpi + 48) / 96))
-    fe_start "$mode" "$dpi" || step_fails "the program did not start"
+    fe_start "$mode" "$dpi" $conditions $seed || step_fails "the program did not start"
     ;;
   click)
     part_point "$rest" || return 1
@@ -239,6 +250,12 @@ run_check() {
     expected=${expected# }
     poll 5 text_is "$name" "$expected" || step_fails "$name reads '$(fe_probe "text $name")', expected '$expected'"
     ;;
+  starts)
+    name=${rest%% *}
+    expected=${rest#"$name"}
+    expected=${expected# }
+    poll 5 text_starts "$name" "$expected" || step_fails "$name reads '$(fe_probe "text $name")', expected '$expected…'"
+    ;;
   number)
     read -r name low high <<<"$rest"
     local value
@@ -273,6 +290,17 @@ run_check() {
     # shellcheck disable=SC2086 # options are words
     render_to "$work/expected.bmp" $options || return 1
     poll 5 cmp -s "$path" "$work/expected.bmp" || step_fails "$path does not hold the image for: $options"
+    ;;
+  row)
+    # The desktop programs record an experiment into {dir}/records.csv.
+    local number column
+    read -r number column expected <<<"$rest"
+    poll 5 eval '[ "$(record_cell "$scenario_dir/records.csv" "$number" "$column")" = "$expected" ]' ||
+      step_fails "row $number's $column is '$(record_cell "$scenario_dir/records.csv" "$number" "$column")', expected '$expected'"
+    ;;
+  rows)
+    poll 5 eval '[ "$(record_rows "$scenario_dir/records.csv")" = "$rest" ]' ||
+      step_fails "$(record_rows "$scenario_dir/records.csv") rows recorded, expected $rest"
     ;;
   nofile)
     [ ! -e "$(substitute "$rest")" ] || step_fails "$(substitute "$rest") exists"

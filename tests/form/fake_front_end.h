@@ -51,7 +51,35 @@ public:
         reportedInside.push_back(logic && logic->inside());
     }
 
+    void setEditText(ControlId edit, const std::string& text) override
+    {
+        texts[edit] = text;
+        log.push_back("set " + std::string(definitionOf(edit).name) + " " + text);
+    }
+    void selectFigureType(std::int32_t index) override
+    {
+        type = index;
+        log.push_back("select " + std::to_string(index));
+    }
+    void enableInput(ControlId control, bool enabled) override
+    {
+        log.push_back(std::string(enabled ? "enable " : "disable ")
+                      + std::string(definitionOf(control).name));
+    }
+    void setLabelText(ControlId label, const std::string& text) override
+    {
+        labels[label] = text;
+        log.push_back("label " + std::string(definitionOf(label).name) + " " + text);
+    }
+    void showNotice(const std::string& message) override
+    {
+        notices.push_back(message);
+        log.push_back("notice " + message);
+    }
+
     std::map<ControlId, std::string> texts;
+    std::map<ControlId, std::string> labels;
+    std::vector<std::string> notices;
     std::int32_t type = 0;
     Picture image{600, 400};
     ControlId focus = ControlId::BitBtn1;

@@ -57,6 +57,10 @@ entry_key() { sed -n '/^\[Desktop Entry\]/,/^\[/'"s/^$1=//p" "$root$entries"; }
 [ "$(entry_key Exec)" = muller-lyer ] || fail "Exec is '$(entry_key Exec)', expected muller-lyer"
 action_exec() { sed -n "/^\[Desktop Action $1\]/,/^\[/s/^Exec=//p" "$root$entries"; }
 [ "$(action_exec record)" = "muller-lyer --record" ] || fail "the record action runs '$(action_exec record)'"
+example=/usr/share/muller-lyer/experiment-example.csv
+[ "$(action_exec experiment)" = "muller-lyer --experiment $example" ] \
+  || fail "the experiment action runs '$(action_exec experiment)'"
+[ -f "$root$example" ] || fail "the experiment action's conditions file is not in the package"
 has /usr/bin/muller-lyer
 [ -x "$root/usr/bin/muller-lyer" ] || fail "the program is not executable"
 has /usr/bin/muller-lyer-render

@@ -50,6 +50,24 @@ TEST(RecordFile, AnExistingRecordFileIsAppendedTo)
     ASSERT_EQ(file.open(), RecordFile::Status::Ready) << file.message();
     EXPECT_TRUE(file.append(kRow));
     EXPECT_EQ(readText(path), recordHeader() + kRow + kRow);
+    EXPECT_TRUE(file.hasExperimentColumns());
+}
+
+TEST(RecordFile, AFileWrittenBeforeExperimentsGetsRowsOfItsOwnColumns)
+{
+    const TempFolder folder;
+    const std::string path = folder / "records.csv";
+    const std::string plainRow = "P01" + std::string(kPlainRecordColumnCount - 1, ',') + "\r\n";
+    writeText(path, plainRecordHeader() + plainRow);
+    RecordFile file(path);
+    ASSERT_EQ(file.open(), RecordFile::Status::Ready) << file.message();
+    EXPECT_FALSE(file.hasExperimentColumns());
+    RecordRow row;
+    row[RecordColumn::Participant] = "P02";
+    EXPECT_TRUE(file.appendRow(row));
+    EXPECT_EQ(readText(path),
+              plainRecordHeader() + plainRow + "P02" + std::string(kPlainRecordColumnCount - 1, ',')
+                  + "\r\n");
 }
 
 TEST(RecordFile, AFileThatIsNotARecordFileIsRefusedAndLeftAsItWas)

@@ -53,6 +53,43 @@ TEST(RecordOptions, ReadsRecordWithOrWithoutFileAndTheParticipantInAnyOrder)
     }
 }
 
+TEST(RecordOptions, ReadsAnExperimentWhichAlwaysRecords)
+{
+    // clang-format off
+    const struct { std::vector<std::string> args; const char* experiment; const char* file; std::int64_t seed; bool fileOrder; const char* error; } cases[] = {
+        {{"--experiment", "c.csv"},                                   "c.csv", nullptr, -1, false, ""},
+        {{"--experiment=c.csv", "--seed=7", "--order=file"},          "c.csv", nullptr, 7,  true,  ""},
+        {{"--seed", "4294967295", "--order", "random", "--experiment", "c.csv", "--record", "r.csv", "--participant", "P1"},
+                                                                      "c.csv", "r.csv", 4294967295, false, ""},
+        {{"--experiment", "c.csv", "--seed", "0"},                    "c.csv", nullptr, 0,  false, ""},
+        {{"--experiment"},                                            nullptr, nullptr, -1, false, "--experiment needs a conditions file"},
+        {{"--experiment", "--seed", "1"},                             nullptr, nullptr, -1, false, "--experiment needs a conditions file"},
+        {{"--experiment="},                                           nullptr, nullptr, -1, false, "--experiment needs a conditions file"},
+        {{"--experiment", "a.csv", "--experiment", "b.csv"},          nullptr, nullptr, -1, false, "--experiment given twice"},
+        {{"--experiment", "c.csv", "--seed", "4294967296"},           nullptr, nullptr, -1, false, "--seed: '4294967296' is not a whole number 0 … 4294967295"},
+        {{"--experiment", "c.csv", "--seed", "-1"},                   nullptr, nullptr, -1, false, "--seed: '-1' is not a whole number 0 … 4294967295"},
+        {{"--experiment", "c.csv", "--seed", "$10"},                  nullptr, nullptr, -1, false, "--seed: '$10' is not a whole number 0 … 4294967295"},
+        {{"--experiment", "c.csv", "--seed", "1", "--seed", "2"},     nullptr, nullptr, -1, false, "--seed given twice"},
+        {{"--experiment", "c.csv", "--order", "shuffled"},            nullptr, nullptr, -1, false, "--order: 'shuffled' is neither random nor file"},
+        {{"--seed", "5"},                                             nullptr, nullptr, -1, false, "--seed needs --experiment"},
+        {{"--record", "--order", "file"},                             nullptr, nullptr, -1, false, "--order needs --experiment"},
+        {{"--participant", "P1"},                                     nullptr, nullptr, -1, false, "--participant needs --record or --experiment"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        const RecordOptions options = parseRecordOptions(c.args);
+        EXPECT_EQ(options.error, c.error);
+        if (*c.error != '\0')
+            continue;
+        EXPECT_TRUE(options.record);
+        EXPECT_EQ(options.experiment.value_or(""), c.experiment);
+        EXPECT_EQ(options.file.value_or("(none)"), c.file ? c.file : "(none)");
+        EXPECT_EQ(options.seed ? std::int64_t{*options.seed} : -1, c.seed);
+        EXPECT_EQ(options.fileOrder, c.fileOrder);
+    }
+}
+
 TEST(RecordOptions, SeesVersionAnywhereButAsTheParticipantsId)
 {
     // clang-format off

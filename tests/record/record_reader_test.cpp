@@ -32,7 +32,12 @@ const std::vector<std::string> kCells = {
     "0",          "no",
     "next_trial", "1",
     "1920",       "1080",
+    "angles.csv", "2",
+    "1",          "20261216",
+    "5",
 };
+// The same trial as written before experiments: without their columns.
+const std::vector<std::string> kPlainCells(kCells.begin(), kCells.begin() + kPlainRecordColumnCount);
 
 std::string line(const std::vector<std::string>& cells)
 {
@@ -100,7 +105,9 @@ TEST(RecordReader, FindsTheColumnsByTheHeadersNames)
             {":2" + kTrial, ":3 P01 stacked 150 1 150 0 255 0 1 1 50 30 final 140 descending",
              ":4 left out: figure_type 'none' draws no figure"}},
         {"a row of today's cells only",line(names) + line(kCells),
-            {":2 fault: the header has 33 cells, this row 32"}},
+            {":2 fault: the header has 38 cells, this row 37"}},
+        {"a file written before experiments", plainRecordHeader() + line(kPlainCells),
+            {":2" + kTrial}},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -143,7 +150,17 @@ TEST(RecordReader, AHeaderLackingOrRepeatingOneOfTodaysColumnsIsNoRecordFile)
 {
     const std::vector<std::string> kRefused
         = {":1 fault: not a trial record file (the header is not the one --record writes)"};
+    // The experiment's columns may be missing (older files), not repeated.
     for (std::size_t i = 0; i < kRecordColumnCount; ++i) {
+        if (i >= kPlainRecordColumnCount) {
+            std::vector<std::string> repeated = todaysNames();
+            repeated.push_back(repeated[i]);
+            std::vector<std::string> repeatedCells = kCells;
+            repeatedCells.push_back(kCells[i]);
+            SCOPED_TRACE(repeated[i]);
+            EXPECT_EQ(readAll(line(repeated) + line(repeatedCells)), kRefused);
+            continue;
+        }
         std::vector<std::string> lacking = todaysNames();
         std::vector<std::string> cells = kCells;
         const std::string name = lacking[i];
@@ -159,6 +176,41 @@ TEST(RecordReader, AHeaderLackingOrRepeatingOneOfTodaysColumnsIsNoRecordFile)
         EXPECT_EQ(readAll(line(lacking) + line(cells)), kRefused);
         EXPECT_EQ(readAll(line(renamed) + line(kCells)), kRefused);
         EXPECT_EQ(readAll(line(repeated) + line(repeatedCells)), kRefused);
+    }
+}
+
+// jsPsych's CSV of a timeline, as jsPsych.data.get().csv() writes it: every
+// cell quoted, jsPsych's own columns among the trial type's, trials of other
+// types in between, and no participant or typed column.
+TEST(RecordReader, ReadsTheJsPsychTrialTypesRowsOfJsPsychsCsv)
+{
+    const std::string kHeader = "\"rt\",\"stimulus\",\"trial_type\",\"trial_index\",\"figure_type\",\"shaft_length\","
+        "\"shaft_width\",\"gap\",\"frame_gray\",\"fill_gray\",\"fin_gray\",\"frame_width\",\"fin_width\","
+        "\"fin_length\",\"fin_angle\",\"initial_length\",\"final_length\",\"series\",\"constant_error\","
+        "\"steps_up\",\"steps_down\",\"display_scale\",\"version\",\"build\"\r\n";
+    const std::string kWelcome = "\"2300\",\"<p>ようこそ, \"\"始め\"\"</p>\",\"html-keyboard-response\",\"0\","
+        "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
+    const std::string kTrial1 = "\"5120\",\"\",\"muller-lyer\",\"1\",\"brentano\",\"150\",\"1\",\"150\",\"0\","
+        "\"255\",\"0\",\"1\",\"1\",\"50\",\"750\",\"250\",\"163\",\"descending\",\"13\",\"0\",\"87\",\"2\","
+        "\"1.0\",\"jspsych\"\r\n";
+    const std::string kTrial2 = "\"900\",\"\",\"muller-lyer\",\"2\",\"stacked\",\"150\",\"1\",\"150\",\"0\","
+        "\"255\",\"0\",\"1\",\"1\",\"50\",\"30\",\"50\",\"50\",\"ascending\",\"-100\",\"0\",\"0\",\"1\","
+        "\"1.0\",\"jspsych\"\r\n";
+    const std::string kNoFinal = "\"trial_type\",\"figure_type\",\"shaft_length\",\"shaft_width\",\"gap\","
+        "\"frame_gray\",\"fill_gray\",\"fin_gray\",\"frame_width\",\"fin_width\",\"fin_length\",\"fin_angle\","
+        "\"initial_length\",\"series\",\"steps_up\",\"steps_down\"\r\n";
+    // clang-format off
+    const struct { const char* name; std::string contents; std::vector<std::string> rows; } cases[] = {
+        {"two trials among others", kHeader + kWelcome + kTrial1 + kTrial2,
+            {":3  brentano 150 1 150 0 255 0 1 1 50 750 final 163 descending",
+             ":4  stacked 150 1 150 0 255 0 1 1 50 30 final 50 ascending"}},
+        {"no final_length", kNoFinal,
+            {":1 fault: not a trial record file (the header is not the one --record writes)"}},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readAll(c.contents), c.rows);
     }
 }
 

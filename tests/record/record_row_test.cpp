@@ -34,7 +34,10 @@ TEST(RecordRow, HeaderNamesEveryColumnOnceInFileOrder)
               "shaft_length,shaft_width,gap,frame_gray,fill_gray,fin_gray,frame_width,fin_width,"
               "fin_length,fin_angle,initial_length_1,initial_length_2,initial_length,series,"
               "final_length,constant_error,duration_ms,steps_up,steps_down,typed,ended_by,"
-              "display_scale,screen_width,screen_height\r\n");
+              "display_scale,screen_width,screen_height,experiment,condition,repetition,seed,"
+              "scheduled\r\n");
+    // Files written before experiments end where the experiment's columns begin.
+    EXPECT_EQ(plainRecordHeader(), recordHeader().substr(0, recordHeader().find(",experiment")) + "\r\n");
 }
 
 TEST(RecordRow, LineJoinsQuotedCellsAndEndsWithCrLf)
@@ -42,7 +45,9 @@ TEST(RecordRow, LineJoinsQuotedCellsAndEndsWithCrLf)
     RecordRow row;
     row[RecordColumn::Participant] = "a,b";
     row[RecordColumn::ScreenHeight] = "1080";
-    EXPECT_EQ(csvLine(row), "\"a,b\"" + std::string(30, ',') + ",1080\r\n");
+    row[RecordColumn::Scheduled] = "7";
+    EXPECT_EQ(csvLine(row), "\"a,b\"" + std::string(30, ',') + ",1080,,,,,7\r\n");
+    EXPECT_EQ(csvLine(row, kPlainRecordColumnCount), "\"a,b\"" + std::string(30, ',') + ",1080\r\n");
 }
 
 TEST(RecordName, NamesTheParticipantAndTheLocalTimeAndKeepsTheFileInItsFolder)

@@ -71,5 +71,30 @@ TEST(RecordSession, RefusesAFileItCannotAppendToBeforeTheFirstTrialWithTheSystem
     }
 }
 
+TEST(RecordSession, AnExperimentKeepsItsRowsOutOfAFileWithoutItsColumns)
+{
+    const test::TempFolder folder;
+    const std::string path = folder / "old.csv";
+    const std::string& plain = plainRecordHeader();
+    test::writeBytes(path, {plain.begin(), plain.end()});
+    RecordOptions options;
+    options.record = true;
+    options.file = path;
+    std::vector<std::string> shown;
+    {
+        const RecordSession session(options, hostShowingInto(folder.path(), shown));
+        EXPECT_TRUE(session.ready()); // a run without an experiment appends as before
+    }
+    options.experiment = "c.csv";
+    const RecordSession session(options, hostShowingInto(folder.path(), shown));
+    EXPECT_FALSE(session.ready());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0],
+              "'" + path
+                  + "' は実験の列（experiment, condition, …）のない古い記録ファイルです。"
+                    "別のファイルに記録してください");
+    EXPECT_EQ(readText(path), plain);
+}
+
 } // namespace
 } // namespace ml

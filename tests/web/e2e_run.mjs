@@ -26,14 +26,14 @@ export function checkEqual(actual, expected, what) {
 
 /**
  * Runs each scenario (name → async (browser, site) => …) that --scenario
- * names, or all when it names none, except those skip() leaves out; a
+ * names (one, or several with commas), or all when it names none, except those skip() leaves out; a
  * scenario that throws fails and the next one still runs. Then closes the
  * site and the browser, removes the work folder and exits.
  */
 export async function runScenarios(scenarios, { browser, site, work, skip = () => false }) {
   try {
     for (const [name, run] of Object.entries(scenarios)) {
-      if ((args.scenario && args.scenario !== name) || skip(name)) continue;
+      if ((args.scenario && !args.scenario.split(',').includes(name)) || skip(name)) continue;
       const before = failures;
       try {
         await run(browser, site);

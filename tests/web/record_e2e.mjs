@@ -24,7 +24,7 @@ const columns = ['participant', 'run_start', 'trial', 'trial_start', 'trial_end'
   'figure_type', 'shaft_length', 'shaft_width', 'gap', 'frame_gray', 'fill_gray', 'fin_gray', 'frame_width',
   'fin_width', 'fin_length', 'fin_angle', 'initial_length_1', 'initial_length_2', 'initial_length', 'series',
   'final_length', 'constant_error', 'duration_ms', 'steps_up', 'steps_down', 'typed', 'ended_by',
-  'display_scale', 'screen_width', 'screen_height'];
+  'display_scale', 'screen_width', 'screen_height', 'experiment', 'condition', 'repetition', 'seed', 'scheduled'];
 const time = /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d$/;
 
 // The cells of a CSV line whose cells hold no comma or quote, as these do.
@@ -42,14 +42,17 @@ function steady(row, what) {
 
 // A row of the default settings: the columns that vary are given.
 function expectedRow(participant, trial, initial, final, more) {
-  return {
+  const row = {
     participant, trial: String(trial), version: '1.0', build: 'web', figure_type: 'stacked', shaft_length: '150',
     shaft_width: '1', gap: '150', frame_gray: '0', fill_gray: '255', fin_gray: '0', frame_width: '1',
     fin_width: '1', fin_length: '50', fin_angle: '30', initial_length_1: '50', initial_length_2: '250',
     initial_length: String(initial), series: initial < 150 ? 'ascending' : 'descending',
     final_length: String(final), constant_error: String(final - 150), steps_up: '0', steps_down: '0', typed: 'no',
+    experiment: '', condition: '', repetition: '', seed: '', scheduled: '',
     ...more,
   };
+  // In file order, as the rows arrive.
+  return Object.fromEntries(columns.filter((c) => c in row).map((c) => [c, row[c]]));
 }
 
 // A CSV file as the page offers it: header row and rows, each ended by CRLF.

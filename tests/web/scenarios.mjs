@@ -1,30 +1,35 @@
 // Runs the scenario table (tests/e2e/scenarios.txt, whose header describes
-// it) against the page in headless Chromium: the steps as real input events
-// through the DevTools protocol, the checks read from the page, its pixels on
-// the screen and its downloads compared with muller-lyer-render's.
+// it) against the page in a headless browser, Chromium or Firefox
+// (browsers.mjs): the steps as real input events, the checks read from the
+// page, its pixels on the screen and its downloads compared with
+// muller-lyer-render's.
 //
-//   node scenarios.mjs --table FILE --page DIR --render PROGRAM --controls PROGRAM
+//   node [--experimental-websocket] scenarios.mjs [--browser chromium|firefox] --table FILE --page DIR --render PROGRAM --controls PROGRAM
 //
 // DIR is the folder build (index.html), --render the native renderer,
 // --controls the program that prints the window definition's controls (as
 // the desktop drivers read them): every click lands where the definition
 // puts the part, as a person's would, never on an element the page says it
 // has. Prints
-// one line a scenario and exits non-zero when any failed. With ML_SCENARIOS
+// one line a scenario and exits non-zero when any failed. A row marked
+// "not-on web" is not run in any browser, one marked "not-on firefox" not in
+// Firefox. With ML_SCENARIOS
 // set, only the scenarios whose names match that regular expression run;
 // with ML_SCENARIO_TRACE set, each line is shown as it runs; with
-// ML_SCENARIO_FRESH set, every scenario starts afresh.
+// ML_SCENARIO_FRESH set, every scenario starts afresh. --dpi N starts the
+// page at N / 96 device pixels a CSS pixel where a row names no dpi.
 
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, renameSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { Browser } from './cdp.mjs';
+import { dirname, join } from 'node:path';
+import { launchBrowser } from './browsers.mjs';
 import { decodeBmp, decodePng, findEnlargement } from './images.mjs';
 import { args } from './e2e_run.mjs';
 import { serveFolder } from './static_server.mjs';
 
 const frontEnd = 'web';
+const browserName = args.browser || 'chromium';
 const work = mkdtempSync(join(tmpdir(), 'ml-web-scenarios-'));
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -137,35 +142,30 @@ class PageUnderTest {
     this.page = null;
     this.ratio = 1;
     this.scenarioDir = work;
-    // Chromium names each download by an id; it lands in the scenario's folder
-    // under the name the page gave it, a later one replacing an earlier.
+    // A download lands in the scenario's folder under the name the page gave
+    // it, a later one replacing an earlier, as a file saved under a name does.
     this.downloads = join(work, 'downloads');
-    this.names = new Map();
-    browser.on('Browser.downloadWillBegin', (p) => this.names.set(p.guid, { name: p.suggestedFilename, dir: this.scenarioDir }));
-    browser.on('Browser.downloadProgress', (p) => {
-      const target = this.names.get(p.guid);
-      if (p.state !== 'completed' || !target) return;
-      renameSync(join(this.downloads, p.guid), join(target.dir, target.name));
-    });
+    mkdirSync(this.downloads, { recursive: true });
   }
 
-  async start(mode, dpi) {
+  // conditions: an experiment's conditions file (served beside the page), run with seed.
+  async start(mode, dpi, conditions = null, seed = null) {
     if (mode !== 'normal') fail(`a page has no show state ${mode}`);
     await this.stop();
-    await this.browser.send('Browser.setDownloadBehavior', { behavior: 'allowAndName', downloadPath: this.downloads, eventsEnabled: true });
+    // (into the folder of the scenario running when it completes)
+    await this.browser.allowDownloads(this.downloads, (name, path) => renameSync(path, join(this.scenarioDir, name)));
     this.ratio = dpi / 96;
-    const page = await this.browser.newPage();
-    await page.send('Emulation.setDeviceMetricsOverride', { width: 1008, height: 698, deviceScaleFactor: this.ratio, mobile: false });
-    await this.browser.send('Browser.grantPermissions', {
-      origin: this.site.origin, permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
-    await page.goto(this.site.origin + '/index.html');
+    const page = await this.browser.newPage({ width: 1008, height: 698, ratio: this.ratio });
+    await page.allowClipboard(this.site.origin);
+    const query = conditions === null ? '' : `?experiment=${encodeURIComponent(conditions)}&seed=${seed}`;
+    await page.goto(this.site.origin + '/index.html' + query);
     await page.waitUntil(`document.getElementById('form') && document.getElementById('form').dataset.ready === 'true'`);
     this.page = page;
   }
 
   async stop() {
     if (!this.page) return;
-    await this.browser.send('Target.closeTarget', { targetId: this.page.targetId }).catch(() => {});
+    await this.page.close();
     this.page = null;
   }
 
@@ -175,6 +175,19 @@ class PageUnderTest {
   async eval(expression) {
     if (!this.page) fail('no page is open');
     return this.page.eval(expression);
+  }
+
+  // The rows of the run the page records (an experiment's), as the offered
+  // file would hold them: the run this tab has going, from the browser's storage.
+  async recordRows() {
+    const csv = await this.eval(`(() => {
+      const going = JSON.parse(sessionStorage.getItem('muller-lyer-record-going:') || 'null');
+      const run = going && JSON.parse(localStorage.getItem('muller-lyer-record:' + going.name) || 'null');
+      return run ? run.header + run.rows.join('') : '';
+    })()`);
+    // These tests write no quoted cells.
+    const [header, ...rows] = csv.split('\r\n').filter((line) => line).map((line) => line.split(','));
+    return (rows || []).map((cells) => Object.fromEntries(header.map((name, i) => [name, cells[i]])));
   }
 
   async running() {
@@ -192,45 +205,32 @@ class PageUnderTest {
     return { x: form.left + point.x * scale, y: form.top + point.y * scale };
   }
 
-  async mouse(type, { x, y }) {
-    await this.page.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', buttons: type === 'mouseReleased' ? 0 : 1, clickCount: 1 });
-  }
-
   async click(part) {
     const point = await this.partPoint(part);
-    await this.page.send('Input.dispatchMouseEvent', { type: 'mouseMoved', ...point });
-    await this.mouse('mousePressed', point);
-    await this.mouse('mouseReleased', point);
+    await this.page.mouse('move', point);
+    await this.page.mouse('down', point);
+    await this.page.mouse('up', point);
   }
 
   async hold(part, ms) {
     const point = await this.partPoint(part);
-    await this.page.send('Input.dispatchMouseEvent', { type: 'mouseMoved', ...point });
-    await this.mouse('mousePressed', point);
+    await this.page.mouse('move', point);
+    await this.page.mouse('down', point);
     await sleep(ms);
-    await this.mouse('mouseReleased', point);
+    await this.page.mouse('up', point);
   }
 
   async key(name) {
     if (!this.page) fail('no page is open');
-    const { key, code, keyCode, text, modifiers } = parseKey(name);
-    const base = { key, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode, modifiers };
-    await this.page.send('Input.dispatchKeyEvent', { type: text ? 'keyDown' : 'rawKeyDown', text, unmodifiedText: text, ...base });
-    await this.page.send('Input.dispatchKeyEvent', { type: 'keyUp', ...base });
+    await this.page.keyStroke(parseKey(name));
   }
 
   async type(text) {
-    for (const ch of text) {
-      const { key, code, keyCode } = characterKey(ch);
-      const base = { key, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode };
-      await this.page.send('Input.dispatchKeyEvent', { type: 'keyDown', text: ch, unmodifiedText: ch, ...base });
-      await this.page.send('Input.dispatchKeyEvent', { type: 'keyUp', ...base });
-    }
+    for (const ch of text) await this.page.keyStroke(characterKey(ch));
   }
 
   async paste(text) {
-    await this.page.send('Runtime.evaluate', {
-      expression: `navigator.clipboard.writeText(${JSON.stringify(text)})`, awaitPromise: true, userGesture: true });
+    await this.page.evalAsUser(`navigator.clipboard.writeText(${JSON.stringify(text)})`);
     await this.key('ctrl+v');
   }
 
@@ -257,8 +257,8 @@ class PageUnderTest {
   // The error box's message, or null when none shows.
   async box() {
     if (!this.page) return null;
-    return this.eval(`(() => { const d = document.getElementById('errorBox');
-      return d && d.open ? d.querySelector('.message').textContent : null; })()`);
+    return this.eval(`(() => { const d = [...document.querySelectorAll('#errorBox, #noticeBox')].find((b) => b.open);
+      return d ? d.querySelector('.message').textContent : null; })()`);
   }
 
   // The stimulus as the screen shows it: null when it is `image`, each pixel
@@ -267,8 +267,7 @@ class PageUnderTest {
     const rect = await this.eval(`(() => { const r = document.querySelector('#Image1 canvas').getBoundingClientRect();
       return { x: r.left, y: r.top }; })()`);
     const clip = { x: Math.max(0, Math.floor(rect.x) - 8), y: Math.max(0, Math.floor(rect.y) - 8), width: 616, height: 416 };
-    const { data } = await this.page.send('Page.captureScreenshot', { format: 'png', clip: { ...clip, scale: 1 } });
-    const shot = decodePng(Buffer.from(data, 'base64'));
+    const shot = decodePng(await this.page.screenshot(clip));
     const found = findEnlargement(shot, Math.round((rect.x - clip.x) * this.ratio), Math.round((rect.y - clip.y) * this.ratio),
       image, this.block);
     return found.error || null;
@@ -321,12 +320,14 @@ class Runner {
     const [verb, rest] = split(line);
     switch (verb) {
       case 'start': {
-        let mode = 'normal', dpi = 96;
+        let mode = 'normal', dpi = +(args.dpi || 96), conditions = null, seed = null;
         for (const word of rest.split(' ').filter((w) => w)) {
           if (word.startsWith('dpi=')) dpi = +word.slice(4);
+          else if (word.startsWith('experiment=')) conditions = word.slice(11);
+          else if (word.startsWith('seed=')) seed = word.slice(5);
           else mode = word;
         }
-        await t.start(mode, dpi);
+        await t.start(mode, dpi, conditions, seed);
         break;
       }
       case 'click':
@@ -381,6 +382,13 @@ class Runner {
         }
         break;
       }
+      case 'starts': {
+        const [name, expected] = split(rest);
+        if (!await poll(5, async () => (await t.text(name)).startsWith(expected))) {
+          fail(`${name} reads '${await t.text(name)}', expected '${expected}…'`);
+        }
+        break;
+      }
       case 'number': {
         const [name, low, high] = rest.split(' ');
         const value = await t.text(name);
@@ -416,6 +424,16 @@ class Runner {
         const expected = this.render(await this.substitute(options));
         const holds = () => existsSync(file) && readFileSync(file).equals(expected);
         if (!await poll(5, holds)) fail(`${file} does not hold the image for: ${options}`);
+        break;
+      }
+      case 'row': {
+        const [number, column, expected = ''] = rest.split(' ');
+        const cell = async () => ((await t.recordRows())[number - 1] || {})[column];
+        if (!await poll(5, async () => (await cell()) === expected)) fail(`row ${number}'s ${column} is '${await cell()}', expected '${expected}'`);
+        break;
+      }
+      case 'rows': {
+        if (!await poll(5, async () => (await t.recordRows()).length === +rest)) fail(`${(await t.recordRows()).length} rows recorded, expected ${rest}`);
         break;
       }
       case 'nofile': {
@@ -485,8 +503,11 @@ class Runner {
   }
 }
 
-const browser = await Browser.launch();
-const site = await serveFolder(args.page);
+const browser = await launchBrowser(browserName);
+// The conditions files the table's experiments run, beside it, served beside the page.
+const conditionsFiles = Object.fromEntries([...readFileSync(args.table, 'utf8').matchAll(/^\s*start .*experiment=(\S+)/gm)]
+  .map(([, name]) => [`/${name}`, readFileSync(join(dirname(args.table), name))]));
+const site = await serveFolder(args.page, conditionsFiles);
 let passed = 0, failed = 0, skipped = 0;
 try {
   const runner = new Runner(new PageUnderTest(browser, site), args.render);
@@ -494,9 +515,9 @@ try {
   const scenarios = readTable(args.table);
   for (const [index, scenario] of scenarios.entries()) {
     if (only && !only.test(scenario.name)) continue;
-    const notHere = scenario.lines.find((l) => l.startsWith(`not-on ${frontEnd} `));
+    const notHere = scenario.lines.find((l) => l.startsWith(`not-on ${frontEnd} `) || l.startsWith(`not-on ${browserName} `));
     if (notHere) {
-      console.log(`  skip: ${scenario.name} (${notHere.slice(`not-on ${frontEnd} `.length)})`);
+      console.log(`  skip: ${scenario.name} (${notHere.split(' ').slice(2).join(' ')})`);
       skipped += 1;
       continue;
     }

@@ -113,6 +113,27 @@ function checkOnlyOwnRequests(page, origin, what) {
 // --- scenarios ------------------------------------------------------------------
 
 const scenarios = {
+  // An experiment's conditions file that cannot run: from another origin
+  // (not fetched), missing, or with a bad value. The error box says why,
+  // with the line and column, and the window runs no trial.
+  async experiment(browser, site) {
+    const cases = [
+      ['http://127.0.0.1:1/x.csv', "条件ファイル 'http://127.0.0.1:1/x.csv' は読み込みません（このページと同じ場所にあるファイルの相対アドレスだけを読み込みます）"],
+      ['//127.0.0.1:1/x.csv', "条件ファイル '//127.0.0.1:1/x.csv' は読み込みません（このページと同じ場所にあるファイルの相対アドレスだけを読み込みます）"],
+      ['missing.csv', "条件ファイル 'missing.csv' を読み込めません: 404 Not Found"],
+      ['bad-conditions.csv', "bad-conditions.csv:3:1: fin-angle: 'abc' は整数ではありません"],
+    ];
+    for (const [address, message] of cases) {
+      const page = await browser.newPage();
+      await page.goto(`${site.origin}/index.html?experiment=${encodeURIComponent(address)}&seed=1`);
+      await page.waitUntil(`document.body.dataset.refused === 'true'`);
+      checkEqual(await page.eval(`(() => { const d = document.getElementById('errorBox');
+        return d.open ? d.querySelector('.message').textContent : null; })()`), message, `the error box for ${address}`);
+      checkEqual(await page.eval(`document.getElementById('form')`), null, `no window for ${address}`);
+      await browser.send('Target.closeTarget', { targetId: page.targetId });
+    }
+  },
+
   // Every control at its place with its text, colour and font height; the
   // caption as the title; the tab order; the first trial drawn, focused.
   async layout(browser, site) {
@@ -388,7 +409,7 @@ const study = `<!doctype html><html><head><meta charset="utf-8"><title>study</ti
 <iframe src="/index.html" width="1010" height="700" style="border:0"></iframe></body></html>`;
 
 const browser = await Browser.launch();
-const site = await serveFolder(args.page, { '/study.html': study });
+const site = await serveFolder(args.page, { '/study.html': study, '/bad-conditions.csv': 'fin-angle\r\n15\r\nabc\r\n' });
 // The benchmark runs only when asked for by name.
 await runScenarios({ ...scenarios, bench }, {
   browser, site, work,

@@ -44,7 +44,12 @@ fe_start() {
   minimized) show=/min ;;
   esac
   [ "$2" = 96 ] || set_dpi "$2"
-  timeout 600 "$wine_run" "$prefix" start /wait $show /unix "$program" >>"$work/program.log" 2>&1 &
+  local experiment=() conditions
+  if [ -n "${3:-}" ]; then
+    conditions="Z:$(cd "$here/../e2e" && pwd)/$3"
+    experiment=(--experiment "${conditions//\//\\}" --seed "$4" --record "$(fe_typed '{dir}/records.csv')")
+  fi
+  timeout 600 "$wine_run" "$prefix" start /wait $show /unix "$program" "${experiment[@]}" >>"$work/program.log" 2>&1 &
   app_pid=$!
   wait_until 60 eval '[ "$(fe_probe state)" != - ]' || { echo "no window: $(cat "$work/program.log")" >&2; return 1; }
   [ "$2" = 96 ] || set_dpi 96

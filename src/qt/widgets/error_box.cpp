@@ -20,6 +20,17 @@ std::unique_ptr<QMessageBox> makeErrorBox(const QString& message, QWidget* paren
                                          withClosingPeriod(message), QMessageBox::Ok, parent);
 }
 
+std::unique_ptr<QMessageBox> makeNoticeBox(const QString& message, QWidget* parent)
+{
+    return std::make_unique<QMessageBox>(QMessageBox::Information, QCoreApplication::applicationName(),
+                                         message, QMessageBox::Ok, parent);
+}
+
+void ErrorReporter::inform(const QString& message)
+{
+    makeNoticeBox(message)->exec();
+}
+
 void MessageBoxReporter::report(const QString& message)
 {
     makeErrorBox(message)->exec();

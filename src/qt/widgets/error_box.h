@@ -20,11 +20,18 @@ public:
     virtual ~ErrorReporter() = default;
     /// message: the exception's own text, without the closing period.
     virtual void report(const QString& message) = 0;
+    /// Shows a message that is no failure (an experiment's end) in an
+    /// information box, as it stands, and returns when it is dismissed.
+    virtual void inform(const QString& message);
 };
 
 /// The error box for a message: stop icon, one OK button, captioned with the
 /// application's name (the program file's name), text with its closing period.
 std::unique_ptr<QMessageBox> makeErrorBox(const QString& message, QWidget* parent = nullptr);
+
+/// The information box: information icon, one OK button, the same caption,
+/// the text as it stands.
+std::unique_ptr<QMessageBox> makeNoticeBox(const QString& message, QWidget* parent = nullptr);
 
 /// Shows each report in a modal error box and returns when it is dismissed.
 class MessageBoxReporter final : public ErrorReporter {

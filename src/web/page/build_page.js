@@ -34,6 +34,7 @@ function mlBuildPage(page) {
     if (control.tabIndex >= 0) page.tabStops.push(element);
   }
   mlBuildErrorBox(page);
+  mlBuildNoticeBox(page);
 }
 
 function mlMakeControl(page, control) {
@@ -227,4 +228,20 @@ function mlBuildErrorBox(page) {
   });
   document.body.appendChild(box);
   page.errorBox = box;
+}
+
+// The information box (an experiment's end): the error box's frame with an
+// information sign.
+function mlBuildNoticeBox(page) {
+  const box = document.createElement('dialog');
+  box.id = 'noticeBox';
+  box.innerHTML = '<div class="caption"></div><div class="body">' +
+    '<svg width="32" height="32" viewBox="0 0 32 32" aria-hidden="true">' +
+    '<circle cx="16" cy="16" r="15" fill="#2060d0" stroke="#103080"/>' +
+    '<circle cx="16" cy="9" r="2.2" fill="#fff"/><path d="M16 14v11" stroke="#fff" stroke-width="3.5"/></svg>' +
+    '<p class="message"></p></div><div class="buttons"><button type="button">OK</button></div>';
+  box.querySelector('.caption').textContent = page.definition.applicationTitle;
+  box.querySelector('button').addEventListener('click', () => box.close());
+  document.body.appendChild(box);
+  page.noticeBox = box;
 }

@@ -29,8 +29,18 @@ class MlCanvas {
   // whether or not a media query reports it. The box must be in the page.
   watch() {
     this.lay();
-    window.addEventListener('resize', () => this.lay());
-    new ResizeObserver(() => this.lay()).observe(this.element, { box: 'device-pixel-content-box' });
+    this.onResize = () => this.lay();
+    window.addEventListener('resize', this.onResize);
+    this.observer = new ResizeObserver(() => this.lay());
+    this.observer.observe(this.element, { box: 'device-pixel-content-box' });
+  }
+
+  // Stops laying the canvas: it is leaving the page (a trial has ended).
+  unwatch() {
+    window.removeEventListener('resize', this.onResize);
+    if (this.observer) this.observer.disconnect();
+    if (this.ratioQuery) this.ratioQuery.removeEventListener('change', this.onRatio);
+    this.ratioQuery = null;
   }
 
   // The backing store holds k × k device pixels per stimulus pixel and is shown

@@ -12,7 +12,7 @@ function mlWatchKeys(page) {
 
 function mlOnKeyDown(page, event) {
   page.userArrived();
-  if (page.ended || page.errorBox.open) return;
+  if (page.ended || page.errorBox.open || page.noticeBox.open) return;
   const active = document.activeElement;
   const plain = !event.altKey && !event.ctrlKey && !event.metaKey;
   if (event.key === 'Tab' && plain) {

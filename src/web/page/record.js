@@ -22,7 +22,7 @@ class MlRecording {
   // first trial; null when it asks for none.
   static fromAddress(page) {
     const params = new URLSearchParams(location.search);
-    if (!params.has('record')) return null;
+    if (!params.has('record') && !params.has('experiment')) return null;
     const origin = params.has('origin') ? params.get('origin') : null;
     const recording = new MlRecording(page, params.get('participant') || '', origin);
     recording.start();

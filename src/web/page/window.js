@@ -7,12 +7,23 @@
 
 'use strict';
 
-Module['onRuntimeInitialized'] = function () {
+Module['onRuntimeInitialized'] = async function () {
   const definition = JSON.parse(UTF8ToString(_ml_definition()));
   const page = new MlWindowPage(definition, document.getElementById('form'));
   Module.mlWindow = page;
   page.build();
-  // Trials are recorded only when the page's address asks (page/record.js).
+  // An experiment (page/experiment.js) is read before its first trial; one
+  // that cannot run shows why, and the window runs no trial.
+  const params = new URLSearchParams(location.search);
+  if (params.has('experiment')) {
+    const fault = await mlLoadExperiment(params);
+    if (fault) {
+      page.refuse(fault);
+      return;
+    }
+  }
+  // Trials are recorded only when the page's address asks (page/record.js);
+  // an experiment always records.
   Module.mlRecording = MlRecording.fromAddress(page);
   _ml_start(page.pixelBlock());
   page.shown();
@@ -60,6 +71,14 @@ class MlWindowPage {
   }
 
   // --- what the window's logic asks for --------------------------------------
+
+  // Nothing can run: the window goes, the error box says why.
+  refuse(message) {
+    this.ended = true;
+    this.root.remove();
+    document.body.dataset.refused = 'true';
+    this.showError(message);
+  }
 
   shown() {
     this.started = true;
@@ -126,6 +145,37 @@ class MlWindowPage {
     this.errorBox.querySelector('button').focus();
   }
 
+  // An experiment puts its conditions in and locks the settings: a locked
+  // control takes no keys, clicks or focus (a fieldset takes its radios along).
+  setEditText(id, text) {
+    this.elements.get(id).value = text;
+  }
+
+  selectFigureType(index) {
+    this.radioItems().forEach((radio, i) => { radio.checked = i === index; });
+  }
+
+  enableInput(id, enabled) {
+    const element = this.elements.get(id);
+    if (element.classList.contains('spin')) {
+      this.lengthField.disabled = !enabled;
+      element.classList.toggle('disabled', !enabled);
+    } else {
+      element.disabled = !enabled;
+    }
+  }
+
+  setLabelText(id, text) {
+    this.elements.get(id).textContent = text;
+  }
+
+  showNotice(message) {
+    this.cancelHolds();
+    this.noticeBox.querySelector('.message').textContent = message;
+    if (!this.noticeBox.open) this.noticeBox.showModal();
+    this.noticeBox.querySelector('button').focus();
+  }
+
   showLength(text) {
     this.lengthField.value = text;
   }
@@ -136,7 +186,10 @@ class MlWindowPage {
 
   download(bytes, name) {
     try {
-      const url = URL.createObjectURL(new Blob([bytes], { type: 'image/bmp' }));
+      // Bytes of no stated kind: Firefox gives a download the extension of
+      // its kind (image/bmp: first.txt becomes first.bmp), and the file
+      // must keep the name typed, as the desktop windows' files do.
+      const url = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
       const link = document.createElement('a');
       link.href = url;
       link.download = name;

@@ -1,0 +1,191 @@
+#include "experiment/conditions_file.h"
+
+#include "form/form_definition.h"
+#include "platform/rtl/text_to_int.h"
+#include "platform/text/shown_text.h"
+#include "record/csv_file.h"
+#include "record/csv_reader.h"
+#include "stimulus/setting_words.h"
+#include "trial/trial_schedule.h"
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+namespace ml {
+namespace {
+
+/// The text a field starts with, as the window's definition gives it.
+std::string defaultText(const SettingRow& setting)
+{
+    if (setting.id == Setting::FigureType)
+        return std::string(figureTypeWord(kInitialFigureType));
+    return std::string(definitionOf(setting.control).text);
+}
+
+/// The columns a conditions file may name, for the message about one it may not.
+std::string columnList()
+{
+    std::string list;
+    for (const SettingRow& setting : settingRows())
+        if (setting.scheduled)
+            list += std::string(setting.name) + ", ";
+    return list + std::string(kRepetitionsColumn);
+}
+
+/// What each cell of a row means: a setting, or the repetitions.
+struct Column {
+    const SettingRow* setting = nullptr; // null: repetitions
+    std::string_view name;
+};
+
+class Reader {
+public:
+    explicit Reader(const std::string& name)
+        : name_(name)
+    {
+    }
+
+    [[noreturn]] void fail(std::int64_t line, std::size_t cell, std::string_view column,
+                           const std::string& message) const
+    {
+        std::string text = name_ + ':' + std::to_string(line);
+        if (cell > 0)
+            text += ':' + std::to_string(cell);
+        text += ": ";
+        if (!column.empty())
+            text += std::string(column) + ": ";
+        throw ConditionsFault(text + message);
+    }
+
+    /// The cell at index, checked to be text a field can hold.
+    const std::string& plainCell(const CsvRecord& row, std::size_t index, std::string_view column) const
+    {
+        const std::string& cell = row.cells[index];
+        if (hasControlCharacter(cell) || shownText(cell, cell.size()) != cell)
+            fail(row.line, index + 1, column,
+                 "'" + shownText(cell) + "' に UTF-8 でない文字か制御文字があります");
+        return cell;
+    }
+
+    std::vector<Column> header(const CsvRecord& row) const
+    {
+        std::vector<Column> columns;
+        for (std::size_t i = 0; i < row.cells.size(); ++i) {
+            const std::string& name = plainCell(row, i, {});
+            const SettingRow* setting = findSetting(name);
+            if (name != kRepetitionsColumn && (setting == nullptr || !setting->scheduled))
+                fail(row.line, i + 1, {},
+                     "'" + shownText(name) + "' は条件ファイルの列ではありません（" + columnList() + "）");
+            for (const Column& earlier : columns)
+                if (earlier.name == name)
+                    fail(row.line, i + 1, {}, "列 '" + name + "' が2つあります");
+            columns.push_back(
+                {setting, std::string_view(kRepetitionsColumn) == name ? kRepetitionsColumn : setting->name});
+        }
+        return columns;
+    }
+
+    Condition condition(const CsvRecord& row, const std::vector<Column>& columns) const
+    {
+        if (row.cells.size() != columns.size())
+            fail(row.line, 0, {},
+                 "見出しは " + std::to_string(columns.size()) + " 列ですが、この行は "
+                     + std::to_string(row.cells.size()) + " 列です");
+        Condition condition;
+        condition.line = row.line;
+        for (const SettingRow& setting : settingRows())
+            if (setting.scheduled)
+                condition.texts[static_cast<std::size_t>(setting.id)] = defaultText(setting);
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const std::string& cell = plainCell(row, i, columns[i].name);
+            if (cell.empty())
+                continue; // the window's default stays
+            if (columns[i].setting == nullptr) {
+                condition.repetitions = repetitions(row, i, cell);
+                continue;
+            }
+            const SettingRow& setting = *columns[i].setting;
+            if (setting.id == Setting::FigureType) {
+                if (figureTypeNamed(cell) < 0)
+                    fail(row.line, i + 1, setting.name,
+                         "'" + cell + "' は図形の種類ではありません（" + std::string(kStackedPairWord)
+                             + " か " + std::string(kBrentanoFormWord) + "）");
+            } else {
+                try {
+                    StrToInt(cell);
+                } catch (const std::exception& e) {
+                    fail(row.line, i + 1, setting.name, e.what());
+                }
+            }
+            condition.texts[static_cast<std::size_t>(setting.id)] = cell;
+        }
+        return condition;
+    }
+
+private:
+    std::int32_t repetitions(const CsvRecord& row, std::size_t index, const std::string& cell) const
+    {
+        std::int32_t count = 0;
+        try {
+            count = StrToInt(cell);
+        } catch (const std::exception& e) {
+            fail(row.line, index + 1, kRepetitionsColumn, e.what());
+        }
+        if (count < 1)
+            fail(row.line, index + 1, kRepetitionsColumn, "'" + cell + "' は 1 以上の整数ではありません");
+        return count;
+    }
+
+    const std::string& name_;
+};
+
+} // namespace
+
+std::vector<Condition> readConditions(std::string_view contents, const std::string& name)
+{
+    const Reader reader(name);
+    std::istringstream in{std::string(contents)};
+    CsvReader csv(in);
+    std::vector<Condition> conditions;
+    std::int64_t trials = 0;
+    try {
+        const std::optional<CsvRecord> header = csv.next();
+        if (!header)
+            throw ConditionsFault(name + ": 空のファイルです（見出しの行と条件の行が要ります）");
+        const std::vector<Column> columns = reader.header(*header);
+        while (const std::optional<CsvRecord> row = csv.next()) {
+            conditions.push_back(reader.condition(*row, columns));
+            trials += 2 * std::int64_t{conditions.back().repetitions};
+            if (trials > kMaxScheduledTrials)
+                reader.fail(row->line, 0, {},
+                            "試行が " + std::to_string(kMaxScheduledTrials) + " を超えます（ここまでで "
+                                + std::to_string(trials) + " 試行）");
+        }
+    } catch (const CsvSyntaxError& e) {
+        reader.fail(e.line, 0, {}, e.what());
+    }
+    if (conditions.empty())
+        throw ConditionsFault(name + ": 条件の行がありません");
+    return conditions;
+}
+
+std::vector<Condition> readConditionsFile(const std::string& path)
+{
+    std::ifstream in;
+    if (const std::string failure = openCsvFile(path, in); !failure.empty())
+        throw ConditionsFault(path + ": " + failure);
+    // Read once, whole: a file changed while the experiment runs changes
+    // nothing, and a long one is refused before it is held.
+    std::string contents(kMaxConditionsBytes + 1, '\0');
+    in.read(contents.data(), static_cast<std::streamsize>(contents.size()));
+    if (in.bad())
+        throw ConditionsFault(path + ": cannot read");
+    contents.resize(static_cast<std::size_t>(in.gcount()));
+    if (contents.size() > kMaxConditionsBytes)
+        throw ConditionsFault(path + ": 大きすぎます（条件ファイルは "
+                              + std::to_string(kMaxConditionsBytes / 1024) + " KiB まで）");
+    return readConditions(contents, path);
+}
+
+} // namespace ml

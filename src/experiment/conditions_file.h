@@ -1,0 +1,55 @@
+#pragma once
+
+#include "form/setting_table.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ml {
+
+/// One row of a conditions file: the texts its condition puts into the
+/// window, and how often it runs from each initial length.
+struct Condition {
+    std::int64_t line = 0; // where it stands in the file
+    /// For each setting a conditions file may set (SettingRow::scheduled), the
+    /// text its field gets: the cell as written, or the window's default for
+    /// an empty cell; the figure type as its word (stacked, brentano).
+    std::array<std::string, kSettingCount> texts;
+    std::int32_t repetitions = 1;
+};
+
+/// The conditions file's column that is no setting: how often each row runs
+/// from each of its two initial lengths.
+inline constexpr std::string_view kRepetitionsColumn = "repetitions";
+
+/// The largest conditions file read: thousands of rows of settings fit many
+/// times over, and a file given by mistake (a video, a disk image) is
+/// refused before it fills the memory.
+inline constexpr std::size_t kMaxConditionsBytes = 1024 * 1024;
+
+/// A conditions file that cannot be run; what() is the whole message, its
+/// place first ("angles.csv:3:2: fin-angle: 'abc' は整数ではありません").
+class ConditionsFault : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Reads the conditions of a file's contents; name is how messages call the
+/// file. A header row names the columns (the settings' option names without
+/// dashes, and repetitions); each row after it is one condition. Throws
+/// ConditionsFault for an empty text, an unknown or repeated column, a row
+/// with another number of cells than the header, a cell that is not UTF-8 or
+/// holds a control character, a value the window would not take, a
+/// repetition count under 1, no rows, or more than kMaxScheduledTrials trials.
+std::vector<Condition> readConditions(std::string_view contents, const std::string& name);
+
+/// Reads the file at path (UTF-8) once, whole: a folder, a file that cannot
+/// be read or one longer than kMaxConditionsBytes is refused as a fault too.
+std::vector<Condition> readConditionsFile(const std::string& path);
+
+} // namespace ml

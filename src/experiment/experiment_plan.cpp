@@ -1,0 +1,49 @@
+#include "experiment/experiment_plan.h"
+
+#include <chrono>
+#include <utility>
+
+namespace ml {
+
+ExperimentPlan planExperiment(const std::string& path, ScheduleOrder order, std::uint32_t seed)
+{
+    return planExperiment(readConditionsFile(path), fileNameOf(path), order, seed);
+}
+
+std::optional<ExperimentPlan> planOfOptions(const RecordOptions& options)
+{
+    if (!options.experiment)
+        return std::nullopt;
+    return planExperiment(*options.experiment, options.fileOrder ? ScheduleOrder::File : ScheduleOrder::Random,
+                          options.seed ? *options.seed : clockSeed());
+}
+
+ExperimentPlan planExperiment(std::vector<Condition> conditions, std::string name, ScheduleOrder order,
+                              std::uint32_t seed)
+{
+    std::vector<std::int32_t> repetitions;
+    repetitions.reserve(conditions.size());
+    for (const Condition& condition : conditions)
+        repetitions.push_back(condition.repetitions);
+    ExperimentPlan plan;
+    plan.name = std::move(name);
+    plan.conditions = std::move(conditions);
+    plan.schedule = makeSchedule(repetitions, order, seed);
+    plan.seed = seed;
+    return plan;
+}
+
+std::string fileNameOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::uint32_t clockSeed()
+{
+    using namespace std::chrono;
+    const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms));
+}
+
+} // namespace ml

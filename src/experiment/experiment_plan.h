@@ -1,0 +1,43 @@
+#pragma once
+
+#include "experiment/conditions_file.h"
+#include "record/record_options.h"
+#include "trial/trial_schedule.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ml {
+
+/// A whole experiment as it starts: its conditions, read once, and the order
+/// of its trials.
+struct ExperimentPlan {
+    std::string name; // the conditions file's name, as each record row gives it
+    std::vector<Condition> conditions;
+    std::vector<ScheduledTrial> schedule;
+    std::uint32_t seed = 0;
+};
+
+/// The plan of the conditions file at path (UTF-8): its conditions and their
+/// schedule in that order with that seed. Throws ConditionsFault.
+ExperimentPlan planExperiment(const std::string& path, ScheduleOrder order, std::uint32_t seed);
+
+/// The plan the command line asks for: none without --experiment, else its
+/// file in the order --order names, with --seed or else the clock's seed.
+/// Throws ConditionsFault.
+std::optional<ExperimentPlan> planOfOptions(const RecordOptions& options);
+
+/// The same from conditions already read; name as the rows give it.
+ExperimentPlan planExperiment(std::vector<Condition> conditions, std::string name, ScheduleOrder order,
+                              std::uint32_t seed);
+
+/// A path's last component ("runs/angles.csv" → "angles.csv"), split at
+/// either slash, as Windows paths may use both.
+std::string fileNameOf(const std::string& path);
+
+/// A seed for a run that names none: the clock's milliseconds, cut to 32 bits.
+std::uint32_t clockSeed();
+
+} // namespace ml

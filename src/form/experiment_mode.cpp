@@ -1,0 +1,31 @@
+#include "form/experiment_mode.h"
+
+#include "form/recording_label.h"
+#include "form/setting_table.h"
+
+namespace ml {
+
+bool lockedInExperiment(ControlId control) noexcept
+{
+    if (control == ControlId::Button1)
+        return true;
+    for (const SettingRow& setting : settingRows())
+        if (setting.control == control)
+            return setting.id != Setting::OutwardLength;
+    return false;
+}
+
+std::string experimentProgress(std::size_t trial, std::size_t trials, const std::string& recordFileName)
+{
+    std::string text = "試行 " + std::to_string(trial) + " / " + std::to_string(trials);
+    if (!recordFileName.empty())
+        text += "　" + recordingLabel(recordFileName);
+    return text;
+}
+
+std::string experimentEndMessage(std::size_t trials)
+{
+    return "実験が終わりました（" + std::to_string(trials) + " 試行）。";
+}
+
+} // namespace ml

@@ -1,0 +1,130 @@
+// The trial type for jsPsych 8: the window's stimulus, each stimulus pixel
+// whole device pixels, and its length control on the keyboard. The outward
+// figure starts at the initial length; ↑/↓ (step_keys) step it by 1 as the
+// window's length control does, a held key on the window's 400/100 ms beat
+// (the core's KeyHold, the same in every browser and on every keyboard); a
+// confirm key ends the trial. The data carry the trial record's columns, so
+// that muller-lyer-render --summary reads jsPsych's CSV of these trials.
+//
+// bundle.mjs wraps this file with the core's factory (mlMullerLyerCore) and
+// the page's canvas (MlCanvas), and gives it `jspsych` (ParameterType).
+
+const mlSettingNames = ['shaft_length', 'shaft_width', 'gap', 'frame_gray', 'fill_gray', 'fin_gray',
+  'frame_width', 'fin_width', 'fin_length', 'fin_angle'];
+
+// Parameters left null take the window's defaults, which the core holds.
+const mlParameters = {
+  figure_type: { type: jspsych.ParameterType.STRING, default: null },
+  ...Object.fromEntries(mlSettingNames.map((name) => [name, { type: jspsych.ParameterType.INT, default: null }])),
+  initial_length: { type: jspsych.ParameterType.INT, default: null },
+  prompt: {
+    type: jspsych.ParameterType.HTML_STRING,
+    default: '<p>外向図形の長さを調節して内向図形の見えの長さと等しくする。矢印↑↓キーで調整、Enter キーで決定。</p>',
+  },
+  confirm_keys: { type: jspsych.ParameterType.KEYS, default: ['Enter'] },
+  step_keys: { type: jspsych.ParameterType.KEYS, default: ['ArrowUp', 'ArrowDown'] },
+};
+
+const mlDataFields = {
+  figure_type: { type: jspsych.ParameterType.STRING },
+  ...Object.fromEntries(mlSettingNames.map((name) => [name, { type: jspsych.ParameterType.INT }])),
+  initial_length: { type: jspsych.ParameterType.INT },
+  final_length: { type: jspsych.ParameterType.INT },
+  series: { type: jspsych.ParameterType.STRING },
+  constant_error: { type: jspsych.ParameterType.INT },
+  steps_up: { type: jspsych.ParameterType.INT },
+  steps_down: { type: jspsych.ParameterType.INT },
+  rt: { type: jspsych.ParameterType.INT },
+  display_scale: { type: jspsych.ParameterType.INT },
+  screen_width: { type: jspsych.ParameterType.INT },
+  screen_height: { type: jspsych.ParameterType.INT },
+  version: { type: jspsych.ParameterType.STRING },
+  build: { type: jspsych.ParameterType.STRING },
+};
+
+// One core for every trial of the page, loaded with the first.
+let mlCorePromise = null;
+
+class MullerLyerPlugin {
+  static info = { name: 'muller-lyer', version: '@VERSION@', parameters: mlParameters, data: mlDataFields };
+
+  // The core, loaded once (the benchmark and tests reach it here too).
+  static loadCore() {
+    if (!mlCorePromise) mlCorePromise = mlMullerLyerCore().then((core) => core.mlj);
+    return mlCorePromise;
+  }
+
+  constructor(jsPsych) {
+    this.jsPsych = jsPsych;
+  }
+
+  trial(display_element, trial) {
+    // Every value is checked before anything shows: a timeline with a wrong
+    // value stops at that trial and says which.
+    if (trial.figure_type !== null && trial.figure_type !== 'stacked' && trial.figure_type !== 'brentano') {
+      throw new Error(`muller-lyer: figure_type must be 'stacked' or 'brentano', not ${JSON.stringify(trial.figure_type)}`);
+    }
+    for (const name of [...mlSettingNames, 'initial_length']) {
+      const v = trial[name];
+      if (v !== null && !(Number.isInteger(v) && v >= -2147483648 && v <= 2147483647)) {
+        throw new Error(`muller-lyer: ${name} must be a whole number within 32 bits, not ${JSON.stringify(v)}`);
+      }
+    }
+    MullerLyerPlugin.loadCore().then((core) => this.run(core, display_element, trial));
+  }
+
+  run(core, display_element, trial) {
+    const defaults = core.defaults();
+    const drawn = defaults.settings.map(([name, value]) => (trial[name] === null ? value : trial[name]));
+    const figureType = trial.figure_type === null ? defaults.figure_type : trial.figure_type;
+
+    display_element.innerHTML = '';
+    const image = new MlCanvas(600, 400);
+    Object.assign(image.element.style, { position: 'relative', width: '600px', height: '400px', overflow: 'hidden', margin: '0 auto' });
+    Object.assign(image.canvas.style, { position: 'absolute', imageRendering: 'pixelated' });
+    image.element.id = 'muller-lyer-stimulus';
+    display_element.appendChild(image.element);
+    if (trial.prompt !== null) display_element.insertAdjacentHTML('beforeend', trial.prompt);
+    // Laid once the prompt is in: the canvas's corner lands on a whole device pixel.
+    image.watch();
+    if (!core.begin(figureType, drawn, trial.initial_length, MlCanvas.pixelBlock(),
+      (rgba, x, y, width, height) => image.putPixels(rgba, x, y, width, height))) {
+      throw new Error(`muller-lyer: no figure type ${JSON.stringify(figureType)}`);
+    }
+    image.onPixelBlockChanged = (k) => core.setPixelBlock(k);
+    const shown = performance.now();
+
+    const has = (keys, key) => keys.some((k) => this.jsPsych.pluginAPI.compareKeys(k, key));
+    const stepOf = (key) => (has([trial.step_keys[0]], key) ? 'up' : has([trial.step_keys[1]], key) ? 'down' : null);
+    const onKeyDown = (event) => {
+      const step = stepOf(event.key);
+      if (step) {
+        event.preventDefault();
+        core.key(step === 'up', true);
+      } else if (has(trial.confirm_keys, event.key) && !event.repeat) {
+        event.preventDefault();
+        end();
+      }
+    };
+    const onKeyUp = (event) => {
+      const step = stepOf(event.key);
+      if (step) core.key(step === 'up', false);
+    };
+    const onBlur = () => core.releaseKeys();
+    document.addEventListener('keydown', onKeyDown);
+    document.addEventListener('keyup', onKeyUp);
+    window.addEventListener('blur', onBlur);
+
+    const end = () => {
+      document.removeEventListener('keydown', onKeyDown);
+      document.removeEventListener('keyup', onKeyUp);
+      window.removeEventListener('blur', onBlur);
+      image.unwatch();
+      const ratio = window.devicePixelRatio || 1;
+      const data = core.finish(Math.round(screen.width * ratio), Math.round(screen.height * ratio));
+      data.rt = Math.round(performance.now() - shown);
+      display_element.innerHTML = '';
+      this.jsPsych.finishTrial(data);
+    };
+  }
+}

@@ -1,0 +1,164 @@
+#include "experiment/conditions_file.h"
+#include "experiment/experiment_plan.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace ml {
+namespace {
+
+/// A folder of the test's own under the temporary folder, removed at its end
+/// (std::filesystem, so that the Windows build's tests under Wine use it too).
+class TestFolder {
+public:
+    TestFolder()
+        : path_(std::filesystem::temp_directory_path()
+                / ("ml_conditions_"
+                   + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())))
+    {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~TestFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    TestFolder(const TestFolder&) = delete;
+    TestFolder& operator=(const TestFolder&) = delete;
+
+    std::string path() const { return path_.string(); }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+const std::string& text(const Condition& condition, Setting setting)
+{
+    return condition.texts[static_cast<std::size_t>(setting)];
+}
+
+TEST(ConditionsFile, ReadsEachRowWithTheWindowsDefaultsForEmptyCells)
+{
+    // A spreadsheet's file: byte-order mark, CRLF, a quoted cell, columns in any order.
+    const std::vector<Condition> conditions = readConditions("\xEF\xBB\xBF"
+                                                             "fin-angle,type,repetitions,initial-length-1\r\n"
+                                                             "15,,2,\r\n"
+                                                             "\"$1E\",brentano,,100\r\n",
+                                                             "angles.csv");
+    ASSERT_EQ(conditions.size(), 2U);
+    EXPECT_EQ(conditions[0].line, 2);
+    EXPECT_EQ(text(conditions[0], Setting::FinAngle), "15");
+    EXPECT_EQ(text(conditions[0], Setting::FigureType), "stacked");
+    EXPECT_EQ(text(conditions[0], Setting::InitialLength1), "50");
+    EXPECT_EQ(text(conditions[0], Setting::ShaftLength), "150");
+    EXPECT_EQ(conditions[0].repetitions, 2);
+    EXPECT_EQ(conditions[1].line, 3);
+    EXPECT_EQ(text(conditions[1], Setting::FinAngle), "$1E"); // as typed: the window reads it
+    EXPECT_EQ(text(conditions[1], Setting::FigureType), "brentano");
+    EXPECT_EQ(text(conditions[1], Setting::InitialLength1), "100");
+    EXPECT_EQ(text(conditions[1], Setting::InitialLength2), "250");
+    EXPECT_EQ(conditions[1].repetitions, 1);
+}
+
+struct RefusedCase {
+    const char* name;
+    std::string contents;
+    const char* message;
+};
+
+// clang-format off
+const RefusedCase kRefused[] = {
+    {"empty file", "", "c.csv: 空のファイルです（見出しの行と条件の行が要ります）"},
+    {"header only", "fin-angle\r\n", "c.csv: 条件の行がありません"},
+    {"unknown column", "fin-angle,colour\n15,red\n",
+     "c.csv:1:2: 'colour' は条件ファイルの列ではありません（type, shaft-length, shaft-width, gap, frame-gray, "
+     "fill-gray, fin-gray, frame-width, fin-width, fin-length, fin-angle, initial-length-1, initial-length-2, "
+     "repetitions）"},
+    {"the length control is no condition", "length\n120\n",
+     "c.csv:1:1: 'length' は条件ファイルの列ではありません（type, shaft-length, shaft-width, gap, frame-gray, "
+     "fill-gray, fin-gray, frame-width, fin-width, fin-length, fin-angle, initial-length-1, initial-length-2, "
+     "repetitions）"},
+    {"column twice", "gap,fin-angle,gap\n1,2,3\n", "c.csv:1:3: 列 'gap' が2つあります"},
+    {"bad value", "fin-length,fin-angle\n20,\n20,abc\n", "c.csv:3:2: fin-angle: 'abc' は整数ではありません"},
+    {"value with a trailing space", "fin-angle\n\"15 \"\n", "c.csv:2:1: fin-angle: '15 ' は整数ではありません"},
+    {"unknown figure type", "type\ncircle\n", "c.csv:2:1: type: 'circle' は図形の種類ではありません（stacked か brentano）"},
+    {"too few cells", "fin-angle,gap\n15,1\n30\n", "c.csv:3: 見出しは 2 列ですが、この行は 1 列です"},
+    {"too many cells", "fin-angle\n15,1\n", "c.csv:2: 見出しは 1 列ですが、この行は 2 列です"},
+    {"no repetitions", "fin-angle,repetitions\n15,0\n", "c.csv:2:2: repetitions: '0' は 1 以上の整数ではありません"},
+    {"repetitions not a number", "repetitions\ntwice\n", "c.csv:2:1: repetitions: 'twice' は整数ではありません"},
+    {"more than 10 000 trials", "fin-angle,repetitions\n15,4000\n30,1001\n",
+     "c.csv:3: 試行が 10000 を超えます（ここまでで 10002 試行）"},
+    {"huge repetition count", "repetitions\n2147483647\n", "c.csv:2: 試行が 10000 を超えます（ここまでで 4294967294 試行）"},
+    {"bytes that are not UTF-8", "fin-angle\n1\xff" "5\n", "c.csv:2:1: fin-angle: '1\\xff5' に UTF-8 でない文字か制御文字があります"},
+    {"a control character", "fin-angle\n\"1\x1b\"\n", "c.csv:2:1: fin-angle: '1\\x1b' に UTF-8 でない文字か制御文字があります"},
+    {"quote left open", "fin-angle\n\"15\n", "c.csv:2: quoted cell not closed"},
+};
+// clang-format on
+
+TEST(ConditionsFile, RefusesAFaultyFileNamingLineAndColumn)
+{
+    for (const RefusedCase& c : kRefused) {
+        SCOPED_TRACE(c.name);
+        try {
+            readConditions(c.contents, "c.csv");
+            ADD_FAILURE() << "read";
+        } catch (const ConditionsFault& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+TEST(ConditionsFile, TheLargestScheduleIsTaken)
+{
+    const std::vector<Condition> conditions = readConditions("repetitions\n4000\n1000\n", "c.csv");
+    EXPECT_EQ(conditions.size(), 2U);
+}
+
+std::string faultOf(const std::string& path)
+{
+    try {
+        readConditionsFile(path);
+    } catch (const ConditionsFault& e) {
+        return e.what();
+    }
+    return "read";
+}
+
+TEST(ConditionsFile, RefusesWhatIsNoConditionsFile)
+{
+    const TestFolder folder;
+    EXPECT_NE(faultOf(folder.path()).find(folder.path() + ": cannot read: "), std::string::npos);
+    EXPECT_NE(faultOf(folder / "missing.csv").find(folder / "missing.csv: cannot read: "), std::string::npos);
+
+    // A file past the limit, its rows valid: refused before it is held.
+    std::string huge = "fin-angle\n";
+    while (huge.size() <= kMaxConditionsBytes)
+        huge += "\"            15\"\n";
+    std::ofstream(folder / "huge.csv", std::ios::binary) << huge;
+    EXPECT_EQ(faultOf(folder / "huge.csv"),
+              folder / "huge.csv" + ": 大きすぎます（条件ファイルは 1024 KiB まで）");
+}
+
+TEST(ExperimentPlan, IsReadOnceAndNamedByTheFile)
+{
+    const TestFolder folder;
+    const std::string path = folder / "angles.csv";
+    std::ofstream(path, std::ios::binary) << "fin-angle,repetitions\n15,2\n30,2\n";
+    const ExperimentPlan plan = planExperiment(path, ScheduleOrder::Random, 20261216);
+    // Changed while the experiment runs: the plan is what was read at start.
+    std::ofstream(path, std::ios::binary) << "fin-angle\nabc\n";
+    EXPECT_EQ(plan.name, "angles.csv");
+    EXPECT_EQ(plan.seed, 20261216U);
+    ASSERT_EQ(plan.conditions.size(), 2U);
+    EXPECT_EQ(text(plan.conditions[1], Setting::FinAngle), "30");
+    EXPECT_EQ(plan.schedule.size(), 8U);
+}
+
+} // namespace
+} // namespace ml

@@ -1,0 +1,208 @@
+// An experiment run by the window's logic: each scheduled trial puts its
+// condition into the window and starts at its initial length, the settings
+// take no input, the progress shows in Label32, every trial is recorded with
+// its condition, and 次の試行 after the last trial ends it.
+#include "fake_front_end.h"
+
+#include "form/event_bindings.h"
+
+#include "experiment/experiment_plan.h"
+#include "form/screenless_form.h"
+#include "record/record_file.h"
+#include "record/record_time.h"
+#include "record/trial_recorder.h"
+#include "support/queued_coin.h"
+#include "support/same_image.h"
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ml {
+namespace {
+
+// Two conditions; the first sets the figure type and fin angle and its own
+// first initial length, the second leaves them to the window's defaults.
+ExperimentPlan twoConditions()
+{
+    ExperimentPlan plan;
+    plan.name = "angles.csv";
+    plan.seed = 4242;
+    plan.conditions = readConditions("type,fin-angle,initial-length-1,gap\n"
+                                     "brentano,$0F,100,\n"
+                                     ",,,12\n",
+                                     "angles.csv");
+    // Written out, so that what is checked is the running, not the shuffle.
+    plan.schedule = {{1, 1, true}, {0, 1, false}, {1, 1, false}, {0, 1, true}};
+    return plan;
+}
+
+class SteppedClock final : public RecordClock {
+public:
+    WallTime now() const override { return {1765792800000, 540}; }
+    std::int64_t monotonicMs() const override { return 5000; }
+};
+
+class MemorySink final : public RecordSink {
+public:
+    bool appendRow(const RecordRow& row) override
+    {
+        rows.push_back(row);
+        return true;
+    }
+    bool append(std::string_view) override { return true; }
+    std::vector<RecordRow> rows;
+};
+
+class Experiment : public test::FormTest {
+protected:
+    void start()
+    {
+        recorder = std::make_unique<TrialRecorder>(
+            RunInfo{"P01", "1.0", "linux"}, sink, clock,
+            [] {
+                return DisplayInfo{1, 1920, 1080};
+            },
+            "x");
+        beforeCreate = [this](FormLogic& created) {
+            created.attachRecorder(*recorder);
+            created.attachExperiment(plan, "r.csv");
+        };
+        create({});
+    }
+
+    /// A row's cells that tell its trial: condition, repetition, scheduled,
+    /// figure type, fin angle, gap, initial and final length, and how it ended.
+    static std::string summary(const RecordRow& row)
+    {
+        std::string text;
+        for (const std::string_view name :
+             {"experiment", "condition", "repetition", "seed", "scheduled", "figure_type", "fin_angle", "gap",
+              "initial_length", "series", "final_length", "steps_up", "ended_by"}) {
+            for (std::size_t i = 0; i < kRecordColumnCount; ++i)
+                if (recordColumnName(i) == name)
+                    text += (text.empty() ? "" : " ") + row.cells[i];
+        }
+        return text;
+    }
+
+    ExperimentPlan plan = twoConditions();
+    SteppedClock clock;
+    MemorySink sink;
+    std::unique_ptr<TrialRecorder> recorder;
+};
+
+TEST_F(Experiment, EachTrialShowsItsConditionAndIsRecordedWithIt)
+{
+    start();
+    // The first trial: the second condition, from its second initial length,
+    // with the window's defaults where the file left cells empty.
+    EXPECT_EQ(ui.labels[ControlId::Label32], "試行 1 / 4　試行を記録中: r.csv");
+    EXPECT_EQ(ui.type, 0);
+    EXPECT_EQ(ui.texts[ControlId::Edit11], "30");
+    EXPECT_EQ(ui.texts[ControlId::Edit12], "12");
+    EXPECT_EQ(logic->lengthControl().value(), 250);
+
+    logic->lengthControl().step(StepDirection::Up);
+    logic->run(&FormLogic::Button2Click);
+    EXPECT_EQ(ui.labels[ControlId::Label32], "試行 2 / 4　試行を記録中: r.csv");
+    EXPECT_EQ(ui.type, 1);
+    EXPECT_EQ(ui.texts[ControlId::Edit11], "$0F");
+    EXPECT_EQ(ui.texts[ControlId::Edit12], "150"); // the default again, not the last condition's
+    EXPECT_EQ(logic->lengthControl().value(), 100);
+    logic->lengthControl().step(StepDirection::Up);
+    logic->lengthControl().step(StepDirection::Up);
+    logic->run(&FormLogic::Button2Click);
+    logic->run(&FormLogic::Button2Click);
+    EXPECT_TRUE(ui.notices.empty());
+    logic->run(&FormLogic::Button2Click); // the fourth trial ends: so does the experiment
+    EXPECT_EQ(ui.labels[ControlId::Label32], "試行 4 / 4　試行を記録中: r.csv");
+    EXPECT_EQ(ui.notices, std::vector<std::string>{"実験が終わりました（4 試行）。"});
+    EXPECT_TRUE(logic->experimentEnded());
+
+    // No trial after the end, and closing then ends none.
+    logic->run(&FormLogic::Button2Click);
+    logic->close();
+    std::vector<std::string> rows;
+    for (const RecordRow& row : sink.rows)
+        rows.push_back(summary(row));
+    // clang-format off
+    EXPECT_EQ(rows, (std::vector<std::string>{
+        "angles.csv 2 1 4242 1 stacked 30 12 250 descending 251 1 next_trial",
+        "angles.csv 1 1 4242 2 brentano 15 150 100 ascending 102 2 next_trial",
+        "angles.csv 2 1 4242 3 stacked 30 12 50 ascending 50 0 next_trial",
+        "angles.csv 1 1 4242 4 brentano 15 150 250 descending 250 0 next_trial",
+    }));
+    // clang-format on
+    EXPECT_EQ(ui.notices.size(), 1u);
+}
+
+TEST_F(Experiment, ClosingEarlyEndsTheTrialInProgressAsClosed)
+{
+    start();
+    logic->run(&FormLogic::Button2Click);
+    logic->lengthControl().step(StepDirection::Down);
+    logic->close();
+    ASSERT_EQ(sink.rows.size(), 2u);
+    EXPECT_EQ(summary(sink.rows[1]), "angles.csv 1 1 4242 2 brentano 15 150 100 ascending 99 0 closed");
+    EXPECT_TRUE(ui.notices.empty());
+}
+
+TEST_F(Experiment, LocksTheSettingsTheGroupAndTheDrawButtonAndAtTheEndTheTrials)
+{
+    start();
+    const std::vector<std::string> log = takeLog();
+    std::vector<std::string> disabled;
+    for (const std::string& entry : log)
+        if (entry.starts_with("disable "))
+            disabled.push_back(entry.substr(8));
+    EXPECT_EQ(
+        disabled,
+        (std::vector<std::string>{"Button1", "Edit1", "Edit2", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9",
+                                  "Edit10", "Edit11", "RadioGroup1", "Edit12", "Edit4", "Edit13"}));
+    const int passes = logic->drawPassCount();
+    logic->dispatch(ControlId::Button1, ControlEvent::Click);
+    logic->dispatch(ControlId::RadioGroup1, ControlEvent::Click);
+    EXPECT_EQ(logic->drawPassCount(), passes);
+    for (int i = 0; i < 4; ++i)
+        logic->run(&FormLogic::Button2Click);
+    EXPECT_TRUE(logic->locked(ControlId::SpinEdit1));
+    EXPECT_TRUE(logic->locked(ControlId::Button2));
+    EXPECT_FALSE(logic->locked(ControlId::Button3));
+    EXPECT_FALSE(logic->locked(ControlId::Edit3));
+}
+
+// What the participant sees is what the window draws for the condition's
+// settings typed in and its initial length set, and ↑ steps from there.
+TEST(ExperimentScreen, EachTrialsImageIsTheConditionsOwn)
+{
+    const ExperimentPlan plan = twoConditions();
+    ScreenlessForm experiment(
+        [] { return std::make_unique<test::QueuedCoin>(std::make_shared<std::deque<int>>()); }, plan);
+    experiment.click(ControlId::Button2);             // the second trial: the first condition from 100
+    experiment.typeInto(ControlId::Edit11, "60");     // locked: nothing changes
+    experiment.chooseFigureType(0);                   // locked too
+    experiment.typeInto(ControlId::SpinEdit1, "104"); // the length is the participant's
+    EXPECT_EQ(experiment.labelText(ControlId::Label32), "試行 2 / 4");
+
+    ScreenlessForm typed(
+        [] { return std::make_unique<test::QueuedCoin>(std::make_shared<std::deque<int>>()); });
+    typed.chooseFigureType(1);
+    typed.typeInto(ControlId::Edit11, "15");
+    typed.typeInto(ControlId::SpinEdit1, "104");
+    EXPECT_TRUE(test::sameImage(experiment.image(), typed.image()));
+    EXPECT_TRUE(experiment.errors().empty());
+
+    for (int i = 0; i < 3; ++i)
+        experiment.click(ControlId::Button2);
+    EXPECT_EQ(experiment.notices(), std::vector<std::string>{"実験が終わりました（4 試行）。"});
+    const Bitmap last = experiment.image();
+    experiment.typeInto(ControlId::SpinEdit1, "300"); // after the end the image stays
+    experiment.click(ControlId::Button2);
+    EXPECT_TRUE(test::sameImage(experiment.image(), last));
+    EXPECT_EQ(experiment.notices().size(), 1u);
+}
+
+} // namespace
+} // namespace ml

@@ -1,0 +1,255 @@
+// The jsPsych trial type in the real jsPsych, in a headless browser: a
+// timeline of our trials (both figure types, both series, a fin angle beyond
+// two turns) at device pixel ratios 1, 1.5 and 2, each image on the screen
+// compared with muller-lyer-render's, k × k device pixels a stimulus pixel;
+// keys step the outward figure, a held key repeats on the window's beat, and
+// the data, as jsPsych's CSV, give the summary's points of subjective
+// equality. Also the ES module, and the benchmark: a key press to the updated
+// canvas against one draw pass.
+//
+//   node jspsych_e2e.mjs --browser chromium|firefox --plugin DIR --jspsych DIR --render PROGRAM [--scenario NAME]
+//
+// --plugin is the built trial type (index.browser.js, index.js), --jspsych
+// jsPsych's npm package folder.
+
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, symlinkSync, writeFileSync, readFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { launchBrowser } from './browsers.mjs';
+import { args, check, checkEqual, runScenarios } from './e2e_run.mjs';
+import { decodeBmp, decodePng, findEnlargement } from './images.mjs';
+import { serveFolder } from './static_server.mjs';
+
+const work = mkdtempSync(join(tmpdir(), 'ml-jspsych-'));
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The site: jsPsych's browser build and style under /jspsych/, the trial type
+// under /plugin/, and the test's pages.
+const siteDir = join(work, 'site');
+execFileSync('mkdir', ['-p', siteDir]);
+symlinkSync(resolve(args.jspsych), join(siteDir, 'jspsych'));
+symlinkSync(resolve(args.plugin), join(siteDir, 'plugin'));
+const head = `<!doctype html><html><head><meta charset="utf-8">
+<link rel="stylesheet" href="/jspsych/css/jspsych.css"></head><body>`;
+const pages = {
+  '/timeline.html': `${head}
+<script src="/jspsych/dist/index.browser.js"></script>
+<script src="/plugin/index.browser.js"></script>
+<script>
+// What the test watches as a camera and a key logger would: when the canvas
+// was drawn on, and when keys went down and up, by the page's clock.
+window.puts = [];
+const put = CanvasRenderingContext2D.prototype.putImageData;
+CanvasRenderingContext2D.prototype.putImageData = function (...a) { puts.push(performance.now()); return put.apply(this, a); };
+window.keyTimes = [];
+for (const type of ['keydown', 'keyup']) document.addEventListener(type, (e) => keyTimes.push([type, e.key, e.timeStamp]), true);
+window.runTimeline = (trials) => {
+  window.jsPsych = initJsPsych({ on_finish: () => { window.finished = true; } });
+  window.jsPsych.run([{ type: jsPsychHtmlKeyboardResponseStandIn }, ...trials.map((t) => ({ type: jsPsychMullerLyer, ...t }))]);
+};
+// A trial of another type first, as a timeline has: the summary passes it over.
+class jsPsychHtmlKeyboardResponseStandIn {
+  static info = { name: 'welcome', version: '1', parameters: {}, data: {} };
+  constructor(jsPsych) { this.jsPsych = jsPsych; }
+  trial(element) { element.innerHTML = '<p>ようこそ, "始め"</p>'; this.jsPsych.finishTrial({ stimulus: 'ようこそ, "始め"' }); }
+}
+</script></body></html>`,
+  '/module.html': `${head}
+<script src="/jspsych/dist/index.browser.js"></script>
+<script type="importmap">{ "imports": { "jspsych": "/module-jspsych.js" } }</script>
+<script type="module">
+import MullerLyer from '/plugin/index.js';
+window.moduleInfo = { name: MullerLyer.info.name, parameters: Object.keys(MullerLyer.info.parameters) };
+const jsPsych = initJsPsych();
+window.jsPsych = jsPsych;
+jsPsych.run([{ type: MullerLyer, initial_length: 77 }]);
+</script></body></html>`,
+};
+// The module's 'jspsych' is the browser build's, as a bundler would give one.
+writeFileSync(join(siteDir, 'module-jspsych.js'), 'export const ParameterType = window.jsPsychModule.ParameterType;\n');
+
+// muller-lyer-render's image for these settings (the data's names).
+let renders = 0;
+function rendered(settings) {
+  const file = join(work, `expected${renders++}.bmp`);
+  const options = Object.entries(settings).flatMap(([name, value]) =>
+    [name === 'figure_type' ? '--type' : '--' + name.replaceAll('_', '-'), String(value)]);
+  execFileSync(args.render, [...options, '-o', file]);
+  return decodeBmp(readFileSync(file));
+}
+
+// Null when the screen shows `image` with each pixel k × k device pixels, else where not.
+async function screenMismatch(page, ratio, image) {
+  const rect = await page.eval(`(() => { const r = document.querySelector('#muller-lyer-stimulus canvas').getBoundingClientRect();
+    return { x: r.left, y: r.top }; })()`);
+  const clip = { x: Math.max(0, Math.floor(rect.x) - 4), y: Math.max(0, Math.floor(rect.y) - 4), width: 608, height: 408 };
+  const shot = decodePng(await page.screenshot(clip));
+  const found = findEnlargement(shot, Math.round((rect.x - clip.x) * ratio), Math.round((rect.y - clip.y) * ratio),
+    image, Math.max(1, Math.floor(ratio)));
+  return found.error || null;
+}
+
+async function checkShows(page, ratio, settings, what) {
+  const image = rendered(settings);
+  let why = null;
+  for (const end = Date.now() + 5000; Date.now() < end; await sleep(50)) {
+    if (!(why = await screenMismatch(page, ratio, image))) return;
+  }
+  check(false, `${what}: the screen does not show the renderer's image (${why})`);
+}
+
+// The timeline: each trial with what the test does in it and the final
+// length that follows. Trials 1 and 4 are one condition, from both series.
+const settingsOf = ({ initial_length, ...settings }) => settings;
+const timeline = [
+  { trial: { figure_type: 'stacked', fin_angle: 750, initial_length: 120 }, series: 'ascending',
+    keys: ['ArrowUp', 'ArrowUp', 'ArrowUp'], final: 123 },
+  { trial: { figure_type: 'brentano', fin_length: 40, shaft_width: 3, initial_length: 190 }, series: 'descending',
+    keys: ['ArrowDown', 'ArrowDown'], final: 188 },
+  // Held for about a second: a step at once, then at 400, 500, … ms.
+  { trial: { figure_type: 'brentano', fin_angle: -45, shaft_length: 160, initial_length: 100 }, series: 'ascending',
+    hold: 1050 },
+  { trial: { figure_type: 'stacked', fin_angle: 750, initial_length: 200 }, series: 'descending',
+    keys: ['ArrowUp'], final: 201 },
+];
+
+// Holds ↑ for about `ms` and checks the steps against the page's clock: one
+// as the key goes down, the next 400 ms after it, then every 100 ms, none
+// after it comes up. A browser's timers fire late, never early, and the
+// test's own timing under load is loose: the beat is checked, not a count.
+// Returns the number of steps.
+async function checkHold(page, ms, what) {
+  await page.eval(`(puts.length = 0, keyTimes.length = 0, true)`);
+  await page.keyDown('ArrowUp');
+  await sleep(ms);
+  await page.keyUp('ArrowUp');
+  await sleep(300);
+  const { puts, keyTimes } = await page.eval(`({ puts, keyTimes })`);
+  const down = keyTimes.find(([type]) => type === 'keydown')[2];
+  const up = keyTimes.find(([type]) => type === 'keyup')[2];
+  const at = puts.map((t) => Math.round(t - down));
+  const held = up - down;
+  const most = 1 + Math.floor((held - 400) / 100) + 1;
+  check(at.length >= 3 && at.length <= most, `${what}: a ${Math.round(held)} ms hold stepped at ${at} ms, expected 2 to ${most} steps`);
+  check(at[0] < 50, `${what}: the first step at ${at[0]} ms, expected at once`);
+  // Each tick is set one interval after the last fired, so the i-th repeat
+  // comes no sooner than 400 + 100 (i - 1) ms after the key went down.
+  check(at.slice(1).every((t, i) => t >= 398 + 100 * i), `${what}: the repeat's beat, steps at ${at} ms`);
+  check(puts.every((t) => t <= up + 1), `${what}: a step after the key came up at ${Math.round(held)} ms: ${at}`);
+  return at.length;
+}
+
+async function runTimeline(browser, ratio, { withSummary }) {
+  const page = await browser.newPage({ width: 1008, height: 698, ratio });
+  await page.goto(site.origin + '/timeline.html');
+  await page.eval(`(runTimeline(${JSON.stringify(timeline.map((t) => t.trial))}), true)`);
+  for (const [i, t] of timeline.entries()) {
+    const what = `ratio ${ratio}, trial ${i + 1}`;
+    await page.waitUntil(`document.querySelector('#muller-lyer-stimulus canvas') && jsPsych.data.get().count() === ${i + 1}`);
+    await checkShows(page, ratio, { ...settingsOf(t.trial), length: t.trial.initial_length }, what + ' at the start');
+    for (const key of t.keys || []) await page.press(key);
+    if (t.hold) t.final = t.trial.initial_length + await checkHold(page, t.hold, what);
+    await checkShows(page, ratio, { ...settingsOf(t.trial), length: t.final }, what + ' after the keys');
+    await page.press('Enter');
+  }
+  await page.waitUntil('window.finished');
+  const data = await page.eval(`jsPsych.data.get().filter({ trial_type: 'muller-lyer' }).values()`);
+  const k = Math.max(1, Math.floor(ratio));
+  for (const [i, t] of timeline.entries()) {
+    const d = data[i];
+    const what = `ratio ${ratio}, trial ${i + 1}'s data`;
+    for (const [name, value] of Object.entries(t.trial)) checkEqual(d[name], value, `${what}: ${name}`);
+    checkEqual([d.series, d.build, d.display_scale, d.constant_error === d.final_length - d.shaft_length],
+      [t.series, 'jspsych', k, true], `${what}: series, build, display scale, constant error`);
+    checkEqual(d.final_length, t.final, `${what}: final_length`);
+    checkEqual([d.steps_up, d.steps_down], t.hold ? [t.final - t.trial.initial_length, 0]
+      : [t.keys.filter((x) => x === 'ArrowUp').length, t.keys.filter((x) => x === 'ArrowDown').length],
+    `${what}: steps_up, steps_down`);
+    check(Number.isInteger(d.rt) && d.rt > 0 && d.screen_width > 0, `${what}: rt ${d.rt}, screen ${d.screen_width}`);
+  }
+  if (withSummary) {
+    const csv = join(work, `data-${ratio}.csv`);
+    writeFileSync(csv, await page.eval('jsPsych.data.get().csv()'));
+    const table = execFileSync(args.render, ['--summary', csv, '-o', join(work, 'summary.png')], { encoding: 'utf8' });
+    // fin_angle=750 stacked: ascending 123, descending 201.
+    const row = table.split('\n').find((line) => line.includes('fin_angle=750'));
+    checkEqual(row && row.trim().split(/\s+/).slice(-8), ['150', '1', '123.00', '1', '201.00', '2', '162.00', '+12.00'],
+      'the summary of jsPsych\'s CSV, fin_angle=750');
+  }
+  checkOnlyOwnRequests(page, 'timeline');
+  checkEqual(page.consoleErrors, [], 'script errors');
+  await page.close();
+}
+
+function checkOnlyOwnRequests(page, what) {
+  const foreign = page.requests.filter((url) => !url.startsWith(site.origin) && !url.startsWith('data:'));
+  checkEqual(foreign, [], `${what}: requests that leave the origin`);
+}
+
+const scenarios = {
+  async timeline(browser) {
+    for (const ratio of [1, 1.5, 2]) await runTimeline(browser, ratio, { withSummary: ratio === 1 });
+  },
+
+  // The ES module under an import map, a trial's defaults from the window's.
+  async module(browser) {
+    const page = await browser.newPage({ width: 1008, height: 698, ratio: 1 });
+    await page.goto(site.origin + '/module.html');
+    await page.waitUntil(`window.moduleInfo && document.querySelector('#muller-lyer-stimulus canvas')`);
+    checkEqual((await page.eval('window.moduleInfo')).name, 'muller-lyer', 'the module\'s plugin');
+    await checkShows(page, 1, { length: 77 }, 'the module\'s trial with the window\'s defaults');
+    await page.press('Enter');
+    await page.waitUntil('jsPsych.data.get().count() === 1');
+    const d = (await page.eval('jsPsych.data.get().values()'))[0];
+    checkEqual([d.figure_type, d.shaft_length, d.fin_angle, d.final_length, d.steps_up],
+      ['stacked', 150, 30, 77, 0], 'the defaults\' data');
+    await page.close();
+  },
+
+  // A value the core cannot draw stops the timeline with an error naming it.
+  async refused(browser) {
+    const page = await browser.newPage({ width: 1008, height: 698, ratio: 1 });
+    await page.goto(site.origin + '/timeline.html');
+    for (const [trial, named] of [[{ gap: 2 ** 31 }, 'gap'], [{ fin_angle: -(2 ** 31) - 1 }, 'fin_angle'],
+      [{ figure_type: 'müller' }, 'figure_type'], [{ initial_length: '50' }, 'initial_length']]) {
+      const message = await page.eval(`Promise.race([
+        initJsPsych().run([{ type: jsPsychMullerLyer, ...${JSON.stringify(trial)} }]).then(() => 'the trial ran', (e) => e.message),
+        new Promise((r) => setTimeout(() => r('no error within 3 s'), 3000))])`);
+      check(message.startsWith(`muller-lyer: ${named} `), `${JSON.stringify(trial)} refused: ${message}`);
+    }
+    await page.close();
+  },
+
+  // A key press to the updated canvas, against one draw pass of the same
+  // image, both in the page: reported, not asserted.
+  async bench(browser) {
+    const page = await browser.newPage({ width: 1008, height: 698, ratio: 1 });
+    await page.goto(site.origin + '/timeline.html');
+    await page.eval(`(runTimeline([{ fin_angle: 750, initial_length: 120 }]), true)`);
+    await page.waitUntil(`document.querySelector('#muller-lyer-stimulus canvas') && jsPsych.data.get().count() === 1`);
+    const n = 60;
+    const result = await page.eval(`(async () => {
+      const core = await jsPsychMullerLyer.loadCore();
+      const pass = core.timeDrawPasses(${n}) / ${n};
+      let total = 0;
+      for (let i = 0; i < ${n}; ++i) {
+        const key = i % 2 ? 'ArrowDown' : 'ArrowUp';
+        const start = performance.now();
+        document.dispatchEvent(new KeyboardEvent('keydown', { key }));
+        // The canvas has the new pixels once a read sees them.
+        document.querySelector('#muller-lyer-stimulus canvas').getContext('2d').getImageData(0, 0, 1, 1);
+        total += performance.now() - start;
+        document.dispatchEvent(new KeyboardEvent('keyup', { key }));
+      }
+      return { pass, press: total / ${n} };
+    })()`);
+    console.log(`bench ${browser.name} jspsych keypress: ${result.press.toFixed(3)} ms a key press to the updated canvas, `
+      + `${result.pass.toFixed(3)} ms a draw pass: ratio ${(result.press / result.pass).toFixed(2)}`);
+    await page.close();
+  },
+};
+
+const browser = await launchBrowser(args.browser || 'chromium');
+const site = await serveFolder(siteDir, pages);
+await runScenarios(scenarios, { browser, site, work });
