@@ -19,7 +19,8 @@ set(packaging_out ${PROJECT_BINARY_DIR}/packaging)
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${ML_PACKAGE_NAME})
 
 install(TARGETS muller-lyer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The command-line renderer ships beside the window; dpkg-shlibdeps adds libpng.
+# The command-line renderer ships beside the window; it writes PNG with the
+# stb_image_write code compiled into it, so it needs no library of its own.
 if(TARGET muller-lyer-render)
   install(TARGETS muller-lyer-render RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()

@@ -20,7 +20,9 @@ usage() {
 run_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
-  libpng-dev
+  # The renderer's PNG writer: stb_image_write, a header compiled into it,
+  # for every build alike (Linux, Windows, arm64).
+  libstb-dev
   # The window's Japanese face, found by name at run time.
   fonts-ipafont-gothic
 )
@@ -43,9 +45,8 @@ test_packages=(
   xclip dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
   # The Windows build's tests run under Wine; screenshots of its window.
   wine wine64 imagemagick
-  # The arm64 build: cross compiler, qemu-user to run its tests, and Debian's
-  # arm64 libpng (with zlib) for the renderer, installed beside the host's.
-  g++-aarch64-linux-gnu qemu-user libpng-dev:arm64
+  # The arm64 build: cross compiler and qemu-user to run its tests.
+  g++-aarch64-linux-gnu qemu-user
   # The web page's end-to-end tests, in Chromium and in Firefox, headless.
   chromium firefox-esr
 )

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes dist/muller-lyer-<version>-web.zip: the page as a folder of static
 # files (index.html, index.js, index.wasm) for any web server, the same page
-# as one file (muller-lyer.html) that also opens from disk, an example study
+# as one file (muller-lyer.html) that also opens from disk, the summary page
+# of a class's record files (summary.html, one file too), an example study
 # page that collects the trial records (record-host.html), the jsPsych trial
 # type under jspsych/ (tools/stage-jspsych.sh), and a short read-me in
 # Japanese. Also writes dist/muller-lyer-<version>-jatos.jzip, the trial
@@ -18,7 +19,7 @@ tools/install-deps.sh package >&2
 build=build-web-release
 # (the web-release preset in CMakePresets.json)
 cmake --preset web-release >&2
-cmake --build --preset web-release -j "$(nproc)" --target muller_lyer_page muller_lyer_page_single muller_lyer_jspsych >&2
+cmake --build --preset web-release -j "$(nproc)" --target muller_lyer_page muller_lyer_page_single muller_lyer_jspsych ml_summary_page_single >&2
 mkdir -p "$build/npm"
 cp packaging/jspsych/package.json packaging/jspsych/package-lock.json "$build/npm/"
 npm ci --prefix "$build/npm" --no-audit --no-fund --prefer-offline >&2
@@ -32,6 +33,7 @@ trap 'rm -rf "$stage"' EXIT
 mkdir "$stage/$name"
 cp "$build"/web/index.html "$build"/web/index.js "$build"/web/index.wasm "$stage/$name/"
 cp "$build"/web-single/muller-lyer.html "$stage/$name/"
+cp "$build"/summary-single/summary.html "$stage/$name/"
 cp docs/record-host.html "$stage/$name/"
 sed "s/@VERSION@/$version/g" tools/web-readme.txt >"$stage/$name/readme.txt"
 cp LICENSE "$stage/$name/LICENSE.txt"

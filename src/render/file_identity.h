@@ -1,18 +1,19 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 
 namespace ml::render {
 
 /// Which file a path names, whatever the path's spelling, links or ".."
 /// steps: the device and inode of an existing file, else the canonical path
 /// of its folder with its name, which is the file a write would create.
+/// (On Windows: the volume's serial number and the file's index on it.)
 struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
     std::string absent; // for a file that does not exist: "<canonical folder>/<name>"
 
     auto operator<=>(const FileIdentity&) const = default;

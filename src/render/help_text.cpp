@@ -82,7 +82,10 @@ std::string helpText()
     help += entry("", "adjusted (no step, nothing typed: its final length is its");
     help += entry("", "initial one); a FILE that is one of the record files or");
     help += entry("", "standard output is refused, a record file named twice is");
-    help += entry("", "read once");
+    help += entry("", "read once; then the class's figures per condition (each");
+    help += entry("", "participant's mean final length counted once: pse, sd, se,");
+    help += entry("", "magnitude_pct, pse_asc, pse_desc) and each participant's");
+    help += entry("", "(trials, pse, magnitude_pct)");
     help += entry("--keep-unadjusted", "for --summary: count the trials nobody adjusted too");
     help += entry("-h, --help", "show this help");
     help += entry("--version", "show the version");

@@ -5,7 +5,9 @@
 #include "export/replace_file.h"
 #include "export/save_failure.h"
 #include "export/write_all.h"
+#ifndef _WIN32
 #include "export/write_signals.h"
+#endif
 #include "render/png_encoder.h"
 
 #include <algorithm>
@@ -43,7 +45,10 @@ std::string ImageFileWriter::write(const std::string& path, const Bitmap& bitmap
 std::string ImageFileWriter::writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
     if (path == kStandardOutput) {
+#ifndef _WIN32
+        // Windows has no signals for a write to a pipe whose reader left.
         const WriteSignalGuard signals;
+#endif
         return writeAll(systemFileSink(), STDOUT_FILENO, bytes)
             ? std::string()
             : saveFailureMessage(ReplaceResult::WriteFailed, path);

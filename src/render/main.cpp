@@ -8,6 +8,7 @@
 #include "render/fresh_start.h"
 #include "render/help_text.h"
 #include "render/image_file.h"
+#include "render/process_setup.h"
 #include "render/render_options.h"
 #include "render/stimulus_file.h"
 #include "render/stimulus_texts.h"
@@ -15,12 +16,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -65,9 +64,9 @@ int printText(const std::string& text, Console& console)
     return kWritten;
 }
 
-int run(int argc, char** argv, Console& console)
+int run(const std::vector<std::string>& arguments, Console& console)
 {
-    const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
+    const std::vector<std::string_view> args(arguments.begin(), arguments.end());
     CommandLine command;
     try {
         command = parseCommandLine(args);
@@ -96,12 +95,10 @@ int run(int argc, char** argv, Console& console)
 
 int main(int argc, char** argv)
 {
-    // A reader that leaves makes the next write fail (EPIPE) rather than
-    // end the program, so that the message and exit status tell of it.
-    std::signal(SIGPIPE, SIG_IGN);
-    Console console(stderr, ::isatty(STDERR_FILENO) == 1);
+    prepareStandardStreams();
+    Console console(stderr, errorIsTerminal());
     try {
-        return run(argc, argv, console);
+        return run(programArguments(argc, argv), console);
     } catch (const std::exception& e) {
         // Only running out of memory gets here.
         console.error({}, e.what());

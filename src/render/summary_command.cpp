@@ -136,7 +136,10 @@ int runSummary(const std::vector<std::string>& recordFiles, const std::string& o
         return kWriteFailed;
     }
 
-    const std::string text = pseTable(summary);
+    // Today's table first and unchanged, for those who read it by column;
+    // the per-participant figures follow, each table after a blank line.
+    const std::string text
+        = pseTable(summary) + '\n' + summary::classTable(summary) + '\n' + summary::participantTable(summary);
     errno = 0;
     if (std::fputs(text.c_str(), table) < 0 || std::fflush(table) != 0) {
         console.error({}, std::string("cannot write to standard output: ") + std::strerror(errno));

@@ -15,7 +15,9 @@ bool wantsSvg(const std::string& path, ImageFormat format);
 
 /// --summary: reads the record files, writes the picture of every final
 /// length per condition to output, then prints the point of subjective
-/// equality per condition (pseTable) on table. A file named twice, in any
+/// equality per condition (pseTable) on table, then the class's figures
+/// (classTable) and each participant's (participantTable), each after a
+/// blank line. A file named twice, in any
 /// spelling, is read once (with a note); trials nobody adjusted count only
 /// with keepUnadjusted. Faults of the files are reported on the console and
 /// write nothing. Returns kWritten, kInvalid (output is one of the record

@@ -62,8 +62,17 @@ Summary summarise(const std::vector<RecordedTrial>& trials)
             = trial.ascending ? summary.conditions[index].ascending : summary.conditions[index].descending;
         series.sum += trial.finalLength;
         ++series.count;
-        summary.points.push_back(
-            {index, participantIndex.at(trial.participant), trial.finalLength, trial.ascending});
+        const std::size_t participant = participantIndex.at(trial.participant);
+        std::vector<ParticipantTotal>& people = summary.conditions[index].byParticipant;
+        auto person
+            = std::lower_bound(people.begin(), people.end(), participant,
+                               [](const ParticipantTotal& p, std::size_t i) { return p.participant < i; });
+        if (person == people.end() || person->participant != participant)
+            person = people.insert(person, ParticipantTotal{participant, {}, {}});
+        SeriesTotal& own = trial.ascending ? person->ascending : person->descending;
+        own.sum += trial.finalLength;
+        ++own.count;
+        summary.points.push_back({index, participant, trial.finalLength, trial.ascending});
     }
     if (!summary.conditions.empty())
         label(summary.conditions);

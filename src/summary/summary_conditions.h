@@ -14,6 +14,18 @@ struct SeriesTotal {
     std::int64_t count = 0;
 };
 
+/// One participant's trials in one condition.
+struct ParticipantTotal {
+    std::size_t participant = 0; // index into Summary::participants
+    SeriesTotal ascending;
+    SeriesTotal descending;
+
+    SeriesTotal both() const noexcept
+    {
+        return {ascending.sum + descending.sum, ascending.count + descending.count};
+    }
+};
+
 /// Trials with one stimulus: the same figure type and settings.
 struct SummaryCondition {
     std::string figureType;
@@ -25,6 +37,9 @@ struct SummaryCondition {
     /// the figure type alone when there is one condition: the shortest name
     /// that tells the conditions apart.
     std::vector<std::string> label;
+    /// Each participant with a trial in the condition, in the order of
+    /// Summary::participants: the class figures average over these.
+    std::vector<ParticipantTotal> byParticipant;
 
     std::int32_t standard() const noexcept { return settings[0]; }
     SeriesTotal both() const noexcept

@@ -14,7 +14,6 @@ namespace ml::summary {
 namespace {
 
 constexpr int kMargin = 16;
-constexpr int kCharWidth = kGlyphAdvance * kTextScale;
 constexpr int kTextHeight = kGlyphHeight * kTextScale;
 constexpr int kLineHeight = 22;
 constexpr int kPlotTop = 56;

@@ -24,4 +24,16 @@ std::string fixedDecimal(std::int64_t numerator, std::int64_t denominator, bool 
 /// straight into a statistics package (R: read.table(header = TRUE)).
 std::string pseTable(const Summary& summary);
 
+/// The class's figures per condition (conditionFigures), as pseTable lays
+/// out its table:
+///
+///     condition  standard  participants  pse  sd  se  magnitude_pct  pse_asc  pse_desc
+std::string classTable(const Summary& summary);
+
+/// Each participant's figures per condition (participantFigures), one row
+/// each; an ID that is empty or holds a space or quote is quoted ("a b"):
+///
+///     participant  condition  trials  pse  magnitude_pct
+std::string participantTable(const Summary& summary);
+
 } // namespace ml::summary

@@ -39,6 +39,8 @@ for needed in fonts-ipafont-gothic libqt6widgets6; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed: $depends"
 done
 ! grep -q -- '-dev\b' <<<"$depends" || fail "Depends names a development package: $depends"
+# The renderer's PNG writer is compiled into it.
+! grep -q 'libpng' <<<"$depends" || fail "Depends names libpng: $depends"
 
 # Contents: the menu entry names the program and the icons, the metadata the
 # entry; each must be in the package.

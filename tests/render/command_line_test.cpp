@@ -119,7 +119,17 @@ TEST(RendererCommandLine, SummaryWritesThePictureAndPrintsTheTable)
         EXPECT_EQ(run.out.toStdString(),
                   "condition     standard  n_asc  pse_asc  n_desc  pse_desc   n     pse  constant_error\n"
                   "fin_angle=30       150      4   129.50       6    138.33  10  134.80          -15.20\n"
-                  "fin_angle=60       150      4   143.50       2    149.00   6  145.33           -4.67\n");
+                  "fin_angle=60       150      4   143.50       2    149.00   6  145.33           -4.67\n"
+                  "\n"
+                  "condition     standard  participants     pse    sd    se  magnitude_pct  pse_asc  pse_desc\n"
+                  "fin_angle=30       150             2  134.92  0.82  0.58          10.06   129.50    138.75\n"
+                  "fin_angle=60       150             2  145.25  0.35  0.25           3.17   143.50    149.00\n"
+                  "\n"
+                  "participant  condition     trials     pse  magnitude_pct\n"
+                  "P01          fin_angle=30       4  135.50           9.67\n"
+                  "P01          fin_angle=60       4  145.50           3.00\n"
+                  "佐藤       fin_angle=30       6  134.33          10.44\n"
+                  "佐藤       fin_angle=60       2  145.00           3.33\n");
         const QByteArray bytes = test::fileBytes(dir.filePath(c.file));
         EXPECT_TRUE(bytes.startsWith(c.start));
         if (bytes.startsWith("\x89PNG")) {

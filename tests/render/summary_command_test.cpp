@@ -63,7 +63,18 @@ TEST(Summary, TableGivesEachConditionsPointOfSubjectiveEqualityBySeries)
     EXPECT_EQ(run.table,
               "condition     standard  n_asc  pse_asc  n_desc  pse_desc  n     pse  constant_error\n"
               "fin_angle=30       150      2   129.50       3    138.33  5  134.80          -15.20\n"
-              "fin_angle=60       150      2   143.50       1    149.00  3  145.33           -4.67\n");
+              "fin_angle=60       150      2   143.50       1    149.00  3  145.33           -4.67\n"
+              // Per participant: P01 135.50 and 145.50, 佐藤 134.33 and 145.00.
+              "\n"
+              "condition     standard  participants     pse    sd    se  magnitude_pct  pse_asc  pse_desc\n"
+              "fin_angle=30       150             2  134.92  0.82  0.58          10.06   129.50    138.75\n"
+              "fin_angle=60       150             2  145.25  0.35  0.25           3.17   143.50    149.00\n"
+              "\n"
+              "participant  condition     trials     pse  magnitude_pct\n"
+              "P01          fin_angle=30       2  135.50           9.67\n"
+              "P01          fin_angle=60       2  145.50           3.00\n"
+              "佐藤       fin_angle=30       3  134.33          10.44\n"
+              "佐藤       fin_angle=60       1  145.00           3.33\n");
     EXPECT_EQ(run.errors,
               "muller-lyer-render: " + kFixture + ":8: trial left out: figure_type 'none' draws no figure\n");
     EXPECT_EQ(folder.entries(), std::set<std::string>{"summary.png"});

@@ -126,7 +126,10 @@ TEST(RendererSummary, NoRecordIsOverwrittenOrCountedTwiceAndUntouchedTrialsStayO
         const test::RendererRun run = test::runRenderer(c.args, dir.path(), c.stdoutTo);
         EXPECT_EQ(run.status, c.status);
         EXPECT_EQ(run.err.toStdString(), c.err);
-        EXPECT_EQ(run.out.toStdString(), c.table);
+        // The first table; the class's and participants' after it are
+        // checked with the summary's own tests.
+        const std::string out = run.out.toStdString();
+        EXPECT_EQ(out.substr(0, out.find("\n\n") + (out.empty() ? 0 : 1)), c.table);
 
         EXPECT_TRUE(test::fileBytes(dir.filePath("rec.csv")) == QByteArray::fromStdString(kRecords));
         EXPECT_TRUE(test::fileBytes(dir.filePath("odd.csv")) == QByteArray::fromStdString(kOddCode));

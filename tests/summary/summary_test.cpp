@@ -2,6 +2,7 @@
 // table's numbers, and the key parts of the picture in both formats.
 #include "platform/canvas/bitmap.h"
 #include "summary/summary_conditions.h"
+#include "summary/summary_figures.h"
 #include "summary/summary_image.h"
 #include "summary/summary_plot.h"
 #include "summary/summary_records.h"
@@ -78,6 +79,110 @@ TEST(Summary, ConditionsAreOrderedAndNamedByTheSettingsThatDiffer)
             names.push_back(conditionName(condition));
         EXPECT_EQ(names, c.conditions);
     }
+}
+
+RecordedTrial withStandard(RecordedTrial t, std::int32_t standard)
+{
+    t.settings[0] = standard;
+    return t;
+}
+
+/// Each participant's count of trials the n-th prime, so that the common
+/// denominator of their means outgrows 128 bits.
+std::vector<RecordedTrial> primeCountedClass()
+{
+    std::vector<RecordedTrial> trials;
+    int found = 0;
+    for (int candidate = 2; found < 30; ++candidate) {
+        bool prime = true;
+        for (int d = 2; d * d <= candidate; ++d)
+            prime = prime && candidate % d != 0;
+        if (!prime)
+            continue;
+        ++found;
+        for (int i = 0; i < candidate; ++i)
+            trials.push_back(trial("p" + std::to_string(found), "stacked", 50, 30, 140 + i % 2, i == 0));
+    }
+    return trials;
+}
+
+TEST(Summary, ClassFiguresAverageTheParticipantsMeans)
+{
+    const struct {
+        const char* name;
+        std::vector<RecordedTrial> trials;
+        const char* classRows;       // classTable without its header
+        const char* participantRows; // participantTable without its header
+    } cases[] = {
+        // a: 132, b: 142 (trials pooled would give 138); sd 7.071, se 5.
+        {"different numbers of trials",
+         {trial("a", "stacked", 50, 30, 130, true), trial("a", "stacked", 50, 30, 134, false),
+          trial("b", "stacked", 50, 30, 140, true), trial("b", "stacked", 50, 30, 141, false),
+          trial("b", "stacked", 50, 30, 145, false)},
+         "figure_type=stacked       150             2  137.00  7.07  5.00           8.67   135.00    "
+         "138.50\n",
+         "a            figure_type=stacked       2  132.00          12.00\n"
+         "b            figure_type=stacked       3  142.00           5.33\n"},
+        {"one participant: no spread",
+         {trial("a", "brentano", 50, 30, 140, true), trial("a", "brentano", 50, 30, 150, false)},
+         "figure_type=brentano       150             1  145.00  NA  NA           3.33   140.00    150.00\n",
+         "a            figure_type=brentano       2  145.00           3.33\n"},
+        // 133.67, 136, 140.5 → 136.72, sd 3.473, se 2.005; above the standard: a negative magnitude.
+        {"conditions differing in two settings",
+         {trial("a", "stacked", 40, 60, 133, true), trial("a", "stacked", 40, 60, 134, false),
+          trial("a", "stacked", 40, 60, 134, false), trial("b", "stacked", 40, 60, 136, false),
+          trial("c d", "stacked", 40, 60, 140, true), trial("c d", "stacked", 40, 60, 141, true),
+          trial("a", "stacked", 50, 30, 152, true), trial("a", "stacked", 50, 30, 153, false)},
+         "fin_length=40,fin_angle=60       150             3  136.72  3.47  2.01           8.85   136.75    "
+         "135.00\n"
+         "fin_length=50,fin_angle=30       150             1  152.50    NA    NA          -1.67   152.00    "
+         "153.00\n",
+         "a            fin_length=40,fin_angle=60       3  133.67          10.89\n"
+         "a            fin_length=50,fin_angle=30       2  152.50          -1.67\n"
+         "b            fin_length=40,fin_angle=60       1  136.00           9.33\n"
+         "\"c d\"        fin_length=40,fin_angle=60       2  140.50           6.33\n"},
+        {"no ascending series, a standard of 0",
+         {withStandard(trial("", "stacked", 50, 30, 0, false), 0),
+          withStandard(trial("", "stacked", 50, 30, 2, false), 0),
+          withStandard(trial("b", "stacked", 50, 30, 1, false), 0)},
+         "figure_type=stacked         0             2  1.00  0.00  0.00             NA       NA      1.00\n",
+         "\"\"           figure_type=stacked       2  1.00             NA\n"
+         "b            figure_type=stacked       1  1.00             NA\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Summary summary = summarise(c.trials);
+        const std::string classes = classTable(summary);
+        const std::string people = participantTable(summary);
+        EXPECT_EQ(classes.substr(classes.find('\n') + 1), c.classRows);
+        EXPECT_EQ(people.substr(people.find('\n') + 1), c.participantRows);
+    }
+
+    // Thirty participants with 2, 3, 5 … 113 trials: no figure of the class
+    // can be worked out exactly in 128 bits, so none is given, rather than a
+    // wrapped one; each participant's own still is.
+    const Summary primes = summarise(primeCountedClass());
+    const ConditionFigures figures = conditionFigures(primes.conditions.at(0));
+    EXPECT_EQ(figures.participants, 30u);
+    EXPECT_EQ(figures.pse + figures.sd + figures.se + figures.magnitude, "NANANANA");
+    const std::vector<ParticipantFigures> own = participantFigures(primes);
+    ASSERT_EQ(own.size(), 30u);
+    EXPECT_EQ(own[29].trials, 113);
+    EXPECT_EQ(own[29].pse, "140.50"); // 57 × 140 + 56 × 141 over 113 = 140.4956
+}
+
+TEST(Summary, RecordFilesOfEitherHeaderAddUpAlike)
+{
+    // Its header has the columns a later version appends (an experiment's
+    // schedule), read as the recorder's own.
+    const std::string later = ML_SUMMARY_LATER_FIXTURE;
+    const Summary summary = summarise(readRecordFiles(
+        {kFixture, later}, [](const std::string&, const std::string&) {}, false));
+    // 30°: P01 135.50, 佐藤 134.33, P03 131.50.
+    EXPECT_EQ(classTable(summary),
+              "condition     standard  participants     pse    sd    se  magnitude_pct  pse_asc  pse_desc\n"
+              "fin_angle=30       150             3  133.78  2.06  1.19          10.81   129.67    136.83\n"
+              "fin_angle=60       150             2  145.25  0.35  0.25           3.17   143.50    149.00\n");
 }
 
 TEST(Summary, PictureShowsStandardMeansAndEachTrialsMark)

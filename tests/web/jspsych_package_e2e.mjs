@@ -38,7 +38,9 @@ function summary(csvText, name) {
   const csv = join(work, name);
   writeFileSync(csv, csvText);
   const table = execFileSync(args.render, ['--summary', csv, '-o', join(work, name + '.png')], { encoding: 'utf8' });
-  return Object.fromEntries(table.trim().split('\n').slice(1).map((line) => {
+  // The first table, the PSE per condition (the class's and participants'
+  // figures follow it after a blank line).
+  return Object.fromEntries(table.split('\n\n')[0].trim().split('\n').slice(1).map((line) => {
     const cells = line.trim().split(/\s+/);
     return [cells[0], cells.slice(-8).join(' ')];
   }));

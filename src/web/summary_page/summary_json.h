@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ml::web {
+
+/// The summary of the record files at paths, for the summary page, as JSON:
+///
+///     {"notes": [{"file": i, "where": "…", "text": "…", "leftOut": true|false}],
+///      "participants": ["P01", …],
+///      "settings": ["shaft_length", …],               the record's names
+///      "conditions": [{"name", "figureType", "values": [150, …], "standard",
+///                      "participants", "pse", "sd", "se", "magnitude",
+///                      "pseAscending", "pseDescending"}],
+///      "byParticipant": [{"participant": i, "condition": i, "trials", "pse", "magnitude"}],
+///      "picture": "<svg …>"}                           the per-trial picture, as --summary draws it
+///
+/// Each file is read on its own: one that is not a record file or is
+/// damaged is left out with a note (file = its index in paths, leftOut
+/// true), and the others still count; a row without a drawn figure or that
+/// nobody adjusted is left out with a note (leftOut false). The figures are
+/// the texts the command-line summary prints (two decimals or "NA"), from
+/// the same code. "picture" is empty when no trial counts or there are more
+/// participants or conditions than one picture shows.
+std::string summaryJson(const std::vector<std::string>& paths);
+
+} // namespace ml::web

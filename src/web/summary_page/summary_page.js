@@ -1,0 +1,405 @@
+// The summary page: the record files chosen or dropped are read in the
+// browser and summarised by the WebAssembly module (ml_summary_json, the C++
+// summary of muller-lyer-render --summary); the page shows its figures as
+// tables and plots, in Japanese or English, and offers them as files.
+
+'use strict';
+
+const mlSummaryTexts = {
+  ja: {
+    title: '記録のまとめ',
+    language: 'English',
+    privacy: '選んだファイルはこのコンピューターの中で読むだけで、どこにも送りません。',
+    choose: '記録ファイル（CSV）を選ぶか、ここにドロップしてください（複数可）:',
+    conditionsTitle: '条件ごとの結果（参加者の平均）',
+    participantsTitle: '参加者ごとの結果',
+    magnitudeTitle: '錯視量',
+    trialsTitle: '各試行の調整結果',
+    conditionColumns: ['条件', '標準刺激の長さ', '参加者数', 'PSE', 'SD', 'SE', '錯視量 (%)', 'PSE（上昇系列）', 'PSE（下降系列）'],
+    participantColumns: ['参加者', '条件', '試行数', 'PSE', '錯視量 (%)'],
+    csv: 'CSV で保存', svg: 'SVG で保存', png: 'PNG で保存',
+    notAvailable: '—', onlyOne: '—（1名のみ）', noParticipant: '（なし）',
+    magnitudeAxis: '錯視量 (%)', conditionAxis: '条件',
+    leftOut: (name, why) => `${name} は除外しました: ${why}`,
+    rowLeftOut: (where, why) => `${where}: 除外した試行 — ${why}`,
+    twice: (name, earlier) => `${name} は ${earlier} と同じ内容のため、1 回だけ数えました（2 つ目を除外）`,
+    unreadable: (name) => `${name} は読めませんでした`,
+    noTrial: '数える試行がありません。',
+    settingNames: { shaft_length: '主線の長さ', shaft_width: '主線の幅', gap: 'gap', frame_gray: '枠の明るさ',
+      fill_gray: '内部の明るさ', fin_gray: '矢羽の明るさ', frame_width: '枠の幅', fin_width: '矢羽の幅',
+      fin_length: '矢羽の長さ', fin_angle: '矢羽の角度', figure_type: '図形' },
+  },
+  en: {
+    title: 'Summary of trial records',
+    language: '日本語',
+    privacy: 'The files you choose are read on this computer only and sent nowhere.',
+    choose: 'Choose record files (CSV) or drop them here (any number):',
+    conditionsTitle: 'Per condition (mean of the participants)',
+    participantsTitle: 'Per participant',
+    magnitudeTitle: 'Illusion magnitude',
+    trialsTitle: 'Each trial\'s adjusted length',
+    conditionColumns: ['Condition', 'Standard', 'Participants', 'PSE', 'SD', 'SE', 'Magnitude (%)', 'PSE (ascending)', 'PSE (descending)'],
+    participantColumns: ['Participant', 'Condition', 'Trials', 'PSE', 'Magnitude (%)'],
+    csv: 'Save as CSV', svg: 'Save as SVG', png: 'Save as PNG',
+    notAvailable: '—', onlyOne: '— (one participant)', noParticipant: '(none)',
+    magnitudeAxis: 'Magnitude (%)', conditionAxis: 'Condition',
+    leftOut: (name, why) => `${name} left out: ${why}`,
+    rowLeftOut: (where, why) => `${where}: trial left out — ${why}`,
+    twice: (name, earlier) => `${name} has the same contents as ${earlier}: counted once (the second left out)`,
+    unreadable: (name) => `${name} could not be read`,
+    noTrial: 'No trial to summarise.',
+    settingNames: { shaft_length: 'shaft length', shaft_width: 'shaft width', gap: 'gap', frame_gray: 'frame gray',
+      fill_gray: 'fill gray', fin_gray: 'fin gray', frame_width: 'frame width', fin_width: 'fin width',
+      fin_length: 'fin length', fin_angle: 'fin angle', figure_type: 'figure' },
+  },
+};
+
+const mlSummary = {
+  language: 'ja',
+  result: null, // the module's JSON, parsed
+  names: [],    // the files' names, by index
+  pageNotes: [], // notes of the page itself (a file twice, one unreadable)
+};
+
+function mlText() {
+  return mlSummaryTexts[mlSummary.language];
+}
+
+function mlElement(tag, attributes = {}, text) {
+  const element = document.createElement(tag);
+  for (const [name, value] of Object.entries(attributes)) element.setAttribute(name, value);
+  if (text !== undefined) element.textContent = text;
+  return element;
+}
+
+// --- reading -------------------------------------------------------------------
+
+// Each file into the module's file system under a folder of its own, so that
+// names never clash and a note's place ("/records/3/a.csv:8") tells its file.
+async function mlSummariseFiles(files) {
+  const contents = await Promise.all([...files].map((file) => file.arrayBuffer().then(
+    (buffer) => new Uint8Array(buffer), () => null)));
+  mlSummary.names = [...files].map((file) => file.name);
+  mlSummary.pageNotes = [];
+  const seen = [];
+  const paths = [];
+  const pathIndex = [];
+  try { FS.mkdir('/records'); } catch (e) { /* there from before */ }
+  contents.forEach((bytes, i) => {
+    if (bytes === null) {
+      mlSummary.pageNotes.push({ kind: 'unreadable', file: i });
+      return;
+    }
+    const earlier = seen.findIndex((other) => other.bytes.length === bytes.length
+      && other.bytes.every((b, k) => b === bytes[k]));
+    if (earlier >= 0) {
+      mlSummary.pageNotes.push({ kind: 'twice', file: i, earlier: seen[earlier].file });
+      return;
+    }
+    seen.push({ bytes, file: i });
+    const folder = `/records/${i}`;
+    try { FS.mkdir(folder); } catch (e) { /* there from before */ }
+    const path = `${folder}/${mlSummary.names[i].replace(/[\/\n]/g, '_')}`;
+    FS.writeFile(path, bytes);
+    paths.push(path);
+    pathIndex.push(i);
+  });
+  const json = mlWithSummaryText(paths.join('\n'));
+  const result = JSON.parse(json);
+  // The module numbers the files it was given; the page, those chosen.
+  result.notes.forEach((note) => { note.file = pathIndex[note.file]; });
+  paths.forEach((path) => FS.unlink(path));
+  mlSummary.result = result;
+  mlShow();
+}
+
+function mlWithSummaryText(paths) {
+  const size = lengthBytesUTF8(paths) + 1;
+  const buffer = _malloc(size);
+  stringToUTF8(paths, buffer, size);
+  try {
+    return UTF8ToString(_ml_summary_json(buffer));
+  } finally {
+    _free(buffer);
+  }
+}
+
+// --- showing -------------------------------------------------------------------
+
+function mlShowTexts() {
+  const texts = mlText();
+  document.documentElement.lang = mlSummary.language;
+  document.title = texts.title;
+  for (const id of ['title', 'privacy', 'conditionsTitle', 'participantsTitle', 'magnitudeTitle', 'trialsTitle']) {
+    document.getElementById(id).textContent = texts[id];
+  }
+  document.getElementById('language').textContent = texts.language;
+  document.getElementById('chooseText').textContent = texts.choose;
+  for (const id of ['conditionsCsv', 'participantsCsv']) document.getElementById(id).textContent = texts.csv;
+  for (const id of ['magnitudeSvg', 'trialsSvg']) document.getElementById(id).textContent = texts.svg;
+  for (const id of ['magnitudePng', 'trialsPng']) document.getElementById(id).textContent = texts.png;
+}
+
+// A place in a note with the file's name for the module's path.
+function mlWhere(where) {
+  return where.replace(/^\/records\/(\d+)\/[^:]*/, (whole, i) => mlSummary.names[Number(i)]);
+}
+
+function mlShowNotes() {
+  const texts = mlText();
+  const list = document.getElementById('notes');
+  list.replaceChildren();
+  for (const note of mlSummary.pageNotes) {
+    const name = mlSummary.names[note.file];
+    const text = note.kind === 'twice' ? texts.twice(name, mlSummary.names[note.earlier]) : texts.unreadable(name);
+    list.append(mlElement('li', { class: 'file' }, text));
+  }
+  for (const note of mlSummary.result.notes) {
+    const text = note.leftOut
+      ? texts.leftOut(mlSummary.names[note.file], `${mlWhere(note.where)}: ${note.text}`)
+      : texts.rowLeftOut(mlWhere(note.where), note.text.replace(/^trial left out: /, ''));
+    list.append(mlElement('li', { class: note.leftOut ? 'file' : 'row' }, text));
+  }
+  if (mlSummary.result.conditions.length === 0) list.append(mlElement('li', { class: 'file' }, texts.noTrial));
+}
+
+// The figures of the two tables, as the page shows them and as CSV holds
+// them (there "NA" stays "NA").
+function mlConditionRows(shown) {
+  const texts = mlText();
+  return mlSummary.result.conditions.map((c) => {
+    const spread = (value) => (!shown || value !== 'NA' ? value : c.participants === 1 ? texts.onlyOne : texts.notAvailable);
+    const figure = (value) => (!shown || value !== 'NA' ? value : texts.notAvailable);
+    return [c.name, String(c.standard), String(c.participants), figure(c.pse), spread(c.sd), spread(c.se),
+      figure(c.magnitude), figure(c.pseAscending), figure(c.pseDescending)];
+  });
+}
+
+function mlParticipantRows(shown) {
+  const texts = mlText();
+  const { participants, conditions } = mlSummary.result;
+  return mlSummary.result.byParticipant.map((row) => {
+    const figure = (value) => (!shown || value !== 'NA' ? value : texts.notAvailable);
+    const id = participants[row.participant];
+    return [shown && id === '' ? texts.noParticipant : id, conditions[row.condition].name, String(row.trials),
+      figure(row.pse), figure(row.magnitude)];
+  });
+}
+
+function mlFillTable(table, header, rows, firstNumber) {
+  table.replaceChildren();
+  const head = mlElement('tr');
+  header.forEach((name) => head.append(mlElement('th', {}, name)));
+  table.append(head);
+  for (const row of rows) {
+    const line = mlElement('tr');
+    row.forEach((cell, i) => line.append(mlElement('td', i >= firstNumber ? { class: 'number' } : {}, cell)));
+    table.append(line);
+  }
+}
+
+function mlShow() {
+  mlShowTexts();
+  if (!mlSummary.result) return;
+  mlShowNotes();
+  const texts = mlText();
+  const any = mlSummary.result.conditions.length > 0;
+  document.getElementById('results').classList.toggle('hidden', !any);
+  if (!any) return;
+  mlFillTable(document.getElementById('conditions'), texts.conditionColumns, mlConditionRows(true), 1);
+  mlFillTable(document.getElementById('participants'), texts.participantColumns, mlParticipantRows(true), 2);
+  document.getElementById('magnitudePlot').replaceChildren(mlMagnitudePlot());
+  const trials = document.getElementById('trialsPlot');
+  trials.innerHTML = mlSummary.result.picture.replace(/^<\?xml[^>]*>\s*/, '');
+  mlTranslatePicture(trials.querySelector('svg'));
+}
+
+// The per-trial picture is --summary's SVG, laid out for its English words
+// in a monospace font: in Japanese, its words are put in a Japanese face
+// (the Japanese words are no wider than the English ones).
+function mlTranslatePicture(svg) {
+  if (!svg || mlSummary.language !== 'ja') return;
+  const words = { standard: '標準刺激', mean: '平均', ascending: '上昇系列', descending: '下降系列' };
+  for (const text of svg.querySelectorAll('text')) {
+    const title = /^final length \(px\) by condition: (\d+) trials?, (\d+) participants?$/.exec(text.textContent);
+    if (title) text.textContent = `条件ごとの最後の長さ（px）: ${title[1]} 試行、${title[2]} 名`;
+    else if (words[text.textContent]) text.textContent = words[text.textContent];
+  }
+  for (const element of svg.querySelectorAll('[font-family]')) {
+    element.setAttribute('font-family', 'IPAGothic, "Noto Sans CJK JP", "Yu Gothic", Meiryo, monospace');
+  }
+}
+
+// --- the magnitude plot ------------------------------------------------------
+
+const svgNamespace = 'http://www.w3.org/2000/svg';
+
+function mlSvg(tag, attributes = {}, text) {
+  const element = document.createElementNS(svgNamespace, tag);
+  for (const [name, value] of Object.entries(attributes)) element.setAttribute(name, String(value));
+  if (text !== undefined) element.textContent = text;
+  return element;
+}
+
+// Round steps for an axis from low to high: about five of them.
+function mlTicks(low, high) {
+  if (low === high) { low -= 1; high += 1; }
+  const raw = (high - low) / 5;
+  const power = 10 ** Math.floor(Math.log10(raw));
+  const step = [1, 2, 5, 10].map((m) => m * power).find((s) => s >= raw);
+  const ticks = [];
+  for (let v = Math.floor(low / step) * step; v <= high + step * 1e-9; v += step) ticks.push(Number(v.toFixed(10)));
+  if (ticks[ticks.length - 1] < high) ticks.push(ticks[ticks.length - 1] + step);
+  return ticks;
+}
+
+// The one numeric setting that differs between the conditions (the figure
+// type the same), or -1.
+function mlVariedSetting() {
+  const { conditions } = mlSummary.result;
+  if (conditions.length < 2 || conditions.some((c) => c.figureType !== conditions[0].figureType)) return -1;
+  const varied = conditions[0].values.map((v, i) => conditions.some((c) => c.values[i] !== v));
+  return varied.filter(Boolean).length === 1 ? varied.indexOf(true) : -1;
+}
+
+function mlMagnitudePlot() {
+  const texts = mlText();
+  const { conditions, settings } = mlSummary.result;
+  const width = 640, height = 400, left = 70, right = 20, top = 20, bottom = 70;
+  const svg = mlSvg('svg', { xmlns: svgNamespace, width, height, viewBox: `0 0 ${width} ${height}`,
+    'font-family': 'IPAPGothic, "Noto Sans CJK JP", "Yu Gothic", Meiryo, sans-serif', 'font-size': 13 });
+  svg.append(mlSvg('rect', { x: 0, y: 0, width, height, fill: '#fff' }));
+  // Magnitude in percent and its standard error in percent of the standard.
+  const points = conditions.map((c) => ({
+    magnitude: c.magnitude === 'NA' ? null : Number(c.magnitude),
+    error: c.se === 'NA' || c.standard === 0 ? 0 : Math.abs(Number(c.se) / c.standard * 100),
+  }));
+  const shown = points.filter((p) => p.magnitude !== null);
+  const yTicks = mlTicks(Math.min(0, ...shown.map((p) => p.magnitude - p.error)),
+    Math.max(0, ...shown.map((p) => p.magnitude + p.error)));
+  const yLow = yTicks[0], yHigh = yTicks[yTicks.length - 1];
+  const y = (v) => top + (height - top - bottom) * (yHigh - v) / (yHigh - yLow);
+  for (const t of yTicks) {
+    svg.append(mlSvg('line', { x1: left, x2: width - right, y1: y(t), y2: y(t), stroke: t === 0 ? '#888' : '#e6e6e6' }));
+    svg.append(mlSvg('text', { x: left - 6, y: y(t) + 4, 'text-anchor': 'end' }, String(t)));
+  }
+  svg.append(mlSvg('text', { x: 16, y: (top + height - bottom) / 2, 'text-anchor': 'middle',
+    transform: `rotate(-90 16 ${(top + height - bottom) / 2})` }, texts.magnitudeAxis));
+  svg.append(mlSvg('line', { x1: left, x2: left, y1: top, y2: height - bottom, stroke: '#000' }));
+  const errorBar = (x, p) => {
+    if (p.error <= 0) return;
+    const low = y(p.magnitude - p.error), high = y(p.magnitude + p.error);
+    // The bar and its two caps. (Written out: the build's minifier does not
+    // take destructuring in a for-of loop.)
+    svg.append(mlSvg('line', { x1: x, x2: x, y1: low, y2: high, stroke: '#000', class: 'error' }));
+    svg.append(mlSvg('line', { x1: x - 5, x2: x + 5, y1: low, y2: low, stroke: '#000', class: 'error' }));
+    svg.append(mlSvg('line', { x1: x - 5, x2: x + 5, y1: high, y2: high, stroke: '#000', class: 'error' }));
+  };
+  const varied = mlVariedSetting();
+  if (varied >= 0) {
+    // Against the setting: its values on a linear axis, the points joined.
+    const values = conditions.map((c) => c.values[varied]);
+    const xTicks = mlTicks(Math.min(...values), Math.max(...values));
+    const xLow = xTicks[0], xHigh = xTicks[xTicks.length - 1];
+    const x = (v) => left + 20 + (width - left - right - 40) * (v - xLow) / (xHigh - xLow);
+    for (const t of xTicks) svg.append(mlSvg('text', { x: x(t), y: height - bottom + 18, 'text-anchor': 'middle' }, String(t)));
+    svg.append(mlSvg('line', { x1: left, x2: width - right, y1: height - bottom, y2: height - bottom, stroke: '#000' }));
+    svg.append(mlSvg('text', { x: (left + width - right) / 2, y: height - bottom + 44, 'text-anchor': 'middle' },
+      texts.settingNames[settings[varied]] || settings[varied]));
+    const line = points.map((p, i) => (p.magnitude === null ? null : `${x(values[i])},${y(p.magnitude)}`)).filter(Boolean);
+    svg.append(mlSvg('polyline', { points: line.join(' '), fill: 'none', stroke: '#0072B2', 'stroke-width': 2 }));
+    points.forEach((p, i) => {
+      if (p.magnitude === null) return;
+      errorBar(x(values[i]), p);
+      svg.append(mlSvg('circle', { cx: x(values[i]), cy: y(p.magnitude), r: 5, fill: '#0072B2', class: 'point' }));
+    });
+  } else {
+    // A bar per condition, named below.
+    const slot = (width - left - right) / conditions.length;
+    svg.append(mlSvg('line', { x1: left, x2: width - right, y1: y(0), y2: y(0), stroke: '#000' }));
+    points.forEach((p, i) => {
+      const middle = left + slot * (i + 0.5);
+      svg.append(mlSvg('text', { x: middle, y: height - bottom + 18, 'text-anchor': 'middle', 'font-size': 11 },
+        conditions[i].name));
+      if (p.magnitude === null) return;
+      const barWidth = Math.min(60, slot * 0.6);
+      svg.append(mlSvg('rect', { x: middle - barWidth / 2, width: barWidth, y: Math.min(y(0), y(p.magnitude)),
+        height: Math.abs(y(p.magnitude) - y(0)), fill: '#56B4E9', class: 'bar' }));
+      errorBar(middle, p);
+    });
+    svg.append(mlSvg('text', { x: (left + width - right) / 2, y: height - bottom + 44, 'text-anchor': 'middle' },
+      texts.conditionAxis));
+  }
+  return svg;
+}
+
+// --- downloads -----------------------------------------------------------------
+
+function mlOffer(name, blob) {
+  const url = URL.createObjectURL(blob);
+  const link = mlElement('a', { href: url, download: name });
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(url), 10000);
+}
+
+// RFC 4180 with a byte-order mark, which Excel needs to read UTF-8.
+function mlCsv(header, rows) {
+  const cell = (text) => (/[",\r\n]|^\s|\s$/.test(text) ? `"${text.replace(/"/g, '""')}"` : text);
+  return '\ufeff' + [header, ...rows].map((row) => row.map(cell).join(',')).join('\r\n') + '\r\n';
+}
+
+function mlSvgText(container) {
+  const svg = container.querySelector('svg');
+  return '<?xml version="1.0" encoding="UTF-8"?>\n' + new XMLSerializer().serializeToString(svg) + '\n';
+}
+
+function mlOfferPng(container, name) {
+  const svg = container.querySelector('svg');
+  const width = Number(svg.getAttribute('width')), height = Number(svg.getAttribute('height'));
+  const image = new Image();
+  image.onload = () => {
+    const canvas = mlElement('canvas', { width, height });
+    const context = canvas.getContext('2d');
+    context.fillStyle = '#fff';
+    context.fillRect(0, 0, width, height);
+    context.drawImage(image, 0, 0);
+    canvas.toBlob((blob) => mlOffer(name, blob), 'image/png');
+  };
+  image.src = 'data:image/svg+xml;charset=utf-8,' + encodeURIComponent(mlSvgText(container));
+}
+
+function mlWirePage() {
+  const input = document.getElementById('files');
+  input.addEventListener('change', () => mlSummariseFiles(input.files));
+  const drop = document.getElementById('drop');
+  drop.addEventListener('dragover', (e) => { e.preventDefault(); drop.classList.add('over'); });
+  drop.addEventListener('dragleave', () => drop.classList.remove('over'));
+  drop.addEventListener('drop', (e) => {
+    e.preventDefault();
+    drop.classList.remove('over');
+    mlSummariseFiles(e.dataTransfer.files);
+  });
+  document.getElementById('language').addEventListener('click', () => {
+    mlSummary.language = mlSummary.language === 'ja' ? 'en' : 'ja';
+    mlShow();
+  });
+  const csvType = { type: 'text/csv;charset=utf-8' };
+  document.getElementById('conditionsCsv').addEventListener('click', () => mlOffer('summary-conditions.csv',
+    new Blob([mlCsv(mlText().conditionColumns, mlConditionRows(false))], csvType)));
+  document.getElementById('participantsCsv').addEventListener('click', () => mlOffer('summary-participants.csv',
+    new Blob([mlCsv(mlText().participantColumns, mlParticipantRows(false))], csvType)));
+  for (const plot of ['magnitude', 'trials']) {
+    const container = document.getElementById(plot + 'Plot');
+    document.getElementById(plot + 'Svg').addEventListener('click', () => mlOffer(`summary-${plot}.svg`,
+      new Blob([mlSvgText(container)], { type: 'image/svg+xml' })));
+    document.getElementById(plot + 'Png').addEventListener('click', () => mlOfferPng(container, `summary-${plot}.png`));
+  }
+  mlShowTexts();
+}
+
+Module['onRuntimeInitialized'] = function () {
+  mlWirePage();
+  document.body.dataset.ready = 'true';
+};

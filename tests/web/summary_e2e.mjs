@@ -1,0 +1,147 @@
+// The summary page in headless Chromium: record files given through the file
+// chooser (clicked as a person clicks it) are summarised with the C++
+// summary's figures, a foreign file and a file given twice are named and
+// left out, the plots are drawn, the CSV download holds the same numbers,
+// the plot downloads as PNG, and the English switch changes the page's texts;
+// the one-file page does the same from file://. With --shot FILE the page is
+// photographed (the README's picture).
+//
+//   node summary_e2e.mjs --page DIR --single FILE --source DIR [--scenario NAME] [--shot FILE]
+
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { Browser } from './cdp.mjs';
+import { args, check, checkEqual, runScenarios } from './e2e_run.mjs';
+import { serveFolder } from './static_server.mjs';
+
+const work = mkdtempSync(join(tmpdir(), 'ml-summary-e2e-'));
+// (The file chooser takes absolute paths only.)
+const source = resolve(args.source);
+const fixtures = join(source, 'tests/summary');
+// Two record files of one class (the later with the columns a newer version
+// appends), a batch table that is no record file, and the first again under
+// another name.
+mkdirSync(join(work, 'in'));
+const files = [join(fixtures, 'summary_records.csv'), join(fixtures, 'summary_records_later.csv'),
+  join(source, 'tests/render/cross_render_table.csv'), join(work, 'in', 'again.csv')];
+copyFileSync(files[0], files[3]);
+
+// P01 135.50 / 145.50, 佐藤 134.33 / 145.00, P03 131.50 (30° only).
+const expectedConditions = [
+  ['fin_angle=30', '150', '3', '133.78', '2.06', '1.19', '10.81', '129.67', '136.83'],
+  ['fin_angle=60', '150', '2', '145.25', '0.35', '0.25', '3.17', '143.50', '149.00'],
+];
+
+const tableCells = (id) => `[...document.querySelectorAll('#${id} tr')].map((row) =>
+  [...row.children].map((cell) => cell.textContent))`;
+
+async function chooseFiles(browser, page, paths) {
+  await page.send('Page.setInterceptFileChooserDialog', { enabled: true });
+  const chooser = browser.waitFor('Page.fileChooserOpened', () => true, page.sessionId);
+  const box = await page.eval(`(() => { const r = document.getElementById('files').getBoundingClientRect();
+    return [r.left + r.width / 2, r.top + r.height / 2]; })()`);
+  await page.click(box[0], box[1]);
+  const { backendNodeId } = await chooser;
+  await page.send('DOM.setFileInputFiles', { files: paths, backendNodeId });
+}
+
+async function download(browser, page, selector, folder) {
+  const path = join(work, folder);
+  await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: path, eventsEnabled: true });
+  const done = browser.waitFor('Browser.downloadProgress', (p) => p.state === 'completed' || p.state === 'canceled');
+  await page.eval(`document.querySelector('${selector}').scrollIntoView()`);
+  const shown = await page.eval(`(() => { const r = document.querySelector('${selector}').getBoundingClientRect();
+    return [r.left + r.width / 2, r.top + r.height / 2]; })()`);
+  await page.click(shown[0], shown[1]);
+  const { state } = await done;
+  const names = readdirSync(path);
+  return { state, name: names[0], file: join(path, names[0] || '') };
+}
+
+async function summarisesTheClass(browser, page, what) {
+  await page.waitUntil(`document.body.dataset.ready === 'true'`);
+  await chooseFiles(browser, page, files);
+  await page.waitUntil(`document.querySelectorAll('#conditions tr').length > 1`);
+  const rows = await page.eval(tableCells('conditions'));
+  checkEqual(rows[0], ['条件', '標準刺激の長さ', '参加者数', 'PSE', 'SD', 'SE', '錯視量 (%)', 'PSE（上昇系列）', 'PSE（下降系列）'],
+    `${what}: the table's Japanese header`);
+  checkEqual(rows.slice(1), expectedConditions, `${what}: each condition's class figures`);
+  const people = await page.eval(tableCells('participants'));
+  checkEqual(people.slice(1).map((r) => r.join(' ')), ['P01 fin_angle=30 2 135.50 9.67', 'P01 fin_angle=60 2 145.50 3.00',
+    '佐藤 fin_angle=30 3 134.33 10.44', '佐藤 fin_angle=60 1 145.00 3.33', 'P03 fin_angle=30 2 131.50 12.33'],
+  `${what}: each participant's figures`);
+  const notes = await page.eval(`[...document.querySelectorAll('#notes li.file')].map((li) => li.textContent)`);
+  check(notes.some((n) => n.startsWith('cross_render_table.csv は除外しました') && n.includes('not a trial record file')),
+    `${what}: the foreign file named and left out: ${JSON.stringify(notes)}`);
+  check(notes.some((n) => n.startsWith('again.csv は summary_records.csv と同じ内容')),
+    `${what}: the file given twice named: ${JSON.stringify(notes)}`);
+  // Magnitude against the fin angle: two points with their error bars.
+  checkEqual(await page.eval(`[document.querySelectorAll('#magnitudePlot circle.point').length,
+    document.querySelectorAll('#magnitudePlot line.error').length,
+    [...document.querySelectorAll('#magnitudePlot text')].some((t) => t.textContent === '矢羽の角度')]`),
+  [2, 6, true], `${what}: the magnitude plot`);
+  checkEqual(await page.eval(`[document.querySelectorAll('#trialsPlot svg .mark').length > 0,
+    [...document.querySelectorAll('#trialsPlot text')].some((t) => t.textContent === '上昇系列')]`),
+  [true, true], `${what}: the per-trial plot, in Japanese`);
+}
+
+const scenarios = {
+  async served(browser, site) {
+    const page = await browser.newPage();
+    await page.send('Emulation.setDeviceMetricsOverride', { width: 1000, height: 1400, deviceScaleFactor: 1, mobile: false });
+    await page.goto(site.origin + '/summary.html');
+    await summarisesTheClass(browser, page, 'served');
+    const csv = await download(browser, page, '#conditionsCsv', 'csv');
+    checkEqual([csv.state, csv.name], ['completed', 'summary-conditions.csv'], 'the CSV download');
+    if (csv.state === 'completed') {
+      const text = readFileSync(csv.file, 'utf8');
+      check(text.startsWith('\ufeff'), 'the CSV begins with a byte-order mark');
+      checkEqual(text.replace(/^\ufeff/, '').split('\r\n'), [
+        '条件,標準刺激の長さ,参加者数,PSE,SD,SE,錯視量 (%),PSE（上昇系列）,PSE（下降系列）',
+        ...expectedConditions.map((r) => r.join(',')), ''], 'the CSV rows');
+    }
+    const png = await download(browser, page, '#magnitudePng', 'png');
+    checkEqual([png.state, png.name], ['completed', 'summary-magnitude.png'], 'the plot\'s PNG download');
+    if (png.state === 'completed') {
+      const bytes = readFileSync(png.file);
+      // 640 × 400, as the plot is drawn.
+      checkEqual([bytes.subarray(1, 4).toString(), bytes.readUInt32BE(16), bytes.readUInt32BE(20)], ['PNG', 640, 400],
+        'the PNG file');
+    }
+    await page.eval('window.scrollTo(0, 0)');
+    await page.click(...await page.eval(`(() => { const r = document.getElementById('language').getBoundingClientRect();
+      return [r.left + r.width / 2, r.top + r.height / 2]; })()`));
+    checkEqual((await page.eval(tableCells('conditions')))[0].slice(0, 3), ['Condition', 'Standard', 'Participants'],
+      'the English switch');
+    checkEqual(page.consoleErrors, [], 'script errors');
+  },
+
+  // The one file, opened from disk: no server, the WebAssembly inside it.
+  async single(browser) {
+    const page = await browser.newPage();
+    await page.goto(pathToFileURL(args.single).href);
+    await summarisesTheClass(browser, page, 'single');
+    checkEqual(page.consoleErrors, [], 'script errors');
+  },
+};
+
+// The README's picture (tools/summary_screenshot.sh): the example class's
+// file summarised, photographed down to the magnitude plot. Not a test.
+if (args.shot) {
+  scenarios.shot = async (browser, site) => {
+    const page = await browser.newPage();
+    await page.send('Emulation.setDeviceMetricsOverride', { width: 1000, height: 1400, deviceScaleFactor: 1, mobile: false });
+    await page.goto(site.origin + '/summary.html');
+    await page.waitUntil(`document.body.dataset.ready === 'true'`);
+    await chooseFiles(browser, page, [join(source, 'docs/summary-example.csv')]);
+    await page.waitUntil(`document.querySelectorAll('#magnitudePlot circle').length > 0`);
+    const height = await page.eval(`Math.ceil(document.getElementById('magnitudePlot').getBoundingClientRect().bottom + 16)`);
+    writeFileSync(args.shot, await page.screenshot({ x: 0, y: 0, width: 1000, height }));
+  };
+}
+
+const browser = await Browser.launch();
+const site = await serveFolder(args.page);
+await runScenarios(scenarios, { browser, site, work });
