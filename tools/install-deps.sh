@@ -20,6 +20,8 @@ usage() {
 run_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
+  # The screen's size in device pixels, asked of the X server itself.
+  libxcb1-dev
   # The renderer's PNG writer: stb_image_write, a header compiled into it,
   # for every build alike (Linux, Windows, arm64).
   libstb-dev

@@ -33,15 +33,34 @@ miss() {
 refused() {
   local what=$1 pattern=$2
   shift 2
+  refused_run "$what" "$@"
+  # On a loaded machine Xvfb now and then turns a connection away; that says
+  # nothing of the program's answer, so the case runs once more.
+  if [ "$status" != 2 ] && grep -q 'could not connect to display' "$work/program.log"; then
+    refused_run "$what" "$@"
+  fi
+  [ "$status" != opened ] || return 0
+  [ "$status" = 2 ] || miss "$what: exit status $status: $(cat "$work/program.log")"
+  grep -Eq -e "$pattern" "$work/program.log" || miss "$what: no '$pattern' in: $(cat "$work/program.log")"
+}
+
+# refused_run <what> <argument>...: runs the program until it ends, its error
+# box dismissed, and sets status to its exit status, or to "opened" (a miss)
+# when its main window showed.
+refused_run() {
+  local what=$1
+  shift
+  status=
   timeout 20 "$program" "$@" >"$work/program.log" 2>&1 &
   app_pid=$!
-  local status= tries=200
+  local tries=200
   while [ -z "$status" ]; do
     if xdotool search --onlyvisible --name "^${caption}\$" >/dev/null 2>&1; then
       kill "$app_pid"
       wait "$app_pid" || true
       app_pid=
       miss "$what: the window opened"
+      status=opened
       return
     fi
     local box
@@ -56,8 +75,6 @@ refused() {
     sleep 0.05
   done
   app_pid=
-  [ "$status" -eq 2 ] || miss "$what: exit status $status: $(cat "$work/program.log")"
-  grep -Eq -e "$pattern" "$work/program.log" || miss "$what: no '$pattern' in: $(cat "$work/program.log")"
 }
 
 # one_trial <argument>...: records one trial ended by closing the window.
@@ -110,18 +127,14 @@ one_trial --record "$work/"$'\xfe.csv'
 [ "$(record_rows "$work/"$'\xfe.csv')" -eq 1 ] || miss "the second name's file: $(ls "$work" | od -c | head)"
 
 # The display the stimulus was shown on: a scale forced past a whole one
-# still shows it 1 : 1 on the 1280 × 1024 screen. (At 1.5 Qt's logical
-# screen of 853 × 683 leaves the device height 1024 or 1025: not checked.)
+# still shows it 1 : 1 on the 1280 × 1024 screen, which stays 1280 × 1024
+# in device pixels (at 1.5 Qt's own units, 853 × 683, would round to 1025).
 for factor in 1 1.25 1.5; do
   rm -f "$work/scale.csv"
   QT_SCALE_FACTOR=$factor one_trial --record "$work/scale.csv"
   shown="$(record_cell "$work/scale.csv" 1 display_scale) $(record_cell "$work/scale.csv" 1 screen_width)"
-  [ "$factor" = 1.5 ] || shown+=" $(record_cell "$work/scale.csv" 1 screen_height)"
-  case $factor in
-    1.5) expected="1 1280" ;;
-    *) expected="1 1280 1024" ;;
-  esac
-  [ "$shown" = "$expected" ] || miss "QT_SCALE_FACTOR=$factor: display_scale, screen $shown"
+  shown+=" $(record_cell "$work/scale.csv" 1 screen_height)"
+  [ "$shown" = "1 1280 1024" ] || miss "QT_SCALE_FACTOR=$factor: display_scale, screen $shown"
 done
 
 # A file that stops taking rows during the run: one box when the row fails,
