@@ -24,6 +24,18 @@ std::string defaultText(const SettingRow& setting)
 }
 
 /// The columns a conditions file may name, for the message about one it may not.
+/// A cell's text in quotes, then what is wrong with it. Built by appending:
+/// GCC 12 at -O3 takes "'" + text for an overlapping copy and stops the
+/// release build.
+std::string quotedCell(std::string_view cell, std::string_view fault)
+{
+    std::string text = "'";
+    text += cell;
+    text += "' ";
+    text += fault;
+    return text;
+}
+
 std::string columnList()
 {
     std::string list;
@@ -64,7 +76,7 @@ public:
         const std::string& cell = row.cells[index];
         if (hasControlCharacter(cell) || shownText(cell, cell.size()) != cell)
             fail(row.line, index + 1, column,
-                 "'" + shownText(cell) + "' に UTF-8 でない文字か制御文字があります");
+                 quotedCell(shownText(cell), "に UTF-8 でない文字か制御文字があります"));
         return cell;
     }
 
@@ -76,7 +88,7 @@ public:
             const SettingRow* setting = findSetting(name);
             if (name != kRepetitionsColumn && (setting == nullptr || !setting->scheduled))
                 fail(row.line, i + 1, {},
-                     "'" + shownText(name) + "' は条件ファイルの列ではありません（" + columnList() + "）");
+                     quotedCell(shownText(name), "は条件ファイルの列ではありません（" + columnList() + "）"));
             for (const Column& earlier : columns)
                 if (earlier.name == name)
                     fail(row.line, i + 1, {}, "列 '" + name + "' が2つあります");
@@ -109,8 +121,8 @@ public:
             if (setting.id == Setting::FigureType) {
                 if (figureTypeNamed(cell) < 0)
                     fail(row.line, i + 1, setting.name,
-                         "'" + cell + "' は図形の種類ではありません（" + std::string(kStackedPairWord)
-                             + " か " + std::string(kBrentanoFormWord) + "）");
+                         quotedCell(cell, "は図形の種類ではありません（" + std::string(kStackedPairWord) + " か "
+                                               + std::string(kBrentanoFormWord) + "）"));
             } else {
                 try {
                     StrToInt(cell);
@@ -133,7 +145,7 @@ private:
             fail(row.line, index + 1, kRepetitionsColumn, e.what());
         }
         if (count < 1)
-            fail(row.line, index + 1, kRepetitionsColumn, "'" + cell + "' は 1 以上の整数ではありません");
+            fail(row.line, index + 1, kRepetitionsColumn, quotedCell(cell, "は 1 以上の整数ではありません"));
         return count;
     }
 
