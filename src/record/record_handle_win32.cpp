@@ -13,6 +13,8 @@ namespace {
 // appends at a time: it is never read or written, so a lock on it holds back
 // only the other appenders, as O_APPEND does on Linux.
 constexpr DWORD kAppendLockHigh = 0x7FFFFFFF;
+// About ten seconds of 1 ms sleeps (more where the system's timer is coarser).
+constexpr int kAppendLockTries = 10000;
 
 class AppendLock {
 public:
@@ -20,8 +22,16 @@ public:
         : file_(file)
     {
         where_.OffsetHigh = kAppendLockHigh;
-        // Waits for the other program's row, which takes a moment.
-        locked_ = ::LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK, 0, 1, 0, &where_);
+        // Tried again while the other program writes its row, which takes a
+        // moment, rather than left waiting inside the system: a wait that is
+        // never woken would hang the window. After kAppendLockTries the row
+        // counts as not written, and is kept for the next try.
+        for (int tried = 0; tried < kAppendLockTries; ++tried) {
+            locked_ = ::LockFileEx(file_, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &where_);
+            if (locked_ || ::GetLastError() != ERROR_LOCK_VIOLATION)
+                return;
+            ::Sleep(1);
+        }
     }
     ~AppendLock()
     {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <latch>
+#include <atomic>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,12 +35,15 @@ TEST(RecordFileStart, ProgramsStartingTogetherOnANewFileWriteOneHeader)
         const std::string path = folder / "class.csv";
         std::vector<RecordFile::Status> opened(kPrograms, RecordFile::Status::Unwritable);
         std::vector<std::string> messages(kPrograms);
-        std::latch ready(static_cast<std::ptrdiff_t>(kPrograms));
+        // All start at once: each waits until every one is ready.
+        std::atomic<std::size_t> ready = 0;
         std::vector<std::thread> programs;
         for (std::size_t i = 0; i < kPrograms; ++i)
             programs.emplace_back([&, i] {
                 RecordFile file(path);
-                ready.arrive_and_wait();
+                ++ready;
+                while (ready.load() < kPrograms)
+                    std::this_thread::yield();
                 opened[i] = file.open();
                 messages[i] = file.message();
                 if (opened[i] == RecordFile::Status::Ready)
