@@ -13,13 +13,8 @@
 namespace ml {
 namespace {
 
+using test::readText;
 using test::TempFolder;
-
-std::string readText(const std::string& path)
-{
-    const std::vector<std::uint8_t> bytes = test::readBytes(path);
-    return {bytes.begin(), bytes.end()};
-}
 
 // Two windows started together on one new file (a class's shared record file,
 // opened from two shortcuts at once) both find it empty. Only one of them may

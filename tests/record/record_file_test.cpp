@@ -14,13 +14,8 @@
 namespace ml {
 namespace {
 
+using test::readText;
 using test::TempFolder;
-
-std::string readText(const std::string& path)
-{
-    const std::vector<std::uint8_t> bytes = test::readBytes(path);
-    return {bytes.begin(), bytes.end()};
-}
 
 void writeText(const std::string& path, const std::string& text)
 {

@@ -13,11 +13,7 @@
 namespace ml {
 namespace {
 
-std::string readText(const std::string& path)
-{
-    const std::vector<std::uint8_t> bytes = test::readBytes(path);
-    return {bytes.begin(), bytes.end()};
-}
+using test::readText;
 
 RecordHost hostShowingInto(const std::string& documents, std::vector<std::string>& shown)
 {
