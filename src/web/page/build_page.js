@@ -211,37 +211,36 @@ function mlMakeSpinEdit(page, control) {
   return spin;
 }
 
-function mlBuildErrorBox(page) {
+// A message box as the desktop shows one: the program's caption, a sign, the
+// message and an OK button that closes it.
+function mlBuildBox(page, id, sign) {
   const box = document.createElement('dialog');
-  box.id = 'errorBox';
+  box.id = id;
   box.innerHTML = '<div class="caption"></div><div class="body">' +
-    '<svg width="32" height="32" viewBox="0 0 32 32" aria-hidden="true">' +
-    '<path d="M10 1h12l9 9v12l-9 9H10l-9-9V10z" fill="#d42020" stroke="#801010"/>' +
-    '<path d="M10 10l12 12M22 10L10 22" stroke="#fff" stroke-width="3.5"/></svg>' +
+    '<svg width="32" height="32" viewBox="0 0 32 32" aria-hidden="true">' + sign + '</svg>' +
     '<p class="message"></p></div><div class="buttons"><button type="button">OK</button></div>';
   box.querySelector('.caption').textContent = page.definition.applicationTitle;
   box.querySelector('button').addEventListener('click', () => box.close());
+  document.body.appendChild(box);
+  return box;
+}
+
+function mlBuildErrorBox(page) {
+  const box = mlBuildBox(page, 'errorBox',
+    '<path d="M10 1h12l9 9v12l-9 9H10l-9-9V10z" fill="#d42020" stroke="#801010"/>' +
+    '<path d="M10 10l12 12M22 10L10 22" stroke="#fff" stroke-width="3.5"/>');
   box.addEventListener('close', () => {
     const back = page.focusBeforeError;
     page.focusBeforeError = null;
     if (back && back.isConnected) back.focus({ preventScroll: true });
   });
-  document.body.appendChild(box);
   page.errorBox = box;
 }
 
 // The information box (an experiment's end): the error box's frame with an
 // information sign.
 function mlBuildNoticeBox(page) {
-  const box = document.createElement('dialog');
-  box.id = 'noticeBox';
-  box.innerHTML = '<div class="caption"></div><div class="body">' +
-    '<svg width="32" height="32" viewBox="0 0 32 32" aria-hidden="true">' +
+  page.noticeBox = mlBuildBox(page, 'noticeBox',
     '<circle cx="16" cy="16" r="15" fill="#2060d0" stroke="#103080"/>' +
-    '<circle cx="16" cy="9" r="2.2" fill="#fff"/><path d="M16 14v11" stroke="#fff" stroke-width="3.5"/></svg>' +
-    '<p class="message"></p></div><div class="buttons"><button type="button">OK</button></div>';
-  box.querySelector('.caption').textContent = page.definition.applicationTitle;
-  box.querySelector('button').addEventListener('click', () => box.close());
-  document.body.appendChild(box);
-  page.noticeBox = box;
+    '<circle cx="16" cy="9" r="2.2" fill="#fff"/><path d="M16 14v11" stroke="#fff" stroke-width="3.5"/>');
 }
