@@ -10,7 +10,7 @@
 
 namespace {
 
-using ml::SettingField;
+using ml::Setting;
 
 void clear(benchmark::State& state)
 {
@@ -43,14 +43,14 @@ ml::test::TableSettingSource extreme(std::int32_t figureType, std::int32_t lengt
     ml::test::TableSettingSource s;
     s.type = figureType;
     s.S = length;
-    s.set(SettingField::ShaftLength, std::to_string(length))
-        .set(SettingField::ShaftThickness, "2147483647")
-        .set(SettingField::FillGray, "128")
-        .set(SettingField::FrameWidth, "2147483647")
-        .set(SettingField::FinWidth, "2147483647")
-        .set(SettingField::FinLength, std::to_string(length))
-        .set(SettingField::FinAngle, "33")
-        .set(SettingField::StackGap, "-2147483647");
+    s.set(Setting::ShaftLength, std::to_string(length))
+        .set(Setting::ShaftWidth, "2147483647")
+        .set(Setting::FillGray, "128")
+        .set(Setting::FrameWidth, "2147483647")
+        .set(Setting::FinWidth, "2147483647")
+        .set(Setting::FinLength, std::to_string(length))
+        .set(Setting::FinAngle, "33")
+        .set(Setting::Gap, "-2147483647");
     return s;
 }
 

@@ -1,11 +1,10 @@
 #include "experiment/conditions_file.h"
 
-#include "form/form_definition.h"
 #include "platform/rtl/text_to_int.h"
 #include "platform/text/shown_text.h"
 #include "record/csv_file.h"
 #include "record/csv_reader.h"
-#include "stimulus/setting_words.h"
+#include "settings/setting_words.h"
 #include "trial/trial_schedule.h"
 
 #include <fstream>
@@ -14,14 +13,6 @@
 
 namespace ml {
 namespace {
-
-/// The text a field starts with, as the window's definition gives it.
-std::string defaultText(const SettingRow& setting)
-{
-    if (setting.id == Setting::FigureType)
-        return std::string(figureTypeWord(kInitialFigureType));
-    return std::string(definitionOf(setting.control).text);
-}
 
 /// The columns a conditions file may name, for the message about one it may not.
 /// A cell's text in quotes, then what is wrong with it. Built by appending:
@@ -108,7 +99,7 @@ public:
         condition.line = row.line;
         for (const SettingRow& setting : settingRows())
             if (setting.scheduled)
-                condition.texts[static_cast<std::size_t>(setting.id)] = defaultText(setting);
+                condition.texts[static_cast<std::size_t>(setting.id)] = std::string(setting.defaultText);
         for (std::size_t i = 0; i < columns.size(); ++i) {
             const std::string& cell = plainCell(row, i, columns[i].name);
             if (cell.empty())

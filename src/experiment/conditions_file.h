@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form/setting_table.h"
+#include "settings/setting_table.h"
 
 #include <array>
 #include <cstddef>
@@ -17,7 +17,7 @@ namespace ml {
 struct Condition {
     std::int64_t line = 0; // where it stands in the file
     /// For each setting a conditions file may set (SettingRow::scheduled), the
-    /// text its field gets: the cell as written, or the window's default for
+    /// text its field gets: the cell as written, or the setting's default for
     /// an empty cell; the figure type as its word (stacked, brentano).
     std::array<std::string, kSettingCount> texts;
     std::int32_t repetitions = 1;

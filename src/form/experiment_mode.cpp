@@ -1,7 +1,7 @@
 #include "form/experiment_mode.h"
 
 #include "form/recording_label.h"
-#include "form/setting_table.h"
+#include "form/setting_controls.h"
 
 namespace ml {
 
@@ -9,7 +9,7 @@ bool lockedInExperiment(ControlId control) noexcept
 {
     if (control == ControlId::Button1)
         return true;
-    for (const SettingRow& setting : settingRows())
+    for (const SettingControls& setting : setting_controls::kControls)
         if (setting.control == control)
             return setting.id != Setting::OutwardLength;
     return false;

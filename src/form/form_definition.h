@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/setting_texts.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -215,6 +217,6 @@ const ControlDefinition* findControl(std::string_view name) noexcept;
 std::string_view defaultText(std::string_view name) noexcept;
 
 /// The radio group's selected item at start.
-inline constexpr int kInitialFigureType = 0;
+inline constexpr int kInitialFigureType = kDefaultFigureType;
 
 } // namespace ml

@@ -5,11 +5,12 @@
 #include "form/event_bindings.h"
 #include "form/experiment_mode.h"
 #include "form/front_end.h"
+#include "form/setting_controls.h"
 #include "platform/canvas/picture.h"
 #include "platform/rtl/text_to_int.h"
 #include "record/trial_recorder.h"
 #include "stimulus/draw_pass.h"
-#include "stimulus/setting_words.h"
+#include "settings/setting_words.h"
 #include "trial/trial_random.h"
 
 #include <exception>
@@ -237,7 +238,7 @@ void FormLogic::startScheduledTrial()
         if (setting.id == Setting::FigureType)
             frontEnd_.selectFigureType(figureTypeNamed(text));
         else
-            frontEnd_.setEditText(setting.control, text);
+            frontEnd_.setEditText(controlOf(setting.id), text);
     }
     frontEnd_.setLabelText(ControlId::Label32, experimentProgress(scheduled_, total, experimentRecordName_));
     if (recorder_ != nullptr)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form/form_definition.h"
 #include "form/form_settings.h"
 #include "form/length_control.h"
 

@@ -2,16 +2,17 @@
 
 #include "form/front_end.h"
 #include "form/length_control.h"
+#include "form/setting_controls.h"
 
 namespace ml {
 
-WindowSettings windowSettingsOf(const FrontEnd& frontEnd)
+SettingTexts windowSettingsOf(const FrontEnd& frontEnd)
 {
-    WindowSettings now;
+    SettingTexts now;
     now.figureType = frontEnd.figureType();
     for (const SettingRow& setting : settingRows())
-        if (heldInEdit(setting))
-            now[setting.id] = frontEnd.editText(setting.control);
+        if (heldInEdit(setting.id))
+            now[setting.id] = frontEnd.editText(controlOf(setting.id));
     return now;
 }
 
@@ -20,9 +21,9 @@ std::int32_t FormSettings::outwardLength() const
     return length_.value();
 }
 
-std::string FormSettings::fieldText(SettingField field) const
+std::string FormSettings::fieldText(Setting field) const
 {
-    return frontEnd_.editText(editOf(field));
+    return frontEnd_.editText(controlOf(field));
 }
 
 std::int32_t FormSettings::figureType() const

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "form/setting_table.h"
-#include "form/window_settings.h"
+#include "settings/setting_texts.h"
 #include "stimulus/setting_source.h"
 
 namespace ml {
@@ -10,7 +9,7 @@ class FrontEnd;
 class LengthControl;
 
 /// The window's settings now: the figure type and every setting edit's text.
-WindowSettings windowSettingsOf(const FrontEnd& frontEnd);
+SettingTexts windowSettingsOf(const FrontEnd& frontEnd);
 
 /// The draw pass's view of the window: the length control's value, the
 /// setting edits' texts as the user left them, the figure-type group's index.
@@ -23,7 +22,7 @@ public:
     }
 
     std::int32_t outwardLength() const override;
-    std::string fieldText(SettingField field) const override;
+    std::string fieldText(Setting field) const override;
     std::int32_t figureType() const override;
 
 private:

@@ -69,23 +69,22 @@ RecordFile::Status RecordFile::open()
         return fail(Status::Unwritable, withReason(unwritableRecordMessage(path_), handle_.failure()));
 
     if (size > 0) {
-        // Appended to only when it is a whole record file: our header, and a
-        // last row that ends.
-        // A file written before experiments keeps its columns: its rows
-        // would not read with more cells than its header.
-        const std::string& header = recordHeader();
-        const std::string& plain = plainRecordHeader();
-        std::string start(header.size(), '\0');
+        // Appended to only when it is a whole record file: the header of one
+        // of our generations, and a last row that ends. A file of an earlier
+        // generation keeps its columns: its rows would not read with more
+        // cells than its header.
+        const std::string& newest = recordHeader(kCurrentGeneration);
+        std::string start(static_cast<std::size_t>(std::min<std::int64_t>(size, std::ssize(newest))), '\0');
         char tail[2] = {};
-        if (size < static_cast<std::int64_t>(plain.size())
-            || !handle_.readAt(start.data(),
-                               static_cast<std::size_t>(std::min<std::int64_t>(size, std::ssize(start))), 0))
+        if (!handle_.readAt(start.data(), start.size(), 0))
             return fail(Status::Refused, refused);
-        if (start == header)
-            columns_ = kRecordColumnCount;
-        else if (start.starts_with(plain))
-            columns_ = kPlainRecordColumnCount;
-        else
+        generation_ = 0;
+        // Each generation's header ends where a later one goes on with a
+        // comma, so at most one is a prefix of the file.
+        for (int g = kFirstGeneration; g <= kCurrentGeneration; ++g)
+            if (start.starts_with(recordHeader(g)))
+                generation_ = g;
+        if (generation_ == 0)
             return fail(Status::Refused, refused);
         if (!handle_.readAt(tail, 2, size - 2) || tail[0] != '\r' || tail[1] != '\n')
             return fail(Status::Refused, "'" + path_ + "' の最後の行が途中で切れています");
@@ -97,7 +96,7 @@ RecordFile::Status RecordFile::open()
 
 bool RecordFile::appendRow(const RecordRow& row)
 {
-    return append(csvLine(row, columns_));
+    return append(csvLine(row, columnCountOf(generation_)));
 }
 
 bool RecordFile::append(std::string_view line)

@@ -56,8 +56,8 @@ public:
     /// Writes the row's cells that the file's header names: a file written
     /// before experiments gets rows without their columns.
     bool appendRow(const RecordRow& row) override;
-    /// Whether the file has the experiment's columns (a new file has them).
-    bool hasExperimentColumns() const noexcept { return columns_ == kRecordColumnCount; }
+    /// The layout of the file's header (a new file has today's).
+    int generation() const noexcept { return generation_; }
 
 private:
     Status fail(Status status, std::string message);
@@ -65,7 +65,7 @@ private:
     std::string path_;
     std::string message_;
     Status status_ = Status::Unwritable;
-    std::size_t columns_ = kRecordColumnCount; // the columns of the file's header
+    int generation_ = kCurrentGeneration; // the layout of the file's header
     RecordHandle handle_;
 };
 

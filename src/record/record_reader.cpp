@@ -1,7 +1,7 @@
 #include "record/record_reader.h"
 
 #include "record/csv_file.h"
-#include "stimulus/setting_words.h"
+#include "settings/setting_words.h"
 
 #include <charconv>
 #include <utility>
@@ -10,12 +10,12 @@ namespace ml {
 
 namespace {
 
-// The settings a draw pass converts, in the record's column order.
+// The settings a draw pass converts, in the settings table's order.
 constexpr std::array<Setting, kStimulusSettingCount> kSettingColumns = [] {
     std::array<Setting, kStimulusSettingCount> drawn{};
     std::size_t n = 0;
     for (const SettingRow& setting : settingRows())
-        if (setting.drawn)
+        if (setting.drawOrder >= 0)
             drawn[n++] = setting.id;
     return drawn;
 }();
@@ -60,11 +60,11 @@ std::optional<std::array<std::size_t, kRecordColumnCount>> locateColumns(const C
 }
 
 /// Where each column the recorder writes stands in a record file's header,
-/// or nothing when it is not one. Files written before experiments have no
-/// experiment columns.
+/// or nothing when it is not one. Files of an earlier generation lack the
+/// columns added since.
 std::optional<std::array<std::size_t, kRecordColumnCount>> columnsOf(const CsvRecord& header)
 {
-    return locateColumns(header, [](std::size_t column) { return column >= kPlainRecordColumnCount; });
+    return locateColumns(header, [](std::size_t column) { return generationOf(column) > kFirstGeneration; });
 }
 
 /// jsPsych's column that names each row's trial type, and the name the
@@ -164,11 +164,23 @@ std::optional<RecordedRow> RecordReader::next()
 
 const std::string& RecordReader::cell(const CsvRecord& row, std::size_t column) const
 {
-    // Only a jsPsych CSV lacks columns: no participant, and nothing typed.
+    // A jsPsych CSV lacks columns (no participant, nothing typed), and a
+    // file of an earlier generation those added since: a setting added
+    // later was at its default then.
     static const std::string kNone;
     static const std::string kNotTyped = "no";
-    if (columnAt_[column] == kAbsent)
+    static const std::array<std::string, kRecordColumnCount> kDefaults = [] {
+        std::array<std::string, kRecordColumnCount> texts;
+        for (std::size_t i = 0; i < kRecordColumnCount; ++i)
+            if (const std::optional<Setting> setting = settingAt(i))
+                texts[i] = settingRow(*setting).defaultText;
+        return texts;
+    }();
+    if (columnAt_[column] == kAbsent) {
+        if (settingAt(column))
+            return kDefaults[column];
         return column == columnIndex(RecordColumn::Typed) ? kNotTyped : kNone;
+    }
     return row.cells[columnAt_[column]];
 }
 

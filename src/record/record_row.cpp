@@ -1,5 +1,7 @@
 #include "record/record_row.h"
 
+#include <algorithm>
+
 namespace ml {
 
 namespace {
@@ -13,17 +15,15 @@ constexpr std::array<std::string_view, kFixedColumnCount> kFixedNames = {
 };
 // clang-format on
 static_assert(static_cast<std::size_t>(RecordColumn::Scheduled) + 1 == kFixedColumnCount);
-static_assert(columnIndex(RecordColumn::ScreenHeight) + 1 == kPlainRecordColumnCount);
 
 } // namespace
 
 std::string_view recordColumnName(std::size_t index) noexcept
 {
-    if (index < kRunColumnCount)
-        return kFixedNames[index];
-    if (index < kRunColumnCount + kRecordedSettingCount)
-        return settingRows()[index - kRunColumnCount].column;
-    return kFixedNames[index - kRecordedSettingCount];
+    const RecordColumnDefinition& column = record_columns::kColumns[index];
+    if (column.setting)
+        return settingRow(*column.setting).column;
+    return kFixedNames[static_cast<std::size_t>(*column.fixed)];
 }
 
 std::string csvField(std::string_view text)
@@ -61,26 +61,19 @@ std::string csvLine(const RecordRow& row, std::size_t count)
     return line;
 }
 
-const std::string& recordHeader()
+const std::string& recordHeader(int generation)
 {
-    static const std::string header = [] {
+    static const std::array<std::string, kCurrentGeneration> headers = [] {
+        std::array<std::string, kCurrentGeneration> all;
         RecordRow names;
         for (std::size_t i = 0; i < kRecordColumnCount; ++i)
             names.cells[i] = recordColumnName(i);
-        return csvLine(names);
+        for (int g = kFirstGeneration; g <= kCurrentGeneration; ++g)
+            all[static_cast<std::size_t>(g - kFirstGeneration)] = csvLine(names, columnCountOf(g));
+        return all;
     }();
-    return header;
-}
-
-const std::string& plainRecordHeader()
-{
-    static const std::string header = [] {
-        RecordRow names;
-        for (std::size_t i = 0; i < kRecordColumnCount; ++i)
-            names.cells[i] = recordColumnName(i);
-        return csvLine(names, kPlainRecordColumnCount);
-    }();
-    return header;
+    const int known = generation < kFirstGeneration ? kFirstGeneration : std::min(generation, kCurrentGeneration);
+    return headers[static_cast<std::size_t>(known - kFirstGeneration)];
 }
 
 } // namespace ml

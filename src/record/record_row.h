@@ -1,17 +1,17 @@
 #pragma once
 
-#include "form/setting_table.h"
+#include "settings/setting_table.h"
 
 #include <array>
 #include <cstddef>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace ml {
 
-/// The columns of a trial record other than the settings', in file order.
-/// The run's columns come first (up to Build), then one column for each
-/// recorded setting, in the settings table's order, then the trial's.
+/// The columns of a trial record other than the settings'.
 enum class RecordColumn {
     Participant,
     RunStart,
@@ -20,7 +20,6 @@ enum class RecordColumn {
     TrialEnd,
     Version,
     Build,
-    // the settings' columns stand here
     InitialLength,
     Series,
     FinalLength,
@@ -33,33 +32,141 @@ enum class RecordColumn {
     DisplayScale,
     ScreenWidth,
     ScreenHeight,
-    // An experiment's trial (empty outside one); added after the others, so
-    // that readers of older files find those where they were.
     Experiment,
     Condition,
     Repetition,
     Seed,
     Scheduled,
 };
-inline constexpr std::size_t kRunColumnCount = 7;    // Participant … Build
 inline constexpr std::size_t kFixedColumnCount = 24; // every RecordColumn
-inline constexpr std::size_t kRecordColumnCount = kFixedColumnCount + kRecordedSettingCount;
-/// The columns of files written before experiments: every one up to ScreenHeight.
-inline constexpr std::size_t kExperimentColumnCount = 5; // Experiment … Scheduled
-inline constexpr std::size_t kPlainRecordColumnCount = kRecordColumnCount - kExperimentColumnCount;
+
+/// The record file's layouts, oldest first. A generation only ever adds
+/// columns, at the end of the row: a file of any generation is read by every
+/// reader, and appended to with its own columns.
+inline constexpr int kFirstGeneration = 1;      // the first record files
+inline constexpr int kExperimentGeneration = 2; // + experiment, condition, repetition, seed, scheduled
+inline constexpr int kCurrentGeneration = kExperimentGeneration;
+
+/// One column of the file: a run or trial column or a setting's, and the
+/// generation that added it.
+struct RecordColumnDefinition {
+    std::optional<RecordColumn> fixed;
+    std::optional<Setting> setting;
+    int generation = kFirstGeneration;
+};
+
+namespace record_columns {
+
+using C = RecordColumn;
+using S = Setting;
+
+constexpr RecordColumnDefinition run(C column, int generation = kFirstGeneration) noexcept
+{
+    return {column, std::nullopt, generation};
+}
+constexpr RecordColumnDefinition of(S setting, int generation = kFirstGeneration) noexcept
+{
+    return {std::nullopt, setting, generation};
+}
+
+/// Every column in file order. A new column goes at the end, with a new
+/// generation, whatever its setting's place in the settings table.
+// clang-format off
+inline constexpr RecordColumnDefinition kColumns[] = {
+    run(C::Participant), run(C::RunStart), run(C::Trial), run(C::TrialStart), run(C::TrialEnd),
+    run(C::Version), run(C::Build),
+    of(S::FigureType), of(S::ShaftLength), of(S::ShaftWidth), of(S::Gap), of(S::FrameGray),
+    of(S::FillGray), of(S::FinGray), of(S::FrameWidth), of(S::FinWidth), of(S::FinLength),
+    of(S::FinAngle), of(S::InitialLength1), of(S::InitialLength2),
+    run(C::InitialLength), run(C::Series), run(C::FinalLength), run(C::ConstantError),
+    run(C::DurationMs), run(C::StepsUp), run(C::StepsDown), run(C::Typed), run(C::EndedBy),
+    run(C::DisplayScale), run(C::ScreenWidth), run(C::ScreenHeight),
+    run(C::Experiment, kExperimentGeneration), run(C::Condition, kExperimentGeneration),
+    run(C::Repetition, kExperimentGeneration), run(C::Seed, kExperimentGeneration),
+    run(C::Scheduled, kExperimentGeneration),
+};
+// clang-format on
+
+/// Generations never go back along the row, and each one up to the current
+/// adds at least one column.
+constexpr bool generationsGrowAtTheEnd() noexcept
+{
+    int last = kFirstGeneration;
+    for (const RecordColumnDefinition& column : kColumns) {
+        if (column.generation < last || column.generation > last + 1)
+            return false;
+        last = column.generation;
+    }
+    return last == kCurrentGeneration;
+}
+static_assert(generationsGrowAtTheEnd(), "a new column goes at the end of the row, in a new generation");
+
+/// Each run or trial column once, and each setting with a record column once
+/// (and none without one).
+constexpr bool eachColumnOnce() noexcept
+{
+    for (std::size_t c = 0; c < kFixedColumnCount; ++c) {
+        std::size_t n = 0;
+        for (const RecordColumnDefinition& column : kColumns)
+            n += column.fixed && static_cast<std::size_t>(*column.fixed) == c ? 1 : 0;
+        if (n != 1)
+            return false;
+    }
+    for (const SettingRow& setting : settingRows()) {
+        std::size_t n = 0;
+        for (const RecordColumnDefinition& column : kColumns)
+            n += column.setting == setting.id ? 1 : 0;
+        if (n != (setting.column.empty() ? 0U : 1U))
+            return false;
+    }
+    for (const RecordColumnDefinition& column : kColumns)
+        if (column.fixed.has_value() == column.setting.has_value())
+            return false;
+    return true;
+}
+static_assert(eachColumnOnce(), "every record column, and every setting with a column, stands in the row once");
+
+} // namespace record_columns
+
+inline constexpr std::size_t kRecordColumnCount = std::size(record_columns::kColumns);
+
+/// The number of columns a file of `generation` has (the first ones of the row).
+constexpr std::size_t columnCountOf(int generation) noexcept
+{
+    std::size_t n = 0;
+    for (const RecordColumnDefinition& column : record_columns::kColumns)
+        n += column.generation <= generation ? 1 : 0;
+    return n;
+}
+
+/// The generation that added the column at `index`.
+constexpr int generationOf(std::size_t index) noexcept
+{
+    return record_columns::kColumns[index].generation;
+}
 
 /// Where a column stands in the row.
 constexpr std::size_t columnIndex(RecordColumn column) noexcept
 {
-    const auto i = static_cast<std::size_t>(column);
-    return i < kRunColumnCount ? i : i + kRecordedSettingCount;
+    for (std::size_t i = 0; i < kRecordColumnCount; ++i)
+        if (record_columns::kColumns[i].fixed == column)
+            return i;
+    return kRecordColumnCount; // not reached: every column stands in the row
 }
 
-/// Where a recorded setting's column stands in the row (the recorded settings
-/// lead the table: the table checks it).
+/// Where a recorded setting's column stands in the row.
 constexpr std::size_t columnIndex(Setting setting) noexcept
 {
-    return kRunColumnCount + static_cast<std::size_t>(setting);
+    for (std::size_t i = 0; i < kRecordColumnCount; ++i)
+        if (record_columns::kColumns[i].setting == setting)
+            return i;
+    return kRecordColumnCount; // not for a setting without a column
+}
+
+/// The setting whose column stands at `index`, if any.
+constexpr std::optional<Setting> settingAt(std::size_t index) noexcept
+{
+    return record_columns::kColumns[index].setting;
 }
 
 /// The name in the header row of the column at `index` ("final_length").
@@ -88,12 +195,9 @@ std::string csvField(std::string_view text);
 /// The cells joined by commas, ended with CRLF.
 std::string csvLine(const RecordRow& row);
 
-/// The header row, ended with CRLF.
-const std::string& recordHeader();
-
-/// The header row of files written before experiments (without their
-/// columns), ended with CRLF: such a file is appended to with rows as long.
-const std::string& plainRecordHeader();
+/// The header row of a file of `generation` (today's when not given), ended
+/// with CRLF: such a file is appended to with rows as long.
+const std::string& recordHeader(int generation = kCurrentGeneration);
 
 /// The first `count` cells of the row joined by commas, ended with CRLF.
 std::string csvLine(const RecordRow& row, std::size_t count);

@@ -51,7 +51,7 @@ RecordSession::RecordSession(const RecordOptions& options, RecordHost host)
         return;
     }
     // An experiment's rows without their condition could not be told apart.
-    if (options.experiment && !file_.hasExperimentColumns()) {
+    if (options.experiment && file_.generation() < kExperimentGeneration) {
         tell("'" + path_
              + "' は実験の列（experiment, condition, "
                "…）のない古い記録ファイルです。別のファイルに記録してください");

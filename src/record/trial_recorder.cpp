@@ -3,7 +3,7 @@
 #include "platform/rtl/text_to_int.h"
 #include "record/record_file.h"
 #include "record/record_time.h"
-#include "stimulus/setting_words.h"
+#include "settings/setting_words.h"
 
 #include <utility>
 
@@ -47,7 +47,7 @@ TrialRecorder::TrialRecorder(RunInfo run, RecordSink& sink, const RecordClock& c
 {
 }
 
-void TrialRecorder::startTrial(TrialEnding ending, std::int32_t finalLength, const WindowSettings& now)
+void TrialRecorder::startTrial(TrialEnding ending, std::int32_t finalLength, const SettingTexts& now)
 {
     endTrial(ending, finalLength, now);
     Trial next;
@@ -63,7 +63,7 @@ void TrialRecorder::experimentTrial(ExperimentCells cells)
         trial_->experiment = std::move(cells);
 }
 
-void TrialRecorder::endLastTrial(std::int32_t finalLength, const WindowSettings& now)
+void TrialRecorder::endLastTrial(std::int32_t finalLength, const SettingTexts& now)
 {
     endTrial(TrialEnding::NextTrial, finalLength, now);
 }
@@ -74,7 +74,7 @@ void TrialRecorder::initialLength(std::int32_t length)
         trial_->initial = length;
 }
 
-void TrialRecorder::drawPass(const WindowSettings& settings, bool succeeded)
+void TrialRecorder::drawPass(const SettingTexts& settings, bool succeeded)
 {
     if (!trial_)
         return;
@@ -94,7 +94,7 @@ void TrialRecorder::typed()
         trial_->typed = true;
 }
 
-void TrialRecorder::endRun(std::int32_t finalLength, const WindowSettings& now)
+void TrialRecorder::endRun(std::int32_t finalLength, const SettingTexts& now)
 {
     endTrial(TrialEnding::ProgramClosed, finalLength, now);
 }
@@ -105,7 +105,7 @@ void TrialRecorder::continueRun(std::string runStart, int trialsDone)
     trials_ = trialsDone;
 }
 
-void TrialRecorder::endTrial(TrialEnding ending, std::int32_t finalLength, const WindowSettings& now)
+void TrialRecorder::endTrial(TrialEnding ending, std::int32_t finalLength, const SettingTexts& now)
 {
     if (!trial_)
         return;
@@ -123,7 +123,7 @@ void TrialRecorder::endTrial(TrialEnding ending, std::int32_t finalLength, const
 
     // The settings of the trial's last draw pass: as the pass read them when it
     // succeeded, as typed when it failed or when the trial drew nothing.
-    const WindowSettings& settings = trial.drawn ? *trial.drawn : now;
+    const SettingTexts& settings = trial.drawn ? *trial.drawn : now;
     const bool asRead = trial.drawn && trial.drawSucceeded;
     for (const SettingRow& setting : settingRows()) {
         if (setting.column.empty())

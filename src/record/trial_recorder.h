@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form/window_settings.h"
+#include "settings/setting_texts.h"
 #include "record/record_row.h"
 
 #include <cstdint>
@@ -56,22 +56,22 @@ public:
 
     /// Ends the running trial (if any) as `ending` with the length control's
     /// value and the window's settings now, then starts the next one.
-    void startTrial(TrialEnding ending, std::int32_t finalLength, const WindowSettings& now);
+    void startTrial(TrialEnding ending, std::int32_t finalLength, const SettingTexts& now);
     /// The new trial is an experiment's: its row says which.
     void experimentTrial(ExperimentCells cells);
     /// An experiment's last trial has ended (次の試行): its row is written, and
     /// no trial follows until the next startTrial().
-    void endLastTrial(std::int32_t finalLength, const WindowSettings& now);
+    void endLastTrial(std::int32_t finalLength, const SettingTexts& now);
     /// The initial length the new trial put into the length control.
     void initialLength(std::int32_t length);
     /// A draw pass ran with these settings; a failed one records them as typed.
-    void drawPass(const WindowSettings& settings, bool succeeded);
+    void drawPass(const SettingTexts& settings, bool succeeded);
     /// ↑ or ↓ by key or arrow button.
     void stepped(bool up);
     /// Text typed, pasted or deleted in the length control.
     void typed();
     /// The program is closing: ends the running trial. No trial follows.
-    void endRun(std::int32_t finalLength, const WindowSettings& now);
+    void endRun(std::int32_t finalLength, const SettingTexts& now);
 
     /// The run goes on from an earlier start of the program (a web page
     /// reloaded): its rows keep that start, and trials are numbered on after
@@ -94,7 +94,7 @@ private:
         std::string start;
         std::int64_t startMs = 0;
         std::optional<std::int32_t> initial;
-        std::optional<WindowSettings> drawn;
+        std::optional<SettingTexts> drawn;
         bool drawSucceeded = false;
         std::int64_t up = 0;
         std::int64_t down = 0;
@@ -102,7 +102,7 @@ private:
         std::optional<ExperimentCells> experiment;
     };
 
-    void endTrial(TrialEnding ending, std::int32_t finalLength, const WindowSettings& now);
+    void endTrial(TrialEnding ending, std::int32_t finalLength, const SettingTexts& now);
     void flush();
 
     RunInfo run_;

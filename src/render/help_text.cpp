@@ -1,9 +1,9 @@
 #include "render/help_text.h"
 
-#include "form/form_definition.h"
+#include "form/setting_controls.h"
 #include "record/csv_reader.h"
 #include "render/render_options.h"
-#include "stimulus/setting_words.h"
+#include "settings/setting_words.h"
 
 namespace ml::render {
 
@@ -27,16 +27,17 @@ std::string text(ControlId id)
 
 std::string optionEntry(const RenderOption& option)
 {
-    if (definitionOf(option.control).kind == ControlKind::RadioGroup) {
-        const ControlDefinition& group = definitionOf(option.control);
+    const SettingControls& controls = controlsOf(option.id);
+    if (option.kind == SettingKind::FigureType) {
+        const ControlDefinition& group = definitionOf(controls.control);
         return entry("--" + std::string(option.name) + " TYPE",
-                     text(option.control) + ": " + std::string(kStackedPairWord) + " ("
+                     text(controls.control) + ": " + std::string(kStackedPairWord) + " ("
                          + std::string(group.items[kStackedPair]) + ") or " + std::string(kBrentanoFormWord)
                          + " (" + std::string(group.items[kBrentanoForm]) + "); default "
-                         + std::string(figureTypeWord(kInitialFigureType)));
+                         + std::string(option.defaultText));
     }
     return entry("--" + std::string(option.name) + " N",
-                 text(option.label) + ": " + std::string(option.help) + "; default " + text(option.control));
+                 text(controls.label) + ": " + std::string(option.help) + "; default " + std::string(option.defaultText));
 }
 
 } // namespace

@@ -11,11 +11,11 @@ namespace {
 /// then the fields in their order, and the figure type last.
 constexpr std::size_t drawOrder(const SettingRow& setting) noexcept
 {
-    if (setting.control == ControlId::SpinEdit1)
+    if (setting.kind == SettingKind::Length)
         return 0;
-    if (setting.drawn)
-        return 1 + static_cast<std::size_t>(*setting.drawn);
-    return 1 + kSettingFieldCount;
+    if (setting.drawOrder >= 0)
+        return 1 + static_cast<std::size_t>(setting.drawOrder);
+    return 1 + kDrawnSettingCount;
 }
 
 constexpr std::array<RenderOption, kRenderedSettingCount> kOptions = [] {

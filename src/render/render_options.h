@@ -1,13 +1,13 @@
 #pragma once
 
-#include "form/setting_table.h"
+#include "settings/setting_table.h"
 
 #include <span>
 #include <string_view>
 
 namespace ml::render {
 
-/// One setting the renderer takes: a setting of the window's table with
+/// One setting the renderer takes: a setting of the settings table with
 /// `rendered` set. Its name serves as the long option (--fin-angle) and as
 /// the batch CSV's column; its text goes into the window's control as a user
 /// would put it there: typed into an edit or the length control, or chosen

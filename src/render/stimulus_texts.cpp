@@ -1,11 +1,11 @@
 #include "render/stimulus_texts.h"
 
-#include "form/form_definition.h"
+#include "form/setting_controls.h"
 #include "form/screenless_form.h"
 #include "platform/rtl/text_to_int.h"
 #include "render/invalid_value.h"
 #include "render/render_options.h"
-#include "stimulus/setting_words.h"
+#include "settings/setting_words.h"
 
 #include <algorithm>
 
@@ -13,7 +13,7 @@ namespace ml::render {
 
 void StimulusTexts::set(const RenderOption& option, std::string_view text)
 {
-    if (definitionOf(option.control).kind == ControlKind::RadioGroup) {
+    if (option.kind == SettingKind::FigureType) {
         const int type = figureTypeNamed(text);
         if (type < 0)
             throw InvalidValue("'" + std::string(text) + "' is neither " + std::string(kStackedPairWord)
@@ -36,14 +36,14 @@ void StimulusTexts::typeInto(ScreenlessForm& form) const
 {
     if (figureType_ >= 0)
         form.chooseFigureType(figureType_);
-    std::string length(definitionOf(ControlId::SpinEdit1).text);
+    std::string length(settingRow(Setting::OutwardLength).defaultText);
     for (const auto& [option, text] : texts_)
-        if (option->control == ControlId::SpinEdit1)
+        if (option->kind == SettingKind::Length)
             length = text;
-    form.typeInto(ControlId::SpinEdit1, length);
+    form.typeInto(controlOf(Setting::OutwardLength), length);
     for (const auto& [option, text] : texts_)
-        if (option->control != ControlId::SpinEdit1)
-            form.typeInto(option->control, text);
+        if (option->kind != SettingKind::Length)
+            form.typeInto(controlOf(option->id), text);
 }
 
 } // namespace ml::render

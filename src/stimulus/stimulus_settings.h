@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/canvas/color.h"
-#include "stimulus/setting_words.h"
+#include "settings/setting_words.h"
 
 #include <cstdint>
 
@@ -25,8 +25,8 @@ struct StimulusSettings {
     std::int32_t FigureType = 0;
 };
 
-/// Reads every text field in the order the draw pass converts them (the order
-/// of SettingField), then the figure type. The first text that is not an integer throws EConvertError; later
+/// Reads every text field in the order the draw pass converts them (the settings
+/// table's draw order), then the figure type. The first text that is not an integer throws EConvertError; later
 /// fields are then not read. OutwardLength is left for the caller, which reads
 /// it before clearing the image.
 StimulusSettings readSettings(const SettingSource& source);

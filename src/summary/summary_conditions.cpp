@@ -1,5 +1,5 @@
 #include "summary/summary_conditions.h"
-#include "stimulus/setting_words.h"
+#include "settings/setting_words.h"
 
 #include <algorithm>
 #include <map>

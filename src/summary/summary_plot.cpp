@@ -1,7 +1,7 @@
 #include "summary/summary_plot.h"
 
 #include "platform/text/shown_text.h"
-#include "stimulus/setting_words.h"
+#include "settings/setting_words.h"
 #include "summary/bitmap_font.h"
 #include "summary/summary_conditions.h"
 

@@ -47,9 +47,9 @@ TEST_F(DrawButton, DrawsTheStackedPairFromTheFieldsAsTheCoreDoes)
 
     TableSettingSource expected;
     expected.S = 50;
-    expected.set(SettingField::ShaftThickness, "3")
-        .set(SettingField::FinLength, "40")
-        .set(SettingField::StackGap, "120");
+    expected.set(Setting::ShaftWidth, "3")
+        .set(Setting::FinLength, "40")
+        .set(Setting::Gap, "120");
     EXPECT_TRUE(sameImage(image(), drawOnNewPicture(expected)));
     EXPECT_FALSE(sameImage(image(), Bitmap(600, 400))) << "something is drawn";
     EXPECT_EQ(image().pixelFormat(), PixelFormat::Bit24);
@@ -77,7 +77,7 @@ TEST_F(DrawButton, ABadTextReportsWhitensAndLeavesTheFocusThenTheWindowGoesOn)
     QTest::mouseClick(form->control<ControlId::Button1>(), Qt::LeftButton);
     TableSettingSource expected;
     expected.S = 50;
-    expected.set(SettingField::FinLength, "45");
+    expected.set(Setting::FinLength, "45");
     EXPECT_TRUE(sameImage(image(), drawOnNewPicture(expected)));
     EXPECT_TRUE(test::focusWithin(QApplication::focusWidget(), form->control<ControlId::SpinEdit1>()));
     EXPECT_EQ(reporter.messages.size(), 1);
@@ -87,21 +87,21 @@ TEST_F(DrawButton, EachFieldFeedsItsOwnSetting)
 {
     struct Case {
         QLineEdit* edit;
-        SettingField field;
+        Setting field;
         const char* text;
     };
     const Case cases[] = {
         // clang-format off
-        { form->control<ControlId::Edit1>(), SettingField::ShaftLength, "200" },
-        { form->control<ControlId::Edit2>(), SettingField::ShaftThickness, "5" },
-        { form->control<ControlId::Edit5>(), SettingField::FrameGray, "128" },
-        { form->control<ControlId::Edit6>(), SettingField::FillGray, "200" },
-        { form->control<ControlId::Edit7>(), SettingField::FrameWidth, "3" },
-        { form->control<ControlId::Edit8>(), SettingField::FinWidth, "2" },
-        { form->control<ControlId::Edit9>(), SettingField::FinGray, "90" },
-        { form->control<ControlId::Edit10>(), SettingField::FinLength, "30" },
-        { form->control<ControlId::Edit11>(), SettingField::FinAngle, "45" },
-        { form->control<ControlId::Edit12>(), SettingField::StackGap, "180" },
+        { form->control<ControlId::Edit1>(), Setting::ShaftLength, "200" },
+        { form->control<ControlId::Edit2>(), Setting::ShaftWidth, "5" },
+        { form->control<ControlId::Edit5>(), Setting::FrameGray, "128" },
+        { form->control<ControlId::Edit6>(), Setting::FillGray, "200" },
+        { form->control<ControlId::Edit7>(), Setting::FrameWidth, "3" },
+        { form->control<ControlId::Edit8>(), Setting::FinWidth, "2" },
+        { form->control<ControlId::Edit9>(), Setting::FinGray, "90" },
+        { form->control<ControlId::Edit10>(), Setting::FinLength, "30" },
+        { form->control<ControlId::Edit11>(), Setting::FinAngle, "45" },
+        { form->control<ControlId::Edit12>(), Setting::Gap, "180" },
         // clang-format on
     };
     for (const int figureType : {0, 1}) {

@@ -45,23 +45,23 @@ TEST(RecordFile, AnExistingRecordFileIsAppendedTo)
     ASSERT_EQ(file.open(), RecordFile::Status::Ready) << file.message();
     EXPECT_TRUE(file.append(kRow));
     EXPECT_EQ(readText(path), recordHeader() + kRow + kRow);
-    EXPECT_TRUE(file.hasExperimentColumns());
+    EXPECT_EQ(file.generation(), kCurrentGeneration);
 }
 
 TEST(RecordFile, AFileWrittenBeforeExperimentsGetsRowsOfItsOwnColumns)
 {
     const TempFolder folder;
     const std::string path = folder / "records.csv";
-    const std::string plainRow = "P01" + std::string(kPlainRecordColumnCount - 1, ',') + "\r\n";
-    writeText(path, plainRecordHeader() + plainRow);
+    const std::string plainRow = "P01" + std::string(columnCountOf(kFirstGeneration) - 1, ',') + "\r\n";
+    writeText(path, recordHeader(kFirstGeneration) + plainRow);
     RecordFile file(path);
     ASSERT_EQ(file.open(), RecordFile::Status::Ready) << file.message();
-    EXPECT_FALSE(file.hasExperimentColumns());
+    EXPECT_EQ(file.generation(), kFirstGeneration);
     RecordRow row;
     row[RecordColumn::Participant] = "P02";
     EXPECT_TRUE(file.appendRow(row));
     EXPECT_EQ(readText(path),
-              plainRecordHeader() + plainRow + "P02" + std::string(kPlainRecordColumnCount - 1, ',')
+              recordHeader(kFirstGeneration) + plainRow + "P02" + std::string(columnCountOf(kFirstGeneration) - 1, ',')
                   + "\r\n");
 }
 

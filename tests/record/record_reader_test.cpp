@@ -37,7 +37,7 @@ const std::vector<std::string> kCells = {
     "5",
 };
 // The same trial as written before experiments: without their columns.
-const std::vector<std::string> kPlainCells(kCells.begin(), kCells.begin() + kPlainRecordColumnCount);
+const std::vector<std::string> kPlainCells(kCells.begin(), kCells.begin() + columnCountOf(kFirstGeneration));
 
 std::string line(const std::vector<std::string>& cells)
 {
@@ -106,7 +106,7 @@ TEST(RecordReader, FindsTheColumnsByTheHeadersNames)
              ":4 left out: figure_type 'none' draws no figure"}},
         {"a row of today's cells only",line(names) + line(kCells),
             {":2 fault: the header has 38 cells, this row 37"}},
-        {"a file written before experiments", plainRecordHeader() + line(kPlainCells),
+        {"a file written before experiments", recordHeader(kFirstGeneration) + line(kPlainCells),
             {":2" + kTrial}},
     };
     // clang-format on
@@ -152,7 +152,7 @@ TEST(RecordReader, AHeaderLackingOrRepeatingOneOfTodaysColumnsIsNoRecordFile)
         = {":1 fault: not a trial record file (the header is not the one --record writes)"};
     // The experiment's columns may be missing (older files), not repeated.
     for (std::size_t i = 0; i < kRecordColumnCount; ++i) {
-        if (i >= kPlainRecordColumnCount) {
+        if (i >= columnCountOf(kFirstGeneration)) {
             std::vector<std::string> repeated = todaysNames();
             repeated.push_back(repeated[i]);
             std::vector<std::string> repeatedCells = kCells;

@@ -37,7 +37,7 @@ TEST(RecordRow, HeaderNamesEveryColumnOnceInFileOrder)
               "display_scale,screen_width,screen_height,experiment,condition,repetition,seed,"
               "scheduled\r\n");
     // Files written before experiments end where the experiment's columns begin.
-    EXPECT_EQ(plainRecordHeader(), recordHeader().substr(0, recordHeader().find(",experiment")) + "\r\n");
+    EXPECT_EQ(recordHeader(kFirstGeneration), recordHeader().substr(0, recordHeader().find(",experiment")) + "\r\n");
 }
 
 TEST(RecordRow, LineJoinsQuotedCellsAndEndsWithCrLf)
@@ -47,7 +47,7 @@ TEST(RecordRow, LineJoinsQuotedCellsAndEndsWithCrLf)
     row[RecordColumn::ScreenHeight] = "1080";
     row[RecordColumn::Scheduled] = "7";
     EXPECT_EQ(csvLine(row), "\"a,b\"" + std::string(30, ',') + ",1080,,,,,7\r\n");
-    EXPECT_EQ(csvLine(row, kPlainRecordColumnCount), "\"a,b\"" + std::string(30, ',') + ",1080\r\n");
+    EXPECT_EQ(csvLine(row, columnCountOf(kFirstGeneration)), "\"a,b\"" + std::string(30, ',') + ",1080\r\n");
 }
 
 TEST(RecordName, NamesTheParticipantAndTheLocalTimeAndKeepsTheFileInItsFolder)

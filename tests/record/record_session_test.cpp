@@ -71,7 +71,7 @@ TEST(RecordSession, AnExperimentKeepsItsRowsOutOfAFileWithoutItsColumns)
 {
     const test::TempFolder folder;
     const std::string path = folder / "old.csv";
-    const std::string& plain = plainRecordHeader();
+    const std::string& plain = recordHeader(kFirstGeneration);
     test::writeBytes(path, {plain.begin(), plain.end()});
     RecordOptions options;
     options.record = true;

@@ -83,7 +83,7 @@ TEST(Summary, TableGivesEachConditionsPointOfSubjectiveEqualityBySeries)
 TEST(Summary, FilesThatAreNotWholeRecordFilesAreRefusedAndNothingIsWritten)
 {
     // Rows as written before experiments: their files read as before.
-    const std::string header = plainRecordHeader();
+    const std::string header = recordHeader(kFirstGeneration);
     const std::string row = "P01,,1,,,1.0,linux,stacked,150,1,150,0,255,0,1,1,50,30,50,250,50,ascending,140,"
                             "-10,9000,90,0,no,next_trial,1,1920,1080\r\n";
     // clang-format off
@@ -125,7 +125,7 @@ TEST(Summary, TrialsWithoutADrawnFigureAreLeftOutAndNoneLeftIsAFault)
     std::string typedFinal = row;
     typedFinal.replace(typedFinal.find(",140,"), 5, ",140.5,");
     std::ofstream(folder / "r.csv", std::ios::binary)
-        << plainRecordHeader() << typedAngle << noSeries << typedFinal;
+        << recordHeader(kFirstGeneration) << typedAngle << noSeries << typedFinal;
 
     const SummaryRun run = summarize({folder / "r.csv"}, folder / "summary.png");
     EXPECT_EQ(run.status, kInvalid);
@@ -153,7 +153,7 @@ TEST(Summary, MorePeopleOrConditionsThanOnePictureHoldsAreRefused)
         SCOPED_TRACE(c.name);
         const test::TempFolder folder;
         std::ofstream file(folder / "r.csv", std::ios::binary);
-        file << plainRecordHeader();
+        file << recordHeader(kFirstGeneration);
         for (int i = 0; i < c.rows; ++i) {
             std::string numbered = row;
             const std::string from = c.from;

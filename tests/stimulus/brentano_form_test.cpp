@@ -61,9 +61,9 @@ TEST(BrentanoForm, TheJunctionDependsOnlyOnTheFinLength)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.finLength << " " << c.shaftLength);
         auto source = brentano();
-        source.set(SettingField::FinWidth, "0")
-            .set(SettingField::FinLength, c.finLength)
-            .set(SettingField::ShaftLength, c.shaftLength);
+        source.set(Setting::FinWidth, "0")
+            .set(Setting::FinLength, c.finLength)
+            .set(Setting::ShaftLength, c.shaftLength);
         Bitmap expected(600, 400);
         paintBlock(expected, c.X1, 199, c.xr, 199, kBlack);
         EXPECT_TRUE(sameImage(drawOnNewPicture(source), expected));
@@ -74,9 +74,9 @@ TEST(BrentanoForm, ThickLineLeavesTheJunctionAndRightEndColumnsUnfilled)
 {
     // T = 4: rows 198 … 201; fills 74 … 222 and 224 … 372; no frame.
     auto source = brentano();
-    source.set(SettingField::ShaftThickness, "4")
-        .set(SettingField::FillGray, "128")
-        .set(SettingField::FrameWidth, "0");
+    source.set(Setting::ShaftWidth, "4")
+        .set(Setting::FillGray, "128")
+        .set(Setting::FrameWidth, "0");
     Bitmap expected(600, 400);
     paintBlock(expected, 74, 198, 222, 201, 0x808080);
     paintBlock(expected, 224, 198, 372, 201, 0x808080);
@@ -98,7 +98,7 @@ TEST(BrentanoForm, ALongInwardLineIsClippedAtTheLeftEdge)
 {
     // L = 300: X1 = -76; the left fins fall wholly outside the image.
     auto source = brentano();
-    source.set(SettingField::ShaftLength, "300");
+    source.set(Setting::ShaftLength, "300");
     Bitmap expected(600, 400);
     paintBlock(expected, 0, 199, 373, 199, kBlack);
     // clang-format off

@@ -29,7 +29,7 @@ std::string drawExpectingFailure(const SettingSource& source, Picture& picture)
 TEST(DrawPass, ABadTextLeavesAWhiteImageInItsOldPixelFormat)
 {
     test::TableSettingSource source;
-    source.set(SettingField::FinLength, "abc");
+    source.set(Setting::FinLength, "abc");
 
     Picture fresh(600, 400);
     EXPECT_EQ(drawExpectingFailure(source, fresh), "'abc' は整数ではありません");
@@ -47,7 +47,7 @@ TEST(DrawPass, ABadTextLeavesAWhiteImageInItsOldPixelFormat)
     // The gap is read whatever the figure type.
     test::TableSettingSource badGap;
     badGap.type = 1;
-    badGap.set(SettingField::StackGap, " 1 ");
+    badGap.set(Setting::Gap, " 1 ");
     EXPECT_EQ(drawExpectingFailure(badGap, drawn), "' 1 ' は整数ではありません");
 }
 
@@ -79,7 +79,7 @@ TEST(DrawPass, ThePenLeftByOnePassShapesTheNextClear)
     // is one pixel short on the right and at the bottom.
     test::TableSettingSource hidden;
     hidden.type = 1;
-    hidden.set(SettingField::FinWidth, "0").set(SettingField::FrameWidth, "0");
+    hidden.set(Setting::FinWidth, "0").set(Setting::FrameWidth, "0");
     Picture picture(600, 400);
     drawStimulus(hidden, picture);
     markEdges(picture.bitmap());
@@ -101,8 +101,8 @@ TEST(DrawPass, RedrawingTheSameSettingsGivesTheSameImage)
 {
     test::TableSettingSource source;
     source.S = 57;
-    source.set(SettingField::ShaftThickness, "6").set(SettingField::FillGray, "200");
-    source.set(SettingField::FinWidth, "5").set(SettingField::FrameWidth, "3");
+    source.set(Setting::ShaftWidth, "6").set(Setting::FillGray, "200");
+    source.set(Setting::FinWidth, "5").set(Setting::FrameWidth, "3");
     Picture picture(600, 400);
     drawStimulus(source, picture);
     const Bitmap first = picture.bitmap();

@@ -85,10 +85,10 @@ void drawThickFigures(Bitmap& expected)
 TEST(StackedPair, ThickLinesAreFilledUnderFinsAndFramedOverBoth)
 {
     test::TableSettingSource source;
-    source.set(SettingField::ShaftThickness, "4")
-        .set(SettingField::FillGray, "128")
-        .set(SettingField::FinGray, "64")
-        .set(SettingField::FrameGray, "0");
+    source.set(Setting::ShaftWidth, "4")
+        .set(Setting::FillGray, "128")
+        .set(Setting::FinGray, "64")
+        .set(Setting::FrameGray, "0");
 
     Bitmap expected(600, 400);
     drawThickFigures(expected);
@@ -101,7 +101,7 @@ TEST(StackedPair, ThickLinesAreFilledUnderFinsAndFramedOverBoth)
     EXPECT_TRUE(sameImage(drawOnNewPicture(source), expected));
 
     // Without a frame the fill shows up to the edges the clear pen allows.
-    source.set(SettingField::FrameWidth, "0");
+    source.set(Setting::FrameWidth, "0");
     Bitmap unframed(600, 400);
     drawThickFigures(unframed);
     EXPECT_TRUE(sameImage(drawOnNewPicture(source), unframed));
@@ -110,13 +110,13 @@ TEST(StackedPair, ThickLinesAreFilledUnderFinsAndFramedOverBoth)
 TEST(StackedPair, ZeroWidthsHideFinsOrMainLines)
 {
     test::TableSettingSource source;
-    source.set(SettingField::FinWidth, "0");
+    source.set(Setting::FinWidth, "0");
     Bitmap linesOnly(600, 400);
     paintBlock(linesOnly, 224, 124, 372, 124, kBlack);
     paintBlock(linesOnly, 224, 274, 373, 274, kBlack);
     EXPECT_TRUE(sameImage(drawOnNewPicture(source), linesOnly));
 
-    source.set(SettingField::FinWidth, "1").set(SettingField::FrameWidth, "0");
+    source.set(Setting::FinWidth, "1").set(Setting::FrameWidth, "0");
     Bitmap finsOnly(600, 400);
     // clang-format off
     drawSegments(finsOnly, {{{224, 124}, {181, 99}},

@@ -15,16 +15,16 @@ namespace {
 TEST(ReadSettings, ReadsEachFieldFromItsOwnControl)
 {
     test::TableSettingSource source;
-    source.set(SettingField::ShaftLength, "101")
-        .set(SettingField::ShaftThickness, "102")
-        .set(SettingField::FrameGray, "103")
-        .set(SettingField::FillGray, "104")
-        .set(SettingField::FrameWidth, "105")
-        .set(SettingField::FinWidth, "106")
-        .set(SettingField::FinGray, "107")
-        .set(SettingField::FinLength, "108")
-        .set(SettingField::FinAngle, "109")
-        .set(SettingField::StackGap, "110");
+    source.set(Setting::ShaftLength, "101")
+        .set(Setting::ShaftWidth, "102")
+        .set(Setting::FrameGray, "103")
+        .set(Setting::FillGray, "104")
+        .set(Setting::FrameWidth, "105")
+        .set(Setting::FinWidth, "106")
+        .set(Setting::FinGray, "107")
+        .set(Setting::FinLength, "108")
+        .set(Setting::FinAngle, "109")
+        .set(Setting::Gap, "110");
     source.type = 1;
     const StimulusSettings s = readSettings(source);
     EXPECT_EQ(s.ShaftLength, 101);
@@ -43,11 +43,11 @@ TEST(ReadSettings, ReadsEachFieldFromItsOwnControl)
 TEST(ReadSettings, TheFirstBadTextInReadingOrderIsTheOneReported)
 {
     // Reading order: Edit1, Edit2, Edit5, Edit6, Edit9, Edit7, Edit8, Edit10, Edit11, Edit12.
-    const std::vector<SettingField> order = {
-        SettingField::ShaftLength, SettingField::ShaftThickness, SettingField::FrameGray,
-        SettingField::FillGray,    SettingField::FinGray,        SettingField::FrameWidth,
-        SettingField::FinWidth,    SettingField::FinLength,      SettingField::FinAngle,
-        SettingField::StackGap,
+    const std::vector<Setting> order = {
+        Setting::ShaftLength, Setting::ShaftWidth, Setting::FrameGray,
+        Setting::FillGray,    Setting::FinGray,        Setting::FrameWidth,
+        Setting::FinWidth,    Setting::FinLength,      Setting::FinAngle,
+        Setting::Gap,
     };
     // Make field i and every later field bad with distinct texts: field i must be named.
     for (std::size_t i = 0; i < order.size(); ++i) {

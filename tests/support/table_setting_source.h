@@ -13,24 +13,24 @@ class TableSettingSource final : public SettingSource {
 public:
     std::int32_t S = 150;
     std::int32_t type = 0;
-    std::map<SettingField, std::string> texts = {
+    std::map<Setting, std::string> texts = {
         // clang-format off
-        {SettingField::ShaftLength, "150"}, {SettingField::ShaftThickness, "1"},
-        {SettingField::FrameGray, "0"},     {SettingField::FillGray, "255"},
-        {SettingField::FrameWidth, "1"},    {SettingField::FinWidth, "1"},
-        {SettingField::FinGray, "0"},       {SettingField::FinLength, "50"},
-        {SettingField::FinAngle, "30"},     {SettingField::StackGap, "150"},
+        {Setting::ShaftLength, "150"}, {Setting::ShaftWidth, "1"},
+        {Setting::FrameGray, "0"},     {Setting::FillGray, "255"},
+        {Setting::FrameWidth, "1"},    {Setting::FinWidth, "1"},
+        {Setting::FinGray, "0"},       {Setting::FinLength, "50"},
+        {Setting::FinAngle, "30"},     {Setting::Gap, "150"},
         // clang-format on
     };
 
-    TableSettingSource& set(SettingField field, std::string text)
+    TableSettingSource& set(Setting field, std::string text)
     {
         texts[field] = std::move(text);
         return *this;
     }
 
     std::int32_t outwardLength() const override { return S; }
-    std::string fieldText(SettingField field) const override { return texts.at(field); }
+    std::string fieldText(Setting field) const override { return texts.at(field); }
     std::int32_t figureType() const override { return type; }
 };
 

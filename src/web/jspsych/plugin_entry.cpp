@@ -3,7 +3,7 @@
 
 #include "form/form_definition.h"
 #include "platform/rtl/text_to_int.h"
-#include "stimulus/setting_words.h"
+#include "settings/setting_words.h"
 #include "trial/trial_random.h"
 #include "web/browser_timer.h"
 #include "web/jspsych/plugin_trial.h"
@@ -32,7 +32,7 @@ std::unique_ptr<web::PluginTrial> trial;
 
 std::int32_t defaultValue(Setting setting)
 {
-    return StrToInt(definitionOf(settingRow(setting).control).text);
+    return StrToInt(settingRow(setting).defaultText);
 }
 
 // The window's coin between its two initial lengths, seeded once from the clock.
@@ -57,10 +57,10 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* mlj_defaults()
 {
     static const std::string json = [] {
-        std::string out = "{\"figure_type\":" + web::jsonString(figureTypeWord(kInitialFigureType)) + ",\"settings\":[";
+        std::string out = "{\"figure_type\":" + web::jsonString(figureTypeWord(kDefaultFigureType)) + ",\"settings\":[";
         bool first = true;
         for (const SettingRow& setting : settingRows()) {
-            if (!setting.drawn)
+            if (setting.drawOrder < 0)
                 continue;
             out += std::string(first ? "" : ",") + '[' + web::jsonString(setting.column) + ','
                 + std::to_string(defaultValue(setting.id)) + ']';
@@ -86,7 +86,7 @@ EMSCRIPTEN_KEEPALIVE int mlj_begin(const char* figureType, const std::int32_t* d
         return -1;
     std::size_t n = 0;
     for (const SettingRow& setting : settingRows())
-        if (setting.drawn)
+        if (setting.drawOrder >= 0)
             stimulus.values[static_cast<std::size_t>(setting.id)] = drawn[n++];
     stimulus.initialLength = hasInitial ? initial
         : defaultValue(coin().next() == 0 ? Setting::InitialLength1 : Setting::InitialLength2);

@@ -4,7 +4,7 @@
 #include "form/version_text.h"
 #include "record/record_row.h"
 #include "stimulus/draw_pass.h"
-#include "stimulus/setting_words.h"
+#include "settings/setting_words.h"
 #include "web/json_text.h"
 #include "web/scaled_pixels.h"
 
@@ -62,12 +62,9 @@ void PluginTrial::putBox(const PixelBox& box)
     put_(rgba_.data(), box.left * k_, box.top * k_, (box.right - box.left + 1) * k_, (box.bottom - box.top + 1) * k_);
 }
 
-std::string PluginTrial::fieldText(SettingField field) const
+std::string PluginTrial::fieldText(Setting field) const
 {
-    for (const SettingRow& setting : settingRows())
-        if (setting.drawn == field)
-            return std::to_string(stimulus_.values[static_cast<std::size_t>(setting.id)]);
-    return {};
+    return std::to_string(stimulus_.values[static_cast<std::size_t>(field)]);
 }
 
 std::string PluginTrial::dataJson(int screenWidth, int screenHeight) const
@@ -79,7 +76,7 @@ std::string PluginTrial::dataJson(int screenWidth, int screenHeight) const
     for (const SettingRow& setting : settingRows()) {
         if (setting.id == Setting::FigureType)
             out += member(setting.column, jsonString(figureTypeWord(stimulus_.figureType))) + ',';
-        else if (setting.drawn)
+        else if (setting.drawOrder >= 0)
             out += member(setting.column, std::to_string(stimulus_.values[static_cast<std::size_t>(setting.id)])) + ',';
     }
     out += member(columnName(C::InitialLength), std::to_string(stimulus_.initialLength)) + ',';

@@ -2,7 +2,7 @@
 
 #include "form/key_hold.h"
 #include "form/length_control.h"
-#include "form/setting_table.h"
+#include "settings/setting_table.h"
 #include "platform/canvas/picture.h"
 #include "stimulus/setting_source.h"
 
@@ -61,7 +61,7 @@ public:
 
     // SettingSource
     std::int32_t outwardLength() const override { return length_.value(); }
-    std::string fieldText(SettingField field) const override;
+    std::string fieldText(Setting field) const override;
     std::int32_t figureType() const override { return stimulus_.figureType; }
 
 private:
