@@ -145,5 +145,33 @@ TEST(RendererSummary, NoRecordIsOverwrittenOrCountedTwiceAndUntouchedTrialsStayO
     }
 }
 
+// A record file of every layout the programs have written, read together:
+// the first one's rows end at screen_height, the second's go on with the
+// experiment's columns.
+TEST(RendererSummary, ReadsARecordFileOfEveryGeneration)
+{
+    const QString generations = QStringLiteral(ML_PROJECT_SOURCE "/tests/record/generations/");
+    const QTemporaryDir dir;
+    const test::RendererRun run = test::runRenderer(
+        {"--summary", generations + "generation-1.csv", generations + "generation-2.csv", "-o", "s.png"},
+        dir.path(), Stdout::Captured);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err.toStdString(), "");
+    // clang-format off
+    EXPECT_EQ(run.out.toStdString(),
+        "condition             standard  n_asc  pse_asc  n_desc  pse_desc  n     pse  constant_error\n"
+        "figure_type=stacked        150      1   132.00       1    140.00  2  136.00          -14.00\n"
+        "figure_type=brentano       150      1   128.00       1    136.00  2  132.00          -18.00\n"
+        "\n"
+        "condition             standard  participants     pse  sd  se  magnitude_pct  pse_asc  pse_desc\n"
+        "figure_type=stacked        150             1  136.00  NA  NA           9.33   132.00    140.00\n"
+        "figure_type=brentano       150             1  132.00  NA  NA          12.00   128.00    136.00\n"
+        "\n"
+        "participant  condition             trials     pse  magnitude_pct\n"
+        "G1           figure_type=stacked        2  136.00           9.33\n"
+        "G2           figure_type=brentano       2  132.00          12.00\n");
+    // clang-format on
+}
+
 } // namespace
 } // namespace ml

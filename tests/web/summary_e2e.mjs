@@ -118,6 +118,27 @@ const scenarios = {
     checkEqual(page.consoleErrors, [], 'script errors');
   },
 
+  // A record file of each layout the programs have written (the first ends
+  // at screen_height, the second goes on with the experiment's columns),
+  // summarised together.
+  async generations(browser, site) {
+    const page = await browser.newPage();
+    await page.goto(site.origin + '/summary.html');
+    await page.waitUntil(`document.body.dataset.ready === 'true'`);
+    const generations = join(source, 'tests/record/generations');
+    await chooseFiles(browser, page, [join(generations, 'generation-1.csv'), join(generations, 'generation-2.csv')]);
+    await page.waitUntil(`document.querySelectorAll('#participants tr').length > 1`);
+    checkEqual((await page.eval(tableCells('conditions'))).slice(1).map((r) => r.slice(0, 4)),
+      [['figure_type=stacked', '150', '1', '136.00'], ['figure_type=brentano', '150', '1', '132.00']],
+      'each generation\'s condition');
+    checkEqual((await page.eval(tableCells('participants'))).slice(1).map((r) => r.join(' ')),
+      ['G1 figure_type=stacked 2 136.00 9.33', 'G2 figure_type=brentano 2 132.00 12.00'],
+      'each generation\'s participant');
+    checkEqual(await page.eval(`[...document.querySelectorAll('#notes li.file')].map((li) => li.textContent)`), [],
+      'no file left out');
+    checkEqual(page.consoleErrors, [], 'script errors');
+  },
+
   // The one file, opened from disk: no server, the WebAssembly inside it.
   async single(browser) {
     const page = await browser.newPage();
