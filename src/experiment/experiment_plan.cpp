@@ -10,12 +10,28 @@ ExperimentPlan planExperiment(const std::string& path, ScheduleOrder order, std:
     return planExperiment(readConditionsFile(path), fileNameOf(path), order, seed);
 }
 
-std::optional<ExperimentPlan> planOfOptions(const RecordOptions& options)
+std::optional<std::uint32_t> seedNamed(std::string_view text)
 {
-    if (!options.experiment)
+    if (text.empty() || text.size() > 10)
         return std::nullopt;
-    return planExperiment(*options.experiment, options.fileOrder ? ScheduleOrder::File : ScheduleOrder::Random,
-                          options.seed ? *options.seed : clockSeed());
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    if (value > 0xFFFFFFFFULL)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(value);
+}
+
+std::optional<ScheduleOrder> orderNamed(std::string_view word)
+{
+    if (word == "random")
+        return ScheduleOrder::Random;
+    if (word == "file")
+        return ScheduleOrder::File;
+    return std::nullopt;
 }
 
 ExperimentPlan planExperiment(std::vector<Condition> conditions, std::string name, ScheduleOrder order,

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "experiment/conditions_file.h"
-#include "record/record_options.h"
 #include "trial/trial_schedule.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ml {
@@ -24,10 +24,12 @@ struct ExperimentPlan {
 /// schedule in that order with that seed. Throws ConditionsFault.
 ExperimentPlan planExperiment(const std::string& path, ScheduleOrder order, std::uint32_t seed);
 
-/// The plan the command line asks for: none without --experiment, else its
-/// file in the order --order names, with --seed or else the clock's seed.
-/// Throws ConditionsFault.
-std::optional<ExperimentPlan> planOfOptions(const RecordOptions& options);
+/// A seed as a command line or a page's address gives it: decimal digits
+/// only, within 32 bits unsigned; nothing for any other text.
+std::optional<std::uint32_t> seedNamed(std::string_view text);
+
+/// The order a word names: "random" or "file"; nothing for any other.
+std::optional<ScheduleOrder> orderNamed(std::string_view word);
 
 /// The same from conditions already read; name as the rows give it.
 ExperimentPlan planExperiment(std::vector<Condition> conditions, std::string name, ScheduleOrder order,

@@ -5,6 +5,7 @@
 #include "form/event_bindings.h"
 #include "form/experiment_mode.h"
 #include "form/front_end.h"
+#include "form/recording_label.h"
 #include "form/setting_controls.h"
 #include "platform/canvas/picture.h"
 #include "platform/rtl/text_to_int.h"
@@ -115,6 +116,18 @@ bool FormLogic::locked(ControlId control) const noexcept
     if (experimentEnded_ && (control == ControlId::SpinEdit1 || control == ControlId::Button2))
         return true;
     return lockedInExperiment(control);
+}
+
+void FormLogic::attachRun(const WindowRun& run)
+{
+    if (run.recorder != nullptr) {
+        // The notice that nothing is saved would be untrue: the label names
+        // the record file instead, in its place and colour.
+        frontEnd_.setLabelText(ControlId::Label32, recordingLabel(run.recordName));
+        attachRecorder(*run.recorder);
+    }
+    if (run.plan != nullptr)
+        attachExperiment(*run.plan, run.recordName);
 }
 
 void FormLogic::attachRecorder(TrialRecorder& recorder)

@@ -3,6 +3,7 @@
 #include "form/form_definition.h"
 #include "form/form_settings.h"
 #include "form/length_control.h"
+#include "run/window_run.h"
 
 #include <cstddef>
 #include <functional>
@@ -70,6 +71,10 @@ public:
     /// SpinEdit1 (whose change redraws) and draws once more.
     void Button2Click();
 
+    /// Takes the run the program was started for (call before create(), once
+    /// the controls exist): its recorder, with Label32 naming the record file,
+    /// and its experiment.
+    void attachRun(const WindowRun& run);
     /// Records the trials from now on: their starts, draw passes, steps and
     /// typing, and their ends. recorder must outlive the logic. Without it
     /// nothing is recorded and nothing of the window's behaviour changes.

@@ -2,7 +2,6 @@
 
 #include "form/event_bindings.h"
 #include "form/form_definition.h"
-#include "form/recording_label.h"
 #include "qt/build_controls.h"
 #include "qt/close_keys.h"
 #include "qt/widgets/error_box.h"
@@ -21,7 +20,7 @@ namespace ml {
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(RandomSource seedRandom, ErrorReporter& reporter, QWidget* parent,
-               const WindowRecording& recording)
+               const WindowRun& run)
     : QWidget(parent)
     , reporter_(reporter)
     , logic_(*this, std::move(seedRandom))
@@ -39,16 +38,7 @@ TForm1::TForm1(RandomSource seedRandom, ErrorReporter& reporter, QWidget* parent
     // SpinEdit1Change directly.
     control<ControlId::SpinEdit1>()->attach(logic_.lengthControl());
     connectEvents();
-    if (recording.recorder != nullptr) {
-        // The notice that nothing is saved would be untrue: the label names the
-        // record file instead, in its place and colour.
-        QLabel* notice = control<ControlId::Label32>();
-        notice->setText(QString::fromStdString(recordingLabel(recording.fileName.toStdString())));
-        notice->adjustSize();
-        logic_.attachRecorder(*recording.recorder);
-    }
-    if (recording.experiment != nullptr)
-        logic_.attachExperiment(*recording.experiment, recording.fileName.toStdString());
+    logic_.attachRun(run);
 
     logic_.create();
 }

@@ -17,20 +17,9 @@ class QPushButton;
 namespace ml {
 
 class ErrorReporter;
-struct ExperimentPlan;
 class ImageView;
 class RadioGroup;
 class SpinEdit;
-class TrialRecorder;
-
-/// Trials recorded by the window: the recorder, and the file's name that
-/// Label32 shows in place of its notice.
-struct WindowRecording {
-    TrialRecorder* recorder = nullptr;
-    QString fileName;
-    /// An experiment the window runs (FormLogic::attachExperiment), or none.
-    const ExperimentPlan* experiment = nullptr;
-};
 
 /// The Qt class each kind of control is built as. SaveDialog1 is placed but
 /// never opened, so it has no widget.
@@ -61,10 +50,9 @@ public:
 
     using QWidget::setFocus;
 
-    /// reporter (and a recording's recorder) must outlive the window. Without
-    /// a recorder the window records nothing.
-    TForm1(RandomSource seedRandom, ErrorReporter& reporter, QWidget* parent = nullptr,
-           const WindowRecording& recording = {});
+    /// reporter (and the run's recorder and plan) must outlive the window.
+    /// Without a recorder the window records nothing (FormLogic::attachRun).
+    TForm1(RandomSource seedRandom, ErrorReporter& reporter, QWidget* parent = nullptr, const WindowRun& run = {});
     ~TForm1() override;
 
     /// The logic the window runs on: its handlers (Button1Click, …) and the

@@ -186,4 +186,11 @@ std::optional<std::string> TrialRecorder::takeFailure()
     return std::exchange(failure_, std::nullopt);
 }
 
+std::unique_ptr<TrialRecorder> makeRunRecorder(RunInfo run, RecordSink& sink, const RecordClock& clock,
+                                               std::function<DisplayInfo()> display, const std::string& name)
+{
+    return std::make_unique<TrialRecorder>(std::move(run), sink, clock, std::move(display),
+                                           unwritableRecordMessage(name));
+}
+
 } // namespace ml

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "settings/setting_texts.h"
 #include "record/record_row.h"
+#include "settings/setting_texts.h"
 
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -117,5 +118,11 @@ private:
     bool failureShown_ = false;
     std::optional<std::string> failure_;
 };
+
+/// The recorder of one run: each row carries run's participant, version and
+/// build and goes to sink; the first one the sink refuses brings up the
+/// message that names `name` (the record file's path, or the page's file name).
+std::unique_ptr<TrialRecorder> makeRunRecorder(RunInfo run, RecordSink& sink, const RecordClock& clock,
+                                               std::function<DisplayInfo()> display, const std::string& name);
 
 } // namespace ml

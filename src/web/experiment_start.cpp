@@ -1,9 +1,7 @@
 #include "web/experiment_start.h"
 
 #include "platform/text/shown_text.h"
-#include "record/record_options.h"
 
-#include <vector>
 
 namespace ml::web {
 
@@ -22,15 +20,16 @@ PageExperiment pageExperiment(std::string_view bytes, const std::string& address
                               const std::string& order)
 {
     PageExperiment result;
-    // The address's seed and order follow the command line's rules, word for word.
-    std::vector<std::string> args = {"--experiment", address};
-    if (!seed.empty())
-        args.insert(args.end(), {"--seed", seed});
-    if (!order.empty())
-        args.insert(args.end(), {"--order", order});
-    const RecordOptions options = parseRecordOptions(args);
-    if (!options.error.empty()) {
-        result.fault = options.error;
+    // The address's seed and order follow the command line's rules, word for
+    // word; the messages say so in the command line's words.
+    const std::optional<std::uint32_t> seedGiven = seedNamed(seed);
+    if (!seed.empty() && !seedGiven) {
+        result.fault = "--seed: '" + shownText(seed) + "' is not a whole number 0 … 4294967295";
+        return result;
+    }
+    const std::optional<ScheduleOrder> orderGiven = order.empty() ? ScheduleOrder::Random : orderNamed(order);
+    if (!orderGiven) {
+        result.fault = "--order: '" + shownText(order) + "' is neither random nor file";
         return result;
     }
     const std::string name = fileNameOf(address.substr(0, address.find_first_of("?#")));
@@ -41,8 +40,7 @@ PageExperiment pageExperiment(std::string_view bytes, const std::string& address
     }
     try {
         result.plan = planExperiment(readConditions(bytes, name), name,
-                                     options.fileOrder ? ScheduleOrder::File : ScheduleOrder::Random,
-                                     options.seed ? *options.seed : clockSeed());
+                                     *orderGiven, seedGiven ? *seedGiven : clockSeed());
     } catch (const ConditionsFault& fault) {
         result.fault = fault.what();
     }

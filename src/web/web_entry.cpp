@@ -122,10 +122,14 @@ EMSCRIPTEN_KEEPALIVE void ml_start(int pixelBlock)
 {
     window = std::make_unique<ml::web::WebWindow>();
     window->setPixelBlock(pixelBlock);
-    if (recording)
-        window->logic().attachRecorder(recording->recorder());
+    ml::WindowRun run;
+    if (recording) {
+        run.recorder = &recording->recorder();
+        run.recordName = recording->name();
+    }
     if (experiment)
-        window->logic().attachExperiment(*experiment, recording ? recording->name() : std::string());
+        run.plan = &*experiment;
+    window->logic().attachRun(run);
     window->start();
 }
 

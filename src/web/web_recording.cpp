@@ -3,7 +3,7 @@
 #include "form/recording_label.h"
 #include "form/version_text.h"
 #include "record/record_name.h"
-#include "record/record_session.h"
+#include "record/trial_recorder.h"
 #include "web/download_name.h"
 #include "web/json_text.h"
 #include "web/page_calls.h"

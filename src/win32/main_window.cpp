@@ -3,7 +3,6 @@
 #include "form/display_scale.h"
 #include "form/error_text.h"
 #include "form/event_bindings.h"
-#include "form/recording_label.h"
 #include "platform/win32/wide_text.h"
 #include "win32/application_title.h"
 #include "win32/build_controls.h"
@@ -40,12 +39,6 @@ MainWindow::MainWindow(FormLogic::RandomSource seedRandom)
     : logic_(*this, std::move(seedRandom))
     , layout_(kStyle)
 {
-}
-
-void MainWindow::record(TrialRecorder& recorder, std::string fileName)
-{
-    recorder_ = &recorder;
-    recordFileName_ = std::move(fileName);
 }
 
 DisplayInfo MainWindow::display() const
@@ -85,14 +78,7 @@ bool MainWindow::create()
     controls_.radioGroup.bind();
     controls_.radioGroup.changed = [this] { logic_.dispatch(ControlId::RadioGroup1, ControlEvent::Click); };
 
-    if (recorder_ != nullptr) {
-        // The notice that nothing is saved would be untrue: the label names
-        // the record file instead, in its place and colour.
-        setWindowText(controls_[ControlId::Label32].hwnd(), recordingLabel(recordFileName_));
-        logic_.attachRecorder(*recorder_);
-    }
-    if (experiment_ != nullptr)
-        logic_.attachExperiment(*experiment_, recordFileName_);
+    logic_.attachRun(run_);
     applyScale(wholeScaleFactor(static_cast<int>(::GetDpiForWindow(hwnd()))));
     // The first trial is drawn before the window is first shown.
     logic_.create();

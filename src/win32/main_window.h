@@ -4,6 +4,7 @@
 #include "form/front_end.h"
 #include "platform/canvas/picture.h"
 #include "record/trial_recorder.h"
+#include "run/window_run.h"
 #include "win32/win_gui.h"
 #include "win32/window_controls.h"
 #include "win32/window_layout.h"
@@ -29,13 +30,10 @@ public:
     /// seedRandom makes the trial coin; FormCreate calls it once.
     explicit MainWindow(FormLogic::RandomSource seedRandom);
 
-    /// Records the trials into recorder (which must outlive the window), with
-    /// Label32 naming fileName; the last trial ends when the window is
+    /// The run the window is for (FormLogic::attachRun): its recorder and
+    /// plan must outlive the window; a recorded trial ends when the window is
     /// destroyed. Call before create().
-    void record(TrialRecorder& recorder, std::string fileName);
-    /// Runs the experiment plan (which must outlive the window); call after
-    /// record() and before create().
-    void runExperiment(const ExperimentPlan& plan) { experiment_ = &plan; }
+    void run(WindowRun run) { run_ = std::move(run); }
     /// The display the stimulus is shown on: the window's whole factor and its
     /// monitor's size in pixels.
     DisplayInfo display() const;
@@ -71,9 +69,7 @@ private:
     WindowLayout layout_;
     WindowTimer* repeatTimer_ = nullptr; // owned by the length control
     HWND lastFocus_ = nullptr;
-    TrialRecorder* recorder_ = nullptr;
-    std::string recordFileName_;
-    const ExperimentPlan* experiment_ = nullptr;
+    WindowRun run_;
 };
 
 } // namespace ml::win

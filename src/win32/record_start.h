@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record/record_session.h"
+#include "run/record_session.h"
 
 #include <string>
 #include <vector>

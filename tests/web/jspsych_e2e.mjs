@@ -60,7 +60,9 @@ class jsPsychHtmlKeyboardResponseStandIn {
 <script type="importmap">{ "imports": { "jspsych": "/module-jspsych.js" } }</script>
 <script type="module">
 import MullerLyer from '/plugin/index.js';
-window.moduleInfo = { name: MullerLyer.info.name, parameters: Object.keys(MullerLyer.info.parameters) };
+window.moduleInfo = { name: MullerLyer.info.name, parameters: Object.keys(MullerLyer.info.parameters),
+  defaults: Object.fromEntries(Object.entries(MullerLyer.info.parameters).map(([name, p]) => [name, p.default])) };
+MullerLyer.loadCore().then((core) => { window.coreDefaults = core.defaults(); });
 const jsPsych = initJsPsych();
 window.jsPsych = jsPsych;
 jsPsych.run([{ type: MullerLyer, initial_length: 77 }]);
@@ -197,7 +199,14 @@ const scenarios = {
     const page = await browser.newPage({ width: 1008, height: 698, ratio: 1 });
     await page.goto(site.origin + '/module.html');
     await page.waitUntil(`window.moduleInfo && document.querySelector('#muller-lyer-stimulus canvas')`);
-    checkEqual((await page.eval('window.moduleInfo')).name, 'muller-lyer', 'the module\'s plugin');
+    const info = await page.eval('window.moduleInfo');
+    checkEqual(info.name, 'muller-lyer', 'the module\'s plugin');
+    // Every setting the core draws is a parameter with the core's default:
+    // one left out of the plugin would silently draw something else.
+    await page.waitUntil('window.coreDefaults');
+    const core = await page.eval('window.coreDefaults');
+    checkEqual([info.defaults.figure_type, ...core.settings.map(([name]) => info.defaults[name])],
+      [core.figure_type, ...core.settings.map(([, value]) => value)], 'each drawn setting a parameter, with its default');
     await checkShows(page, 1, { length: 77 }, 'the module\'s trial with the window\'s defaults');
     await page.press('Enter');
     await page.waitUntil('jsPsych.data.get().count() === 1');

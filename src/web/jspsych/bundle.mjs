@@ -4,7 +4,8 @@
 // and their package.json. Each holds the core's factory with its wasm inside,
 // the page's canvas and the plugin.
 //
-//   node bundle.mjs --core muller-lyer-core.js --canvas canvas.js --plugin plugin.js --version V --out DIR
+//   node bundle.mjs --core muller-lyer-core.js --canvas canvas.js --settings setting_table.js --plugin plugin.js \
+//     --version V --out DIR
 
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -18,7 +19,8 @@ const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, a, i, all) 
 // bundle it is nobody's to load.
 const core = readFileSync(args.core, 'utf8').replace(/\nif \(typeof exports === 'object'[\s\S]*$/, '\n');
 if (!/var mlMullerLyerCore = /.test(core)) throw new Error(`no factory in ${args.core}`);
-const body = [core, readFileSync(args.canvas, 'utf8'), readFileSync(args.plugin, 'utf8').replaceAll('@VERSION@', args.version)]
+const body = [core, readFileSync(args.canvas, 'utf8'), readFileSync(args.settings, 'utf8'),
+  readFileSync(args.plugin, 'utf8').replaceAll('@VERSION@', args.version)]
   .join('\n');
 const banner = `/* jsPsychMullerLyer ${args.version}: a trial type for jsPsych 8. MIT License. */\n`;
 

@@ -6,16 +6,29 @@
 // confirm key ends the trial. The data carry the trial record's columns, so
 // that muller-lyer-render --summary reads jsPsych's CSV of these trials.
 //
-// bundle.mjs wraps this file with the core's factory (mlMullerLyerCore) and
-// the page's canvas (MlCanvas), and gives it `jspsych` (ParameterType).
+// bundle.mjs wraps this file with the core's factory (mlMullerLyerCore), the
+// page's canvas (MlCanvas) and the core's settings table (mlSettingTable),
+// and gives it `jspsych` (ParameterType).
 
-const mlSettingNames = ['shaft_length', 'shaft_width', 'gap', 'frame_gray', 'fill_gray', 'fin_gray',
-  'frame_width', 'fin_width', 'fin_length', 'fin_angle'];
+// The drawn settings, named by their record columns, in the table's order
+// (the order of the core's defaults().settings).
+const mlDrawnSettings = mlSettingTable.filter((setting) => setting.drawn);
+const mlSettingNames = mlDrawnSettings.map((setting) => setting.column);
+const mlFigureTypeSetting = mlSettingTable.find((setting) => setting.kind === 'figure-type');
 
-// Parameters left null take the window's defaults, which the core holds.
+// Each parameter shows the window's default and its meaning; a value set to
+// null takes the default too.
 const mlParameters = {
-  figure_type: { type: jspsych.ParameterType.STRING, default: null },
-  ...Object.fromEntries(mlSettingNames.map((name) => [name, { type: jspsych.ParameterType.INT, default: null }])),
+  figure_type: {
+    type: jspsych.ParameterType.STRING,
+    default: mlFigureTypeSetting.defaultText,
+    description: mlFigureTypeSetting.help,
+  },
+  ...Object.fromEntries(mlDrawnSettings.map((setting) => [setting.column, {
+    type: jspsych.ParameterType.INT,
+    default: Number(setting.defaultText),
+    description: setting.help,
+  }])),
   initial_length: { type: jspsych.ParameterType.INT, default: null },
   prompt: {
     type: jspsych.ParameterType.HTML_STRING,

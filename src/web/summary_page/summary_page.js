@@ -5,6 +5,13 @@
 
 'use strict';
 
+// Each recorded setting's short name, by its record column, from the core's
+// settings table (mlSettingTable, written at build time).
+function mlSettingLabels(language) {
+  return Object.fromEntries(mlSettingTable.filter((setting) => setting.column !== '')
+    .map((setting) => [setting.column, setting[language]]));
+}
+
 const mlSummaryTexts = {
   ja: {
     title: '記録のまとめ',
@@ -25,9 +32,7 @@ const mlSummaryTexts = {
     twice: (name, earlier) => `${name} は ${earlier} と同じ内容のため、1 回だけ数えました（2 つ目を除外）`,
     unreadable: (name) => `${name} は読めませんでした`,
     noTrial: '数える試行がありません。',
-    settingNames: { shaft_length: '主線の長さ', shaft_width: '主線の幅', gap: 'gap', frame_gray: '枠の明るさ',
-      fill_gray: '内部の明るさ', fin_gray: '矢羽の明るさ', frame_width: '枠の幅', fin_width: '矢羽の幅',
-      fin_length: '矢羽の長さ', fin_angle: '矢羽の角度', figure_type: '図形' },
+    settingNames: mlSettingLabels('labelJa'),
   },
   en: {
     title: 'Summary of trial records',
@@ -48,9 +53,7 @@ const mlSummaryTexts = {
     twice: (name, earlier) => `${name} has the same contents as ${earlier}: counted once (the second left out)`,
     unreadable: (name) => `${name} could not be read`,
     noTrial: 'No trial to summarise.',
-    settingNames: { shaft_length: 'shaft length', shaft_width: 'shaft width', gap: 'gap', frame_gray: 'frame gray',
-      fill_gray: 'fill gray', fin_gray: 'fin gray', frame_width: 'frame width', fin_width: 'fin width',
-      fin_length: 'fin length', fin_angle: 'fin angle', figure_type: 'figure' },
+    settingNames: mlSettingLabels('labelEn'),
   },
 };
 

@@ -1,8 +1,8 @@
-#include "record/record_session.h"
+#include "run/record_session.h"
 
 #include "record/record_handle.h"
 #include "record/record_name.h"
-#include "record/record_options.h"
+#include "run/program_options.h"
 
 #include <cstdio>
 #include <string>
@@ -21,7 +21,7 @@ constexpr char kSeparator = '/';
 constexpr char kSeparators[] = "/";
 #endif
 
-std::string recordPath(const RecordOptions& options, const std::string& documentsFolder, const WallTime& now)
+std::string recordPath(const ProgramOptions& options, const std::string& documentsFolder, const WallTime& now)
 {
     if (options.file)
         return *options.file;
@@ -32,14 +32,8 @@ std::string recordPath(const RecordOptions& options, const std::string& document
 
 } // namespace
 
-std::unique_ptr<TrialRecorder> makeRunRecorder(RunInfo run, RecordSink& sink, const RecordClock& clock,
-                                               std::function<DisplayInfo()> display, const std::string& name)
-{
-    return std::make_unique<TrialRecorder>(std::move(run), sink, clock, std::move(display),
-                                           unwritableRecordMessage(name));
-}
 
-RecordSession::RecordSession(const RecordOptions& options, RecordHost host)
+RecordSession::RecordSession(const ProgramOptions& options, RecordHost host)
     : path_(recordPath(options, host.documentsFolder, clock_.now()))
     , file_(path_)
     , showError_(std::move(host.showError))

@@ -1,11 +1,11 @@
-#include "record/record_options.h"
+#include "run/program_options.h"
 
 #include <gtest/gtest.h>
 
 namespace ml {
 namespace {
 
-TEST(RecordOptions, ReadsRecordWithOrWithoutFileAndTheParticipantInAnyOrder)
+TEST(ProgramOptions, ReadsRecordWithOrWithoutFileAndTheParticipantInAnyOrder)
 {
     // clang-format off
     const struct { std::vector<std::string> args; bool record; const char* file; const char* participant; bool error; } cases[] = {
@@ -40,7 +40,7 @@ TEST(RecordOptions, ReadsRecordWithOrWithoutFileAndTheParticipantInAnyOrder)
     // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
-        const RecordOptions options = parseRecordOptions(c.args);
+        const ProgramOptions options = parseProgramOptions(c.args);
         EXPECT_EQ(options.error.empty(), !c.error) << options.error;
         if (c.error)
             continue;
@@ -53,7 +53,7 @@ TEST(RecordOptions, ReadsRecordWithOrWithoutFileAndTheParticipantInAnyOrder)
     }
 }
 
-TEST(RecordOptions, ReadsAnExperimentWhichAlwaysRecords)
+TEST(ProgramOptions, ReadsAnExperimentWhichAlwaysRecords)
 {
     // clang-format off
     const struct { std::vector<std::string> args; const char* experiment; const char* file; std::int64_t seed; bool fileOrder; const char* error; } cases[] = {
@@ -78,7 +78,7 @@ TEST(RecordOptions, ReadsAnExperimentWhichAlwaysRecords)
     // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
-        const RecordOptions options = parseRecordOptions(c.args);
+        const ProgramOptions options = parseProgramOptions(c.args);
         EXPECT_EQ(options.error, c.error);
         if (*c.error != '\0')
             continue;
@@ -90,7 +90,7 @@ TEST(RecordOptions, ReadsAnExperimentWhichAlwaysRecords)
     }
 }
 
-TEST(RecordOptions, SeesVersionAnywhereButAsTheParticipantsId)
+TEST(ProgramOptions, SeesVersionAnywhereButAsTheParticipantsId)
 {
     // clang-format off
     const struct { std::vector<std::string> args; bool version; } cases[] = {
@@ -106,7 +106,7 @@ TEST(RecordOptions, SeesVersionAnywhereButAsTheParticipantsId)
     // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.args));
-        EXPECT_EQ(parseRecordOptions(c.args).version, c.version);
+        EXPECT_EQ(parseProgramOptions(c.args).version, c.version);
     }
 }
 

@@ -10,7 +10,7 @@ namespace ml {
 /// What the desktop programs' command line asks for:
 /// `--record [FILE] [--participant ID]` and `--experiment FILE [--seed N]
 /// [--order random|file]`, in any order, or `--version`.
-struct RecordOptions {
+struct ProgramOptions {
     bool version = false; // print the version and the licence, and end: nothing else counts
     bool record = false;
     std::optional<std::string> file; // UTF-8; none: the documents folder's default name
@@ -31,9 +31,9 @@ struct RecordOptions {
 /// that took no file; other arguments (a desktop's files, Qt's own options)
 /// are ignored. --experiment needs a file and records (into the --record
 /// FILE when given); --seed (0 … 4294967295) and --order only go with it.
-RecordOptions parseRecordOptions(const std::vector<std::string>& args);
+ProgramOptions parseProgramOptions(const std::vector<std::string>& args);
 
 /// The usage line for error output.
-const char* recordUsage() noexcept;
+const char* programUsage() noexcept;
 
 } // namespace ml

@@ -10,7 +10,7 @@
 
 namespace ml {
 
-struct RecordOptions;
+struct ProgramOptions;
 
 /// What a desktop front end tells a recorded run about itself.
 struct RecordHost {
@@ -23,11 +23,6 @@ struct RecordHost {
     std::function<void(const std::string&)> showError;
 };
 
-/// The recorder of one run: each row carries run's participant, version and
-/// build and goes to sink; the first one the sink refuses brings up the
-/// message that names `name` (the record file's path, or the page's file name).
-std::unique_ptr<TrialRecorder> makeRunRecorder(RunInfo run, RecordSink& sink, const RecordClock& clock,
-                                               std::function<DisplayInfo()> display, const std::string& name);
 
 /// A desktop run that records its trials (`--record`): the record file,
 /// opened before the window is made, and the recorder the window feeds.
@@ -41,7 +36,7 @@ public:
     /// goes to standard error and to the error box, and ready() is false. A
     /// file that stops being writable later shows the error box once, and the
     /// run goes on (each row is tried again).
-    RecordSession(const RecordOptions& options, RecordHost host);
+    RecordSession(const ProgramOptions& options, RecordHost host);
     RecordSession(const RecordSession&) = delete;
     RecordSession& operator=(const RecordSession&) = delete;
 

@@ -1,8 +1,8 @@
 // A desktop run's record start-up, as every front end gets it: where the
 // file goes, what is refused, and that an unwritable file is reported once.
-#include "record/record_options.h"
+#include "run/program_options.h"
 #include "record/record_row.h"
-#include "record/record_session.h"
+#include "run/record_session.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ RecordHost hostShowingInto(const std::string& documents, std::vector<std::string
 TEST(RecordSession, WithoutAFileRecordsIntoANewFileOfTheDocumentsFolder)
 {
     const test::TempFolder folder;
-    RecordOptions options;
+    ProgramOptions options;
     options.record = true;
     options.participant = "P/01";
     std::vector<std::string> shown;
@@ -53,7 +53,7 @@ TEST(RecordSession, RefusesAFileItCannotAppendToBeforeTheFirstTrialWithTheSystem
         const std::string path = folder / c.file;
         if (c.foreign)
             test::writeBytes(path, {kForeign.begin(), kForeign.end()});
-        RecordOptions options;
+        ProgramOptions options;
         options.record = true;
         options.file = path;
         std::vector<std::string> shown;
@@ -73,7 +73,7 @@ TEST(RecordSession, AnExperimentKeepsItsRowsOutOfAFileWithoutItsColumns)
     const std::string path = folder / "old.csv";
     const std::string& plain = recordHeader(kFirstGeneration);
     test::writeBytes(path, {plain.begin(), plain.end()});
-    RecordOptions options;
+    ProgramOptions options;
     options.record = true;
     options.file = path;
     std::vector<std::string> shown;

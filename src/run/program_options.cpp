@@ -1,5 +1,6 @@
-#include "record/record_options.h"
+#include "run/program_options.h"
 
+#include "experiment/experiment_plan.h"
 #include "platform/text/shown_text.h"
 
 #include <string_view>
@@ -32,27 +33,11 @@ std::string withShown(std::string_view before, std::string_view text, std::strin
     return message;
 }
 
-/// A seed as given: decimal digits only, within 32 bits unsigned.
-std::optional<std::uint32_t> seedOf(const std::string& text)
-{
-    if (text.empty() || text.size() > 10)
-        return std::nullopt;
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-    }
-    if (value > 0xFFFFFFFFULL)
-        return std::nullopt;
-    return static_cast<std::uint32_t>(value);
-}
-
 } // namespace
 
-RecordOptions parseRecordOptions(const std::vector<std::string>& args)
+ProgramOptions parseProgramOptions(const std::vector<std::string>& args)
 {
-    RecordOptions options;
+    ProgramOptions options;
     // The first fault is the one told; the scan goes on to find --version.
     const auto fault = [&options](std::string message) {
         if (options.error.empty())
@@ -103,13 +88,14 @@ RecordOptions parseRecordOptions(const std::vector<std::string>& args)
                 options.experiment = std::move(value);
             } else if (name == "--seed") {
                 seedGiven = true;
-                options.seed = seedOf(*value);
+                options.seed = seedNamed(*value);
                 if (!options.seed)
                     fault(withShown("--seed: '", *value, "' is not a whole number 0 … 4294967295"));
             } else {
                 orderGiven = true;
-                options.fileOrder = *value == "file";
-                if (*value != "file" && *value != "random")
+                const std::optional<ScheduleOrder> order = orderNamed(*value);
+                options.fileOrder = order == ScheduleOrder::File;
+                if (!order)
                     fault(withShown("--order: '", *value, "' is neither random nor file"));
             }
         } else if (name == "--record" || name == "--participant" || name == "--experiment" || name == "--seed"
@@ -145,7 +131,7 @@ RecordOptions parseRecordOptions(const std::vector<std::string>& args)
     return options;
 }
 
-const char* recordUsage() noexcept
+const char* programUsage() noexcept
 {
     return "usage: muller-lyer [--record [FILE] [--participant ID]] [--version]\n"
            "       muller-lyer --experiment FILE [--participant ID] [--seed N] [--order random|file] "
