@@ -64,9 +64,9 @@ start_program() {
 # prints them: kind and box in client pixels at 96 dpi, by name.
 declare -A ctl_kind ctl_left ctl_top ctl_width ctl_height
 load_controls() {
-  local name kind left top width height tab table
+  local name kind left top width height table
   table=$("$1") || fail "no control table from $1"
-  while read -r name kind left top width height tab; do
+  while read -r name kind left top width height _; do
     ctl_kind[$name]=$kind ctl_left[$name]=$left ctl_top[$name]=$top
     ctl_width[$name]=$width ctl_height[$name]=$height
   done <<<"$table"
