@@ -1,5 +1,6 @@
 #include "qt/build_controls.h"
 
+#include "form/control_parts.h"
 #include "form/tab_order.h"
 #include "platform/rtl/text_to_int.h"
 #include "qt/widgets/image_view.h"
@@ -83,6 +84,12 @@ void applyColor(QWidget& control, FontColor color)
     control.setPalette(palette);
 }
 
+/// A part's box in its control's own coordinates.
+QRect inside(const ControlDefinition& def, const PartBox& box)
+{
+    return {box.left - def.left, box.top - def.top, box.width, box.height};
+}
+
 /// The widgets that take the focus for a control: a radio group's items
 /// (Tab enters at the selected one), else the control itself.
 std::vector<QWidget*> tabStops(QWidget* control)
@@ -107,12 +114,18 @@ std::array<QWidget*, kControlCount> buildControls(QWidget& form)
         applyFont(*control, def, form.font());
         applyColor(*control, def.color);
         if (auto* group = qobject_cast<RadioGroup*>(control)) {
-            // The items share the group's final size and font.
             QStringList items;
-            for (const std::string_view item : def.items)
-                items.append(qt(item));
-            group->setItems(items);
+            QList<QRect> boxes;
+            for (std::size_t i = 0; i < def.items.size(); ++i) {
+                items.append(qt(def.items[i]));
+                boxes.append(inside(def, radioItemParts(def, static_cast<int>(i)).box));
+            }
+            group->setItems(items, boxes);
             group->setItemIndex(kInitialFigureType);
+        }
+        if (auto* spin = qobject_cast<SpinEdit*>(control)) {
+            const SpinEditParts parts = spinEditParts(def);
+            spin->placeArrows(inside(def, parts.up), inside(def, parts.down));
         }
         if (auto* label = qobject_cast<QLabel*>(control))
             label->adjustSize();

@@ -1,5 +1,6 @@
 #include "web/definition_json.h"
 
+#include "form/control_parts.h"
 #include "form/form_definition.h"
 #include "form/program_name.h"
 #include "form/tab_order.h"
@@ -45,6 +46,34 @@ std::string colorText(FontColor color)
     return text;
 }
 
+std::string boxJson(const PartBox& box)
+{
+    return "{\"left\":" + std::to_string(box.left) + ",\"top\":" + std::to_string(box.top)
+        + ",\"width\":" + std::to_string(box.width) + ",\"height\":" + std::to_string(box.height) + "}";
+}
+
+/// The parts of a composite control, where the form layer puts them; empty
+/// for any other control.
+std::string partsJson(const ControlDefinition& c)
+{
+    if (c.kind == ControlKind::SpinEdit) {
+        const SpinEditParts spin = spinEditParts(c);
+        return ",\"parts\":{\"field\":" + boxJson(spin.field) + ",\"up\":" + boxJson(spin.up)
+            + ",\"down\":" + boxJson(spin.down) + "}";
+    }
+    if (c.kind == ControlKind::RadioGroup) {
+        std::string out
+            = ",\"parts\":{\"captionHeight\":" + std::to_string(radioCaptionHeight(c)) + ",\"items\":[";
+        for (std::size_t i = 0; i < c.items.size(); ++i) {
+            const RadioItemParts item = radioItemParts(c, static_cast<int>(i));
+            out += std::string(i ? "," : "") + "{\"box\":" + boxJson(item.box)
+                + ",\"circle\":" + boxJson(item.circle) + ",\"words\":" + boxJson(item.words) + "}";
+        }
+        return out + "]}";
+    }
+    return "";
+}
+
 std::string controlJson(const ControlDefinition& c)
 {
     std::string out = "{\"id\":" + std::to_string(static_cast<int>(c.id)) + ",\"name\":" + jsonString(c.name)
@@ -55,7 +84,8 @@ std::string controlJson(const ControlDefinition& c)
     for (std::size_t i = 0; i < c.items.size(); ++i)
         out += (i ? "," : "") + jsonString(c.items[i]);
     const int fontHeight = c.fontHeight != 0 ? c.fontHeight : kFormDefinition.fontHeight;
-    return out + "],\"color\":" + colorText(c.color) + ",\"fontHeight\":" + std::to_string(fontHeight) + "}";
+    return out + "],\"color\":" + colorText(c.color) + ",\"fontHeight\":" + std::to_string(fontHeight)
+        + partsJson(c) + "}";
 }
 
 } // namespace

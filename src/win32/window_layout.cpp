@@ -1,5 +1,6 @@
 #include "win32/window_layout.h"
 
+#include "form/control_parts.h"
 #include "form/form_definition.h"
 #include "platform/canvas/bitmap.h"
 #include "platform/win32/wide_text.h"
@@ -10,12 +11,14 @@
 namespace ml::win {
 namespace {
 
-// The arrow buttons take the right of the length control's area.
-constexpr int kArrowWidth = 16;
-
 void place(const Wnd& control, int left, int top, int width, int height, int scale)
 {
     ::MoveWindow(control.hwnd(), left * scale, top * scale, width * scale, height * scale, FALSE);
+}
+
+void place(const Wnd& control, const PartBox& box, int scale)
+{
+    place(control, box.left, box.top, box.width, box.height, scale);
 }
 
 /// The size of text in font, in device pixels.
@@ -98,23 +101,19 @@ void WindowLayout::apply(HWND window, WindowControls& controls, const Bitmap& st
             RadioGroup& group = controls.radioGroup;
             place(group.box(), left, top, width, height, scale);
             setFont(group.box());
-            // The items share the height below the caption equally.
-            const int captionHeight = -kFormDefinition.fontHeight + 2;
-            const int itemHeight = (height - captionHeight - 4) / RadioGroup::kItems;
-            for (int i = 0; i < RadioGroup::kItems; ++i) {
-                place(group.item(i), left + 8, top + captionHeight + i * itemHeight, width - 16, itemHeight,
-                      scale);
+            // A radio button's window is its click area: the item's whole box.
+            for (int i = 0; i < RadioGroup::kItems && i < static_cast<int>(definition.items.size()); ++i) {
+                place(group.item(i), radioItemParts(definition, i).box, scale);
                 setFont(group.item(i));
             }
             break;
         }
         case ControlKind::SpinEdit: {
-            place(controls.spinField, left, top, width - kArrowWidth, height, scale);
+            const SpinEditParts parts = spinEditParts(definition);
+            place(controls.spinField, parts.field, scale);
             setFont(controls.spinField);
-            const int upHeight = height / 2;
-            place(controls.upArrow, left + width - kArrowWidth, top, kArrowWidth, upHeight, scale);
-            place(controls.downArrow, left + width - kArrowWidth, top + upHeight, kArrowWidth,
-                  height - upHeight, scale);
+            place(controls.upArrow, parts.up, scale);
+            place(controls.downArrow, parts.down, scale);
             break;
         }
         default: {

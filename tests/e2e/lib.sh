@@ -60,13 +60,50 @@ start_program() {
   xdotool windowfocus --sync "$wid"
 }
 
+# The window's controls and their parts ("SpinEdit1.up"), as control_table
+# prints them: kind and box in client pixels at 96 dpi, by name.
+declare -A ctl_kind ctl_left ctl_top ctl_width ctl_height
+load_controls() {
+  local name kind left top width height table
+  table=$("$1") || fail "no control table from $1"
+  while read -r name kind left top width height _; do
+    ctl_kind[$name]=$kind ctl_left[$name]=$left ctl_top[$name]=$top
+    ctl_width[$name]=$width ctl_height[$name]=$height
+  done <<<"$table"
+}
+
+# control_point <name>: "x y", the client point at 96 dpi where a person
+# clicks a control or part: its middle; for a spin edit itself, its field's.
+# Fails when the table has no such name.
+control_point() {
+  local name=$1
+  if [ "${ctl_kind[$name]:-}" = spin-edit ]; then name=$name.field; fi
+  [ -n "${ctl_kind[$name]:-}" ] || return 1
+  echo "$((ctl_left[$name] + ctl_width[$name] / 2)) $((ctl_top[$name] + ctl_height[$name] / 2))"
+}
+
+# control_area <name>: the control's box as an ImageMagick geometry, WxH+X+Y,
+# enlarged by the whole factor <scale> (1).
+control_area() {
+  local s=${2:-1}
+  echo "$((ctl_width[$1] * s))x$((ctl_height[$1] * s))+$((ctl_left[$1] * s))+$((ctl_top[$1] * s))"
+}
+
 # click <x> <y>: a left click at client coordinates of the main window.
 click() { xdotool mousemove --window "$wid" "$1" "$2" click 1; }
 
-# type_into <x> <y> <text>: replaces the text of the edit at x, y.
+# click_on <name>: a left click where a person clicks that control or part.
+click_on() {
+  local point
+  point=$(control_point "$1") || fail "no control $1 in the control table"
+  # shellcheck disable=SC2086 # "x y"
+  click $point
+}
+
+# type_into <name> <text>: replaces the text of that edit.
 type_into() {
-  click "$1" "$2"
-  xdotool key ctrl+a type --delay 2 "$3"
+  click_on "$1"
+  xdotool key ctrl+a type --delay 2 "$2"
 }
 
 # The error box is captioned with the program file's name.

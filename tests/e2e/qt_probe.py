@@ -24,7 +24,9 @@ def load_controls(path):
     with open(path, encoding="utf-8") as table:
         for line in table:
             name, kind, left, top, width, height, _tab = line.split()
-            places[(int(left), int(top))] = (name, kind)
+            # The parts ("SpinEdit1.up") are found through their controls.
+            if "." not in name:
+                places[(int(left), int(top))] = (name, kind)
     return places
 
 

@@ -6,18 +6,15 @@
 # byte for byte; the row tells the display the stimulus was shown on; rows
 # still unwritten when the window closes are told, with a status other than 0.
 #
-# Usage: record_cases_e2e.sh <path to muller-lyer>
+# Usage: record_cases_e2e.sh <path to muller-lyer> <path to control_table>
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 program=$1
-
-spin_text=(680 474) # SpinEdit1 at 656, 456, 73 × 37
-button2=(886 414)   # Button2 (next trial) at 812, 384, 149 × 61
+load_controls "$2"
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$HOME/Documents"
-
 
 # A row that fails is told and the next row runs: the table shows every
 # case that fails at once.
@@ -80,7 +77,7 @@ refused_run() {
 # one_trial <argument>...: records one trial ended by closing the window.
 one_trial() {
   start_program "$program" "$@"
-  click "${spin_text[@]}"
+  click_on SpinEdit1
   xdotool key Up
   close_with_alt_c
 }
@@ -142,8 +139,8 @@ done
 record=$work/late.csv
 start_program "$program" --record "$record"
 prlimit --pid "$(xdotool getwindowpid "$wid")" --fsize="$(stat -c %s "$record")"
-click "${spin_text[@]}"
-click "${button2[@]}"
+click_on SpinEdit1
+click_on Button2
 dismiss_error_box "a row that could not be written"
 xdotool key alt+c
 box=$(timeout 10 xdotool search --sync --onlyvisible --name '^muller-lyer$' | head -n 1) ||

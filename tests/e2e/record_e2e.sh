@@ -6,25 +6,22 @@
 # writes its trial on close; a file that is not a record file is refused with
 # exit status 2 and left as it was.
 #
-# Usage: record_e2e.sh <path to muller-lyer>
+# Usage: record_e2e.sh <path to muller-lyer> <path to control_table>
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 program=$1
-
-spin_text=(680 474) # SpinEdit1 at 656, 456, 73 × 37
-button2=(886 414)   # Button2 (next trial) at 812, 384, 149 × 61
+load_controls "$2"
 
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$HOME"
 folder=$HOME/Documents/muller-lyer
 
-
 start_xvfb
 start_program "$program" --record --participant P01
-click "${spin_text[@]}"
+click_on SpinEdit1
 xdotool key Up Up
-click "${button2[@]}"
+click_on Button2
 record=$(ls "$folder"/muller-lyer-P01-*.csv 2>/dev/null | head -n 1) || true
 [ -n "$record" ] || fail "no record file in $folder: $(ls -R "$HOME")"
 has_rows() { [ "$(record_rows "$record")" -ge "$1" ]; }
@@ -44,7 +41,7 @@ initial=$(record_cell "$record" 1 initial_length)
 
 # The same file again: appended to, the trial written on close.
 start_program "$program" --record "$record"
-click "${spin_text[@]}"
+click_on SpinEdit1
 xdotool key Down
 close_with_alt_c
 [ "$(record_rows "$record")" -eq 2 ] || fail "second run left $(record_rows "$record") rows"

@@ -1,8 +1,9 @@
 # shellcheck shell=bash
 # Runs the scenario table (scenarios.txt, whose header describes it) against
 # a front end on a private X server, with xdotool. Sourced by a driver after
-# lib.sh; the driver defines how its front end starts, starts the probe that
-# reads its state, and says where its radio items lie:
+# lib.sh; the driver defines how its front end starts and starts the probe
+# that reads its state. Every click lands where the control table (the
+# window definition and its composite controls' parts) puts its part:
 #
 #   fe_start MODE DPI [CONDITIONS SEED]
 #                      starts the program afresh (MODE: normal, maximized or
@@ -12,7 +13,6 @@
 #                      with SEED, recording into the scenario's folder
 #   coproc PROBE       the probe that answers "focus", "text NAME", "box" or
 #                      "state" in one line (fe_probe below asks it)
-#   radio_items_y      the middle rows of RadioGroup1's two items (below)
 #   fe_typed TEXT      prints TEXT with {dir} as the user types it
 #
 # Usage (from the driver): run_scenarios <table> <front end> <renderer> <control table program>
@@ -21,21 +21,12 @@
 # expression run (to work on a few); with ML_SCENARIO_TRACE set, each line is
 # shown as it runs; with ML_SCENARIO_FRESH set, every scenario starts afresh.
 
-declare -A ctl_kind ctl_left ctl_top ctl_width ctl_height
 scenario_dir=
 scenario_failed=
 # The window's scale: whole pixels of the display for one of the definition.
 scale=1
 # The screen is large enough for the window at twice its size.
 xvfb_screen=2100x1500x24
-
-load_controls() {
-  local name kind left top width height tab
-  while read -r name kind left top width height tab; do
-    ctl_kind[$name]=$kind ctl_left[$name]=$left ctl_top[$name]=$top
-    ctl_width[$name]=$width ctl_height[$name]=$height
-  done < <("$1")
-}
 
 # fe_probe REQUEST [SECONDS]: the probe's one-line answer (a Windows line end
 # dropped); fails the test when none comes in SECONDS (20).
@@ -46,21 +37,6 @@ fe_probe() {
   printf '%s' "${answer%$'\r'}"
 }
 
-# fe_part NAME: the client coordinates "x y" to click at for an item or arrow
-# (RadioGroup1.1, SpinEdit1.up); fails if none. The radio items share the
-# height below the group's caption, whose font sets their rows; the arrows
-# take the right 16 px of the length control, the upper one its upper half.
-radio_items_y=(633 664)
-fe_part() {
-  case $1 in
-  RadioGroup1.0) echo 520 "${radio_items_y[0]}" ;;
-  RadioGroup1.1) echo 520 "${radio_items_y[1]}" ;;
-  SpinEdit1.up) echo 721 464 ;;
-  SpinEdit1.down) echo 721 484 ;;
-  *) return 1 ;;
-  esac
-}
-
 # A check or step that does not hold: the scenario stops here.
 step_fails() {
   echo "    FAIL: $*" >&2
@@ -68,25 +44,12 @@ step_fails() {
   return 1
 }
 
-# part_point <part>: sets px, py to the client coordinates to click at. A
-# control's own part is its middle, except the length control's text, left
-# of its arrows.
+# part_point <part>: sets px, py to the display point to click at, where
+# the control table puts the control or part (control_point).
 part_point() {
-  local name=$1 point
-  if [[ $name == *.* ]]; then
-    point=$(fe_part "$name") || { step_fails "no part $name"; return 1; }
-    read -r px py <<<"$point"
-    px=$((px * scale))
-    py=$((py * scale))
-    return 0
-  fi
-  if [ -z "${ctl_kind[$name]:-}" ]; then
-    step_fails "no control $name"
-    return 1
-  fi
-  px=$((ctl_left[$name] + ctl_width[$name] / 2))
-  py=$((ctl_top[$name] + ctl_height[$name] / 2))
-  if [ "${ctl_kind[$name]}" = spin-edit ]; then px=$((ctl_left[$name] + 20)); fi
+  local point
+  point=$(control_point "$1") || { step_fails "no control or part $1"; return 1; }
+  read -r px py <<<"$point"
   px=$((px * scale))
   py=$((py * scale))
 }
@@ -118,10 +81,11 @@ render_to() {
 # screen_equals <image>: the stimulus area shows the image, each of its
 # pixels as a whole block of scale × scale.
 screen_equals() {
-  local area=$((600 * scale))x$((400 * scale))+$((168 * scale))+$((8 * scale))
+  local area
+  area=$(control_area Image1 "$scale")
   import -window "$wid" -crop "$area" +repage "$work/screen.png" 2>/dev/null || return 1
   if [ "$scale" != 1 ]; then
-    convert "$work/screen.png" -sample "600x400!" "$work/sampled.png"
+    convert "$work/screen.png" -sample "${ctl_width[Image1]}x${ctl_height[Image1]}!" "$work/sampled.png"
     convert "$work/sampled.png" -sample "$((scale * 100))%" "$work/blocks.png"
     # The whole image in blocks, and those blocks the expected pixels.
     [ "$(compare -metric AE "$work/screen.png" "$work/blocks.png" null: 2>&1)" = 0 ] || return 1
@@ -271,7 +235,7 @@ run_check() {
     poll 5 screen_equals "$work/expected.bmp" || step_fails "the screen does not show the image for: $options"
     ;;
   blank)
-    convert -size 600x400 xc:white "$work/blank.png"
+    convert -size "${ctl_width[Image1]}x${ctl_height[Image1]}" xc:white "$work/blank.png"
     poll 5 screen_equals "$work/blank.png" || step_fails "the image is not blank"
     ;;
   box)

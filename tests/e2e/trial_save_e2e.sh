@@ -7,22 +7,15 @@
 # Brentano form starts a new trial at 50 or 250, and saving it over the first
 # file leaves the new image. Alt+C then ends the program with 0.
 #
-# Usage: trial_save_e2e.sh <path to muller-lyer> <path to replay_window>
+# Usage: trial_save_e2e.sh <path to muller-lyer> <path to replay_window> <path to control_table>
+#
+# Every click lands where the control table puts its control or part.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 program=$1
 replay=$2
-
-# Client coordinates of the controls used, from the window definition.
-spin_text=(680 474)  # SpinEdit1 at 656, 456, 73 × 37; its arrows take the right 16 px
-button3=(758 602)    # Button3 (save) at 680, 584, 157 × 37
-edit3=(804 657)      # Edit3 (path) at 680, 644, 249 × 27
-# RadioGroup1 at 472, 596, 161 × 89 shares the height below its caption
-# between its two items: the second, "ブレンターノ型", takes the lower half,
-# rows 649 … 679 with the 21-px caption font (645 … 680 for any font of 12 to
-# 24 px). The click lands on its text, right of the round indicator, mid-row.
-brentano_item=(520 664)
+load_controls "$3"
 
 # The expected files, saved by the screenless window after the steps taken
 # here (the saves, the clicks that only move the focus and the failed save
@@ -51,8 +44,8 @@ expect_brentano() {
 
 # save_to <path>: types the path into Edit3 and presses the save button.
 save_to() {
-  type_into "${edit3[@]}" "$1"
-  click "${button3[@]}"
+  type_into Edit3 "$1"
+  click_on Button3
 }
 
 saved=$work/saved
@@ -72,7 +65,7 @@ expect_brentano "$start"
 
 # ↑ in the length control: a click into its text gives it the focus (the
 # save left it on the draw button).
-click "${spin_text[@]}"
+click_on SpinEdit1
 xdotool key Up
 save_to "$up"
 wait_until 10 test -f "$up" || fail "no file saved at $up"
@@ -88,7 +81,7 @@ kill -0 "$app_pid" 2>/dev/null || fail "the program ended after the error box"
 # then hold the new image.
 cp "$first" "$work/first.bmp"
 first_replaced() { ! cmp -s "$first" "$work/first.bmp"; }
-click "${brentano_item[@]}"
+click_on RadioGroup1.1
 save_to "$first"
 wait_until 10 first_replaced || fail "saving again left $first unchanged"
 expect_one_of "$first" brentano_50 brentano_250 >/dev/null

@@ -10,9 +10,10 @@
 # would put the window elsewhere, retitle it, or keep it off the screen if Qt
 # saw them; every check below must hold regardless.
 #
-# Usage: window_e2e.sh <path to muller-lyer> <project version>
+# Usage: window_e2e.sh <path to muller-lyer> <project version> <path to control_table>
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
+load_controls "$3"
 
 version=$(env -u DISPLAY -u WAYLAND_DISPLAY timeout 10 "$1" --version) || fail "--version ended with $?"
 [ "$version" = "$(version_text "$2")" ] || fail "--version printed: $version"
@@ -29,19 +30,15 @@ w=$(awk '/Width:/ {print $2}' <<<"$geometry")
 h=$(awk '/Height:/ {print $2}' <<<"$geometry")
 [ "$x,$y ${w}x$h" = "4,13 1008x698" ] || fail "window at $x,$y ${w}x$h, expected 4,13 1008x698"
 
-# Client coordinates of the controls used, from the window definition.
-edit2=(308 557)   # Edit2 (main-line thickness) at 280, 544, 57 × 27
-button1=(952 524) # Button1 (draw) at 908, 504, 89 × 41
-
 # A bad setting: the draw button's pass fails and the error box appears.
-type_into "${edit2[@]}" 'abc'
-click "${button1[@]}"
+type_into Edit2 'abc'
+click_on Button1
 dismiss_error_box "drawing with a bad setting"
 
 # A good setting: the pass draws, and no box appears (else Alt+C would not
 # close the window).
-type_into "${edit2[@]}" '3'
-click "${button1[@]}"
+type_into Edit2 '3'
+click_on Button1
 
 close_with_alt_c
 echo "PASS"

@@ -1,5 +1,6 @@
 #include "qt/widgets/image_view.h"
 #include "qt/widgets/radio_group.h"
+#include "qt/widgets/spin_arrow.h"
 #include "qt/widgets/spin_edit.h"
 #include "qt/window_font.h"
 #include "support/window_fixture.h"
@@ -239,6 +240,30 @@ TEST_F(WindowDefinition, TheFigureTypeGroupOffersTwoItemsInOneColumnFirstSelecte
     const QRect inside = form->control<ControlId::RadioGroup1>()->rect();
     for (const QRadioButton* item : items)
         EXPECT_TRUE(inside.contains(item->geometry()));
+}
+
+// The composite controls' parts where every front end puts them, in the
+// window's client pixels: the figure types' rows, the length control's
+// arrows beside its 58-pixel field.
+TEST_F(WindowDefinition, TheCompositeControlsPartsStandAtTheFormLayersBoxes)
+{
+    const auto& items = form->control<ControlId::RadioGroup1>()->items();
+    ASSERT_EQ(items.size(), 2);
+    const SpinEdit* spin = form->control<ControlId::SpinEdit1>();
+    const auto inWindow
+        = [this](const QWidget* part) { return QRect(part->mapTo(form.get(), QPoint(0, 0)), part->size()); };
+    // clang-format off
+    const struct { const char* part; QRect shown, expected; } cases[] = {
+        {"RadioGroup1.0",  inWindow(items[0]),          QRect(480, 617, 145, 32)},
+        {"RadioGroup1.1",  inWindow(items[1]),          QRect(480, 649, 145, 32)},
+        {"SpinEdit1.up",   inWindow(spin->upArrow()),   QRect(714, 456, 15, 18)},
+        {"SpinEdit1.down", inWindow(spin->downArrow()), QRect(714, 474, 15, 19)},
+    };
+    // clang-format on
+    for (const auto& c : cases)
+        EXPECT_EQ(c.shown, c.expected) << c.part;
+    // The text stops where the arrows begin.
+    EXPECT_EQ(spin->textMargins().right(), 15);
 }
 
 TEST_F(WindowDefinition, TheCloseButtonShowsTheCloseIconAndIsNoDefaultButton)

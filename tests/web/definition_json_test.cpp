@@ -38,12 +38,34 @@ TEST(DefinitionJson, TextsAreEscapedAndFontsResolved)
     EXPECT_NE(json.find(R"("applicationTitle":"muller-lyer")"), std::string::npos);
     // The length control: red, its own height; a label in the window's font.
     EXPECT_NE(json.find(R"("name":"SpinEdit1","kind":"spinEdit","left":656,"top":456,"width":73,"height":37,)"
-                        R"("tabIndex":13,"text":"150","items":[],"color":"#ff0000","fontHeight":-27})"),
+                        R"("tabIndex":13,"text":"150","items":[],"color":"#ff0000","fontHeight":-27,)"),
               std::string::npos);
     EXPECT_NE(json.find(R"("name":"Label2","kind":"label","left":344,"top":548,"width":45,"height":19,)"
                         R"("tabIndex":-1,"text":"pixels","items":[],"color":null,"fontHeight":-19})"),
               std::string::npos);
     EXPECT_NE(json.find(R"("items":["2つ上下に","ブレンターノ型"])"), std::string::npos);
+}
+
+// The page places the composite controls' parts where the desktop windows
+// do: the length control's field and arrows, each radio item's box, round
+// indicator and words; a plain control has no parts.
+TEST(DefinitionJson, CompositeControlsCarryTheirPartsInClientPixels)
+{
+    const std::string json = ml::web::definitionJson();
+    EXPECT_NE(json.find(R"("fontHeight":-27,"parts":{"field":{"left":656,"top":456,"width":58,"height":37},)"
+                        R"("up":{"left":714,"top":456,"width":15,"height":18},)"
+                        R"("down":{"left":714,"top":474,"width":15,"height":19}}})"),
+              std::string::npos);
+    EXPECT_NE(json.find(R"("parts":{"captionHeight":21,"items":[)"
+                        R"({"box":{"left":480,"top":617,"width":145,"height":32},)"
+                        R"("circle":{"left":480,"top":626,"width":13,"height":13},)"
+                        R"("words":{"left":497,"top":617,"width":128,"height":32}},)"
+                        R"({"box":{"left":480,"top":649,"width":145,"height":32},)"
+                        R"("circle":{"left":480,"top":658,"width":13,"height":13},)"
+                        R"("words":{"left":497,"top":649,"width":128,"height":32}}]}})"),
+              std::string::npos);
+    EXPECT_NE(json.find(R"("tabIndex":-1,"text":"pixels","items":[],"color":null,"fontHeight":-19})"),
+              std::string::npos);
 }
 
 // The page passes its events in with these codes, read from here: the arrow

@@ -50,32 +50,21 @@ function readTable(file) {
 
 // --- where the parts are --------------------------------------------------------
 
-// The window definition's controls, as the desktop drivers read them: name →
-// { kind, left, top, width, height } in the client area's pixels.
+// The window definition's controls and their composite controls' parts
+// ("SpinEdit1.up"), as the desktop drivers read them: name → { kind, left,
+// top, width, height } in the client area's pixels.
 const controls = new Map(execFileSync(args.controls, { encoding: 'utf8' }).trim().split('\n').map((line) => {
   const [name, kind, left, top, width, height] = line.split(' ');
   return [name, { kind, left: +left, top: +top, width: +width, height: +height }];
 }));
 const formClientWidth = 1008; // the definition's client area
 
-// The parts inside a control, at the same client points as the desktop
-// drivers click them: each radio item on its words, the length control's
-// arrows in the right 16 px, the upper one its upper half.
-const innerParts = {
-  'RadioGroup1.0': { x: 520, y: 633 },
-  'RadioGroup1.1': { x: 520, y: 665 },
-  'SpinEdit1.up': { x: 721, y: 464 },
-  'SpinEdit1.down': { x: 721, y: 484 },
-};
-
-// A part's point in the client area: a control's middle (the length
-// control's text, left of its arrows), or an inner part's.
+// A part's point in the client area, as the desktop drivers click it: the
+// middle of its control or part, and for the length control its field's.
 function definitionPoint(part) {
-  if (innerParts[part]) return innerParts[part];
-  const c = controls.get(part);
+  const c = controls.get(controls.get(part)?.kind === 'spin-edit' ? part + '.field' : part);
   if (!c) return null;
-  const x = c.kind === 'spin-edit' ? c.left + 20 : c.left + Math.floor(c.width / 2);
-  return { x, y: c.top + Math.floor(c.height / 2) };
+  return { x: c.left + Math.floor(c.width / 2), y: c.top + Math.floor(c.height / 2) };
 }
 
 // "verb rest of the line" → [verb, rest].

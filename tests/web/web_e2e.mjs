@@ -2,10 +2,13 @@
 // mouse through the DevTools protocol), its pixels and saved files compared
 // with muller-lyer-render's for the same settings.
 //
-//   node web_e2e.mjs --page DIR --single FILE --render PROGRAM --source DIR [--scenario NAME]
+//   node web_e2e.mjs --page DIR --single FILE --render PROGRAM --source DIR --controls PROGRAM [--scenario NAME]
 //
 // DIR is the folder build (index.html), FILE the one-file build, PROGRAM the
-// native renderer, --source the source tree (for the window's definition table).
+// native renderer, --source the source tree (for the window's definition
+// table), --controls the program that prints the control table with the
+// composite controls' parts (where the page must put them, and where a
+// person clicks them).
 
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, existsSync } from 'node:fs';
@@ -35,6 +38,17 @@ function definitionTable() {
   return rows;
 }
 
+// The composite controls' parts ("SpinEdit1.up") as the control table prints
+// them: name → [left, top, width, height] in client pixels.
+function partsTable() {
+  const parts = new Map();
+  for (const line of execFileSync(args.controls, { encoding: 'utf8' }).trim().split('\n')) {
+    const [name, , left, top, width, height] = line.split(' ');
+    if (name.includes('.')) parts.set(name, [+left, +top, +width, +height]);
+  }
+  return parts;
+}
+
 const colors = { Window: null, Black: 'rgb(0, 0, 0)', Red: 'rgb(255, 0, 0)', Blue: 'rgb(0, 0, 255)', Teal: 'rgb(0, 128, 128)' };
 
 let renderCount = 0;
@@ -62,6 +76,15 @@ async function openPage(browser, url) {
 async function center(page, name, frame = 'document') {
   return page.eval(`(() => { const r = ${frame}.getElementById('${name}').getBoundingClientRect();
     return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; })()`);
+}
+
+// Clicks a part where the control table puts it, at its middle (the page
+// shows the client area at the viewport's top left, one pixel a CSS pixel).
+async function clickPart(page, name) {
+  const [left, top, width, height] = partsTable().get(name);
+  const form = await page.eval(`(() => { const r = document.getElementById('form').getBoundingClientRect();
+    return { x: r.left, y: r.top }; })()`);
+  await page.click(form.x + left + Math.floor(width / 2), form.y + top + Math.floor(height / 2));
 }
 
 async function clickControl(page, name) {
@@ -165,6 +188,18 @@ const scenarios = {
     }
     checkEqual(byName.get('BitBtn1').text.replace(/\s/g, ''), '閉じる(C)', 'the close button');
     checkEqual(byName.get('RadioGroup1').items, ['2つ上下に', 'ブレンターノ型'], 'the figure types');
+    // The composite controls' parts at the form layer's boxes.
+    const partsShown = await page.eval(`(() => {
+      const f = document.getElementById('form').getBoundingClientRect();
+      const box = (e) => { const r = e.getBoundingClientRect(); return [r.left - f.left, r.top - f.top, r.width, r.height]; };
+      const parts = {};
+      document.querySelectorAll('#RadioGroup1 label.item').forEach((e, i) => { parts['RadioGroup1.' + i] = box(e); });
+      parts['SpinEdit1.field'] = box(document.querySelector('#SpinEdit1 input'));
+      parts['SpinEdit1.up'] = box(document.querySelector('#SpinEdit1 .arrow.up'));
+      parts['SpinEdit1.down'] = box(document.querySelector('#SpinEdit1 .arrow.down'));
+      return parts;
+    })()`);
+    checkEqual(partsShown, Object.fromEntries(partsTable()), 'the composite controls\' parts');
 
     // The first trial: 50 or 250, focused with its text selected, drawn exactly.
     const first = await length(page);
@@ -205,9 +240,7 @@ const scenarios = {
 
     // A click on the up arrow steps once and leaves the focus in the field.
     await page.eval(`document.getElementById('Edit1').focus()`);
-    const arrow = await page.eval(`(() => { const r = document.querySelector('#SpinEdit1 .arrow.up').getBoundingClientRect();
-      return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; })()`);
-    await page.click(arrow.x, arrow.y);
+    await clickPart(page, 'SpinEdit1.up');
     checkEqual([await length(page), await activeName(page)], [String(first + 6), 'SpinEdit1'], 'a click on the up arrow');
     await page.key('ArrowDown', Keys.ArrowDown);
 
@@ -220,9 +253,7 @@ const scenarios = {
     await checkCanvasShows(page, { length: 7 }, 'the typed length');
 
     // Choosing the Brentano form starts a trial with it.
-    const { x, y } = await page.eval(`(() => { const r = document.querySelectorAll('#RadioGroup1 input')[1].getBoundingClientRect();
-      return { x: r.left + r.width / 2, y: r.top + r.height / 2 }; })()`);
-    await page.click(x, y);
+    await clickPart(page, 'RadioGroup1.1');
     const brentano = await length(page);
     check(brentano === '50' || brentano === '250', `the Brentano trial starts at ${brentano}`);
     checkEqual(await activeName(page), 'SpinEdit1', 'the focus after choosing the figure type');
@@ -321,7 +352,7 @@ const scenarios = {
       const rect = await page.eval(`(() => { const r = document.querySelector('#Image1 canvas').getBoundingClientRect();
         return { x: r.left, y: r.top, width: r.width, height: r.height }; })()`);
       checkEqual([rect.width * ratio, rect.height * ratio].map(Math.round), [600 * k, 400 * k], `the canvas's device size at ${ratio}`);
-      const clip = { x: 160, y: 0, width: 616, height: 416 };
+      const clip = { x: Math.floor(rect.x) - 8, y: Math.max(0, Math.floor(rect.y) - 8), width: 616, height: 416 };
       const shot = decodePng(await page.screenshot(clip));
       const scale = shot.width / clip.width;
       checkEqual(scale, ratio, `the screenshot's scale at ${ratio}`);

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -29,6 +31,15 @@ struct Selection {
     DWORD start = 0;
     DWORD end = 0;
 };
+
+// A child's box in its parent's client area.
+RECT boxOf(HWND child)
+{
+    RECT box{};
+    ::GetWindowRect(child, &box);
+    ::MapWindowPoints(nullptr, ::GetParent(child), reinterpret_cast<POINT*>(&box), 2);
+    return box;
+}
 
 Selection selectionOf(HWND edit)
 {
@@ -101,6 +112,35 @@ TEST_F(ShownWindow, ADrawFromAButtonSelectsTheWholeLength)
     EXPECT_EQ(s.end, 2u);
     typeChar(field, L'7');
     EXPECT_EQ(ml::win::windowText(field), "7");
+}
+
+// The composite controls' parts where every front end puts them: the
+// figure types' rows (a radio item's id is its group's + 1000 × (place + 1)),
+// the length control's 58-pixel field and its arrows beside it.
+TEST_F(ShownWindow, TheCompositeControlsPartsStandAtTheFormLayersBoxes)
+{
+    const int group = 100 + static_cast<int>(ControlId::RadioGroup1);
+    // The arrows, upper first (which steps which way the scenarios show).
+    HWND up = ::FindWindowExW(window.hwnd(), nullptr, L"MullerLyerSpinArrow", nullptr);
+    HWND down = ::FindWindowExW(window.hwnd(), up, L"MullerLyerSpinArrow", nullptr);
+    if (up && down && boxOf(down).top < boxOf(up).top)
+        std::swap(up, down);
+    // clang-format off
+    const struct { const char* part; HWND hwnd; RECT expected; } cases[] = {
+        {"RadioGroup1.0",   ::GetDlgItem(window.hwnd(), group + 1000), {480, 617, 625, 649}},
+        {"RadioGroup1.1",   ::GetDlgItem(window.hwnd(), group + 2000), {480, 649, 625, 681}},
+        {"SpinEdit1.field", field,                                     {656, 456, 714, 493}},
+        {"SpinEdit1.up",    up,                                        {714, 456, 729, 474}},
+        {"SpinEdit1.down",  down,                                      {714, 474, 729, 493}},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.part);
+        ASSERT_NE(c.hwnd, nullptr);
+        const RECT box = boxOf(c.hwnd);
+        EXPECT_EQ((std::array{box.left, box.top, box.right, box.bottom}),
+                  (std::array{c.expected.left, c.expected.top, c.expected.right, c.expected.bottom}));
+    }
 }
 
 } // namespace

@@ -15,6 +15,9 @@
 # program with 0.
 #
 # Usage: wine_e2e.sh <muller-lyer.exe> <Linux replay_window> <wine_run.sh> <Wine prefix> <project version>
+#          <Linux control_table>
+#
+# Every click lands where the control table puts its control or part.
 set -euo pipefail
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
@@ -22,18 +25,8 @@ source "$(dirname "$0")/wine_lib.sh"
 program=$1
 replay=$2
 [ -x "$replay" ] || fail "no Linux replay_window at $replay: build the Linux tree first"
-
-# Client coordinates of the controls used, from the window definition.
-spin_text=(680 474)     # SpinEdit1 at 656, 456, 73 × 37; its arrows take the right 16 px
-up_arrow=(721 464)      # its upper arrow: x 713 … 728, y 456 … 473
-button1=(952 524)       # Button1 (draw) at 908, 504, 89 × 41
-button3=(758 602)       # Button3 (save) at 680, 584, 157 × 37
-edit10=(308 493)        # Edit10 (fin length) at 280, 480, 57 × 27
-edit11=(308 525)        # Edit11 (fin angle) at 280, 512, 57 × 27
-edit1=(308 585)         # Edit1 at 280, 572, 57 × 27
-edit3=(804 657)         # Edit3 (path) at 680, 644, 249 × 27
-brentano_item=(520 665) # RadioGroup1's second item, the lower half below its caption
-image_area=600x400+168+8
+[ -x "$6" ] || fail "no Linux control_table at $6: build the Linux tree first"
+load_controls "$6"
 
 # The expected files, saved by the Linux build's screenless window after the
 # steps taken here up to each save (saves and the clicks that only move the
@@ -70,7 +63,7 @@ expect_stacked_again() {
 
 # screen_shows <name>: the image area on screen has exactly the expected file's pixels.
 screen_shows() {
-  import -window "$wid" -crop "$image_area" +repage "$work/screen.png"
+  import -window "$wid" -crop "$(control_area Image1)" +repage "$work/screen.png"
   local differing
   differing=$(compare -metric AE "$work/screen.png" "$expected/$1.bmp" null: 2>&1) || true
   [ "$differing" = 0 ]
@@ -90,8 +83,8 @@ wine_dismiss_error_box() {
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
 save_to() {
-  type_into "${edit3[@]}" "$(windows_path "$1")"
-  click "${button3[@]}"
+  type_into Edit3 "$(windows_path "$1")"
+  click_on Button3
 }
 
 wine_prepare "$3" "$4"
@@ -118,7 +111,7 @@ geometry=$(xdotool getwindowgeometry "$wid" | sed -n 's/.*Geometry: //p')
 # The first trial, on screen and saved under the default path as typed.
 first_shown() { screen_shows stacked_50 || screen_shows stacked_250; }
 wait_until 10 first_shown || fail "the image area shows neither first trial"
-click "${button3[@]}"
+click_on Button3
 wait_until 10 test -f "$default_file" || fail "nothing saved at c:\\stimulus.bmp"
 first=$(expect_one_of "$default_file" stacked_50 stacked_250) || exit 1
 start=${first#stacked_}
@@ -129,23 +122,23 @@ screen_shows "$first" || fail "the screen and the saved file show different tria
 # exactly +5, on screen and in the file.
 saved=$work/saved
 mkdir "$saved"
-click "${spin_text[@]}"
+click_on SpinEdit1
 xdotool key Up Up Up Up
-click "${up_arrow[@]}"
+click_on SpinEdit1.up
 save_to "$saved/up.bmp"
 wait_until 10 test -f "$saved/up.bmp" || fail "no file saved after ↑"
 expect_one_of "$saved/up.bmp" "stacked_$((start + 5))" >/dev/null
 screen_shows "stacked_$((start + 5))" || fail "the screen does not show the length $((start + 5))"
 
 # A setting that is not an integer: the error box, then the program goes on.
-type_into "${edit1[@]}" abc
-click "${button1[@]}"
+type_into Edit1 abc
+click_on Button1
 wine_dismiss_error_box "drawing with Edit1 = abc"
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended after the error box"
-type_into "${edit1[@]}" 150
+type_into Edit1 150
 
 # The Brentano form starts a new trial.
-click "${brentano_item[@]}"
+click_on RadioGroup1.1
 save_to "$saved/brentano.bmp"
 wait_until 10 test -f "$saved/brentano.bmp" || fail "no file saved after choosing the Brentano form"
 brentano=$(expect_one_of "$saved/brentano.bmp" brentano_50 brentano_250) || exit 1
@@ -155,14 +148,14 @@ expect_stacked_again "$start" "$brentano"
 # A fin angle of two turns and 30°: the fins' ends lie on halves, which both
 # builds round as the x87 instructions do (a C library's sine, which reduces
 # by the true pi, rounds them the other way at fin length 49).
-type_into "${edit10[@]}" 49
-type_into "${edit11[@]}" 750
-click "${button1[@]}"
+type_into Edit10 49
+type_into Edit11 750
+click_on Button1
 save_to "$saved/turns.bmp"
 wait_until 10 test -f "$saved/turns.bmp" || fail "no file saved with the fin angle 750"
 expect_one_of "$saved/turns.bmp" "brentano_${brentano}_turns" >/dev/null
-type_into "${edit10[@]}" 50
-type_into "${edit11[@]}" 30
+type_into Edit10 50
+type_into Edit11 30
 
 listing=$(shopt -s dotglob nullglob && cd "$saved" && echo *)
 [ "$listing" = "brentano.bmp turns.bmp up.bmp" ] || fail "the save folder holds: $listing"
@@ -173,8 +166,8 @@ listing=$(shopt -s dotglob nullglob && cd "$saved" && echo *)
 # order through the close button, wraps to the next-trial button and reaches
 # the save button again after six steps.
 keyed=$saved/keyed.bmp
-type_into "${edit3[@]}" "$(windows_path "$keyed")"
-click "${spin_text[@]}"
+type_into Edit3 "$(windows_path "$keyed")"
+click_on SpinEdit1
 xdotool key Tab Return
 wait_until 10 test -f "$keyed" || fail "Tab from the length control and Enter did not save"
 rm "$keyed"
@@ -188,7 +181,7 @@ wait_until 10 test -f "$keyed" || fail "six Shift+Tabs from the draw button and 
 # Shift+Tab twice from the length control reaches the figure-type group, on
 # its selected item (the Brentano form); ↑ there selects the stacked pair,
 # which starts a trial.
-click "${spin_text[@]}"
+click_on SpinEdit1
 xdotool key shift+Tab shift+Tab Up
 again_shown() { screen_shows again_50 || screen_shows again_250; }
 wait_until 10 again_shown || fail "↑ in the figure-type group did not start a stacked-pair trial"

@@ -6,15 +6,14 @@
 # cannot be made, and an unknown option, are refused with status 2 before the
 # window opens.
 #
-# Usage: wine_record_e2e.sh <muller-lyer.exe> <wine_run.sh> <Wine prefix>
+# Usage: wine_record_e2e.sh <muller-lyer.exe> <wine_run.sh> <Wine prefix> <Linux control_table>
 set -euo pipefail
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/wine_lib.sh"
 
 program=$1
-
-spin_text=(680 474) # SpinEdit1 at 656, 456, 73 × 37
-button2=(886 414)   # Button2 (next trial) at 812, 384, 149 × 61
+[ -x "$4" ] || fail "no Linux control_table at $4: build the Linux tree first"
+load_controls "$4"
 
 wine_prepare "$2" "$3"
 record=$prefix/drive_c/records.csv
@@ -24,9 +23,9 @@ has_rows() { [ -f "$record" ] && [ "$(record_rows "$record")" -ge "$1" ]; }
 
 start_xvfb
 wine_start "$program" --record 'c:\records.csv' --participant P01
-click "${spin_text[@]}"
+click_on SpinEdit1
 xdotool key Up Up
-click "${button2[@]}"
+click_on Button2
 wait_until 10 has_rows 1 || fail "no row after the next trial began"
 close_with_alt_c
 wine_wait_desktop_gone
@@ -55,9 +54,9 @@ wait_until 30 second_window || fail "no second window: $(cat "$work/second.log")
 # The two windows open in the same place: the one clicked is raised first.
 for wid in "$first_wid" "$second_wid"; do
   xdotool windowraise "$wid" windowfocus --sync "$wid"
-  click "${spin_text[@]}"
+  click_on SpinEdit1
   xdotool key Up
-  click "${button2[@]}"
+  click_on Button2
 done
 wait_until 10 has_rows 2 || fail "two programs wrote $(record_rows "$record") rows"
 error_box_shown && fail "an error box with two programs on one file"

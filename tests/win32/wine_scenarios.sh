@@ -69,9 +69,6 @@ fe_stop() {
   if program_running; then wait_until 10 eval '! program_running' || true; fi
 }
 
-# The second item is clicked a row lower here; both rows lie well inside it.
-radio_items_y=(633 665)
-
 # A folder of ours as a Windows user types it: on Wine's drive Z:, the root.
 fe_typed() {
   local text=$1

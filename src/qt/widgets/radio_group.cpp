@@ -1,7 +1,6 @@
 #include "qt/widgets/radio_group.h"
 
 #include <QButtonGroup>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QStringList>
@@ -9,6 +8,19 @@
 #include <algorithm>
 
 namespace ml {
+namespace {
+
+/// A radio item chosen by a click anywhere in its box, as the other front
+/// ends' are, rather than only on its indicator and the words' own width.
+class RadioItem : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+} // namespace
 
 RadioGroup::RadioGroup(QWidget* parent)
     : QGroupBox(parent)
@@ -24,21 +36,15 @@ RadioGroup::RadioGroup(QWidget* parent)
     });
 }
 
-void RadioGroup::setItems(const QStringList& items)
+void RadioGroup::setItems(const QStringList& items, const QList<QRect>& boxes)
 {
     qDeleteAll(items_);
     items_.clear();
 
-    // The items share the height below the caption evenly, one row each, 8 px
-    // in from the left edge; what is left over is split above and below.
-    const int captionHeight = fontMetrics().height();
-    const int count = static_cast<int>(items.size());
-    const int free = height() - captionHeight - 5;
-    const int rowHeight = count > 0 ? free / count : 0;
-    const int top = captionHeight + 1 + (count > 0 ? (free % count) / 2 : 0);
+    const int count = static_cast<int>(std::min(items.size(), boxes.size()));
     for (int i = 0; i < count; ++i) {
-        auto* button = new QRadioButton(items[i], this);
-        button->setGeometry(8, top + i * rowHeight, width() - 10, rowHeight);
+        auto* button = new RadioItem(items[i], this);
+        button->setGeometry(boxes[i]);
         group_->addButton(button, i);
         button->installEventFilter(this);
         items_.append(button);

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QList>
+#include <QRect>
 #include <QStringList>
 
 class QButtonGroup;
@@ -19,9 +20,11 @@ class RadioGroup : public QGroupBox {
 public:
     explicit RadioGroup(QWidget* parent = nullptr);
 
-    /// Replaces the items; none is selected afterwards. Call after the group
-    /// has its final size: the items share the space below the caption.
-    void setItems(const QStringList& items);
+    /// Replaces the items, each at its box in the group's coordinates (the
+    /// window's come from the form layer's parts); none is selected
+    /// afterwards. An item's whole box is its click area, its round indicator
+    /// and its words alike.
+    void setItems(const QStringList& items, const QList<QRect>& boxes);
     /// The items in order, for the tab chain and for tests.
     const QList<QRadioButton*>& items() const noexcept { return items_; }
 

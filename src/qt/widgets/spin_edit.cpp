@@ -1,5 +1,6 @@
 #include "qt/widgets/spin_edit.h"
 
+#include "form/control_parts.h"
 #include "form/length_control.h"
 #include "qt/widgets/qt_timer.h"
 #include "qt/widgets/spin_arrow.h"
@@ -11,13 +12,12 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
 namespace ml {
 namespace {
-
-constexpr int kArrowWidth = 15;
 
 bool isEnter(const QKeyEvent& event)
 {
@@ -77,7 +77,7 @@ SpinEdit::SpinEdit(QWidget* parent)
                 setFocus(Qt::MouseFocusReason);
         });
     }
-    setTextMargins(0, 0, kArrowWidth, 0);
+    setTextMargins(0, 0, kSpinArrowWidth, 0);
     narrowTextUpdates();
     ownModel_->setRepeatTimer(makeQtRepeatTimer());
     bindModel(*ownModel_);
@@ -253,16 +253,29 @@ void SpinEdit::updateTextArea()
     update(style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins()));
 }
 
+void SpinEdit::placeArrows(const QRect& up, const QRect& down)
+{
+    upBox_ = up;
+    downBox_ = down;
+    setTextMargins(0, 0, width() - std::min(up.left(), down.left()), 0);
+    layoutArrows();
+}
+
 void SpinEdit::layoutArrows()
 {
+    if (!upBox_.isEmpty()) {
+        up_->setGeometry(upBox_);
+        down_->setGeometry(downBox_);
+        return;
+    }
     // Inside the frame at the right, the upper arrow above the lower one.
     QStyleOptionFrame option;
     initStyleOption(&option);
     const QRect inside = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
-    const int left = inside.right() + 1 - kArrowWidth;
+    const int left = inside.right() + 1 - kSpinArrowWidth;
     const int upperHeight = inside.height() / 2;
-    up_->setGeometry(left, inside.top(), kArrowWidth, upperHeight);
-    down_->setGeometry(left, inside.top() + upperHeight, kArrowWidth, inside.height() - upperHeight);
+    up_->setGeometry(left, inside.top(), kSpinArrowWidth, upperHeight);
+    down_->setGeometry(left, inside.top() + upperHeight, kSpinArrowWidth, inside.height() - upperHeight);
 }
 
 } // namespace ml

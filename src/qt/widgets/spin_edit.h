@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QRect>
 
 #include <cstdint>
 #include <functional>
@@ -58,6 +59,10 @@ public:
 
     SpinArrow* upArrow() const { return up_; }
     SpinArrow* downArrow() const { return down_; }
+    /// Puts the arrows at these boxes, in the control's coordinates, from now
+    /// on (the window's come from the form layer's parts), the text stopping
+    /// short of them. Until then they sit inside the frame at the right.
+    void placeArrows(const QRect& up, const QRect& down);
 
     /// Replaces the model's repeat clock (a QTimer by default); null disables
     /// the repeat.
@@ -93,6 +98,7 @@ private:
 
     SpinArrow* up_ = nullptr;
     SpinArrow* down_ = nullptr;
+    QRect upBox_, downBox_; // empty: inside the frame
     std::unique_ptr<LengthControl> ownModel_;
     LengthControl* model_ = nullptr;
     bool showingModelText_ = false;

@@ -106,10 +106,10 @@ function mlCloseGlyph() {
 }
 
 // The figure-type group: its caption over a sunken frame and one row per
-// item. The items share the height below the caption equally, 8 px in from
-// either side, as the desktop windows place them, and each whole row is its
-// item, so that a click on its words selects it as on the desktop. A plain
-// box rather than a fieldset: every browser then places the rows alike
+// item, each row, its round indicator and its words where the form layer puts
+// them (definition.parts), as the desktop windows place them. Each whole row
+// is its item, so that a click on its words selects it as on the desktop. A
+// plain box rather than a fieldset: every browser then places the rows alike
 // (positioned children of a fieldset count from below its legend in some).
 function mlMakeRadioGroup(page, control) {
   const group = document.createElement('div');
@@ -126,23 +126,24 @@ function mlMakeRadioGroup(page, control) {
   caption.textContent = control.text;
   group.setAttribute('aria-labelledby', caption.id);
   group.appendChild(caption);
-  const captionHeight = lineHeight + 2;
-  const rowHeight = Math.floor((control.height - captionHeight - 4) / control.items.length);
   control.items.forEach((text, index) => {
+    const parts = control.parts.items[index];
     const item = document.createElement('label');
     item.className = 'item';
-    item.style.left = '8px';
-    item.style.top = (captionHeight + index * rowHeight) + 'px';
-    item.style.width = (control.width - 16) + 'px';
-    item.style.height = rowHeight + 'px';
+    mlPlacePart(item, parts.box, control);
     const radio = document.createElement('input');
     radio.type = 'radio';
     radio.name = control.name;
     radio.value = String(index);
+    mlPlacePart(radio, parts.circle, parts.box);
     // A different item became selected, by mouse, arrow key or program.
     radio.addEventListener('change', () => _ml_click(control.id));
     item.appendChild(radio);
-    item.appendChild(document.createTextNode(text));
+    const words = document.createElement('span');
+    words.className = 'words';
+    words.textContent = text;
+    mlPlacePart(words, parts.words, parts.box);
+    item.appendChild(words);
     group.appendChild(item);
   });
   page.radios = Array.from(group.querySelectorAll('input[type=radio]'));
@@ -150,9 +151,18 @@ function mlMakeRadioGroup(page, control) {
   return group;
 }
 
+// Puts an element at a part's box (client pixels, definition.parts), inside
+// the element at `within` (a control's or a part's box).
+function mlPlacePart(element, box, within) {
+  element.style.left = (box.left - within.left) + 'px';
+  element.style.top = (box.top - within.top) + 'px';
+  element.style.width = box.width + 'px';
+  element.style.height = box.height + 'px';
+}
+
 // The length control: its field, whose ↑ and ↓ step and whose typed
 // characters the window's logic filters, and its two arrow buttons, which
-// pass the mouse on while it holds one.
+// pass the mouse on while it holds one; each where the form layer puts it.
 function mlMakeSpinEdit(page, control) {
   const codes = page.codes;
   const spin = document.createElement('div');
@@ -163,6 +173,7 @@ function mlMakeSpinEdit(page, control) {
   input.spellcheck = false;
   input.autocomplete = 'off';
   input.setAttribute('inputmode', 'numeric');
+  mlPlacePart(input, control.parts.field, control);
   spin.appendChild(input);
   page.lengthField = input;
   input.addEventListener('keydown', (event) => {
@@ -183,6 +194,7 @@ function mlMakeSpinEdit(page, control) {
   for (const code of [codes.step.up, codes.step.down]) {
     const arrow = document.createElement('div');
     arrow.className = 'arrow ' + (code === codes.step.up ? 'up' : 'down');
+    mlPlacePart(arrow, code === codes.step.up ? control.parts.up : control.parts.down, control);
     const over = (event) => {
       const r = arrow.getBoundingClientRect();
       return event.clientX >= r.left && event.clientX < r.right && event.clientY >= r.top && event.clientY < r.bottom ? 1 : 0;

@@ -16,7 +16,8 @@ protected:
     void SetUp() override
     {
         group.resize(120, 90);
-        group.setItems({"first", "second", "third"});
+        group.setItems({"first", "second", "third"},
+                       {QRect(8, 20, 104, 20), QRect(8, 40, 104, 20), QRect(8, 60, 104, 20)});
         group.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&group));
     }
@@ -87,23 +88,24 @@ TEST_F(RadioGroupTest, ClickingAnItemSelectsItWithOneEventAndTheSelectedOneWithN
 {
     struct Case {
         int clickedItem;
+        int x; // in the item; 100: the empty end of its row, past the words
         int selected;
         int events;
     };
     // clang-format off
     const Case cases[] = {
-        {2, 2, 1},
-        {2, 2, 0}, // the selected item: nothing changes
-        {0, 0, 1},
+        {2,   6, 2, 1}, // on the round indicator
+        {2,   6, 2, 0}, // the selected item: nothing changes
+        {0,   6, 0, 1},
+        {1, 100, 1, 1}, // the whole row is the item's click area
+        {1, 100, 1, 0},
     };
     // clang-format on
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "click on item " << c.clickedItem);
+        SCOPED_TRACE(testing::Message() << "click on item " << c.clickedItem << " at " << c.x);
         QSignalSpy clicked(&group, &RadioGroup::clicked);
-        // On the round indicator: a button takes clicks on its indicator and
-        // caption only, not on the empty rest of its row.
         QRadioButton* target = item(c.clickedItem);
-        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(6, target->height() / 2));
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(c.x, target->height() / 2));
         EXPECT_EQ(group.itemIndex(), c.selected);
         EXPECT_EQ(clicked.count(), c.events);
     }
