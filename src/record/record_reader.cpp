@@ -190,6 +190,9 @@ RecordedRow RecordReader::rowOf(const CsvRecord& row) const
     read.where = path_ + ':' + std::to_string(row.line);
     RecordedTrial trial;
     trial.participant = cell(row, columnIndex(RecordColumn::Participant));
+    trial.runStart = cell(row, columnIndex(RecordColumn::RunStart));
+    trial.trial = cell(row, columnIndex(RecordColumn::Trial));
+    trial.where = read.where;
     trial.figureType = cell(row, columnIndex(Setting::FigureType));
     if (figureTypeNamed(trial.figureType) < 0) {
         read.leftOut = "figure_type '" + trial.figureType + "' draws no figure";

@@ -24,6 +24,9 @@ std::string_view stimulusSettingName(std::size_t index) noexcept;
 /// One trial of a record file, read back as numbers.
 struct RecordedTrial {
     std::string participant; // as recorded, may be empty
+    std::string runStart;    // the run's start as recorded; empty in a jsPsych CSV
+    std::string trial;       // the trial's number in its run as recorded; empty in a jsPsych CSV
+    std::string where;       // the row's place, "file:line"
     std::string figureType;  // stacked or brentano
     std::array<std::int32_t, kStimulusSettingCount> settings{};
     std::int32_t finalLength = 0;

@@ -82,6 +82,48 @@ bool wantsSvg(const std::string& path, ImageFormat format)
     return endsInIgnoringCase(path, ".svg");
 }
 
+namespace {
+
+/// Writes the summary's picture to output; kWritten, or what kept it from
+/// being written (said on the console).
+int writePicture(const Summary& summary, const std::string& output, ImageFormat format, Console& console)
+{
+    for (const auto& [count, what] : {std::pair{summary.participants.size(), "participants"},
+                                      std::pair{summary.conditions.size(), "conditions"}}) {
+        if (count > kMostPlotted) {
+            console.error("--summary",
+                          std::to_string(count) + ' ' + what + ": one picture shows at most "
+                              + std::to_string(kMostPlotted) + "; no picture written, the tables follow");
+            return kInvalid;
+        }
+    }
+    const SummaryPlot plot = layOutSummary(summary);
+    const bool svg = wantsSvg(output, format);
+    if (!svg && static_cast<std::int64_t>(plot.width) * plot.height > kMostPixels) {
+        console.error("--summary",
+                      "the picture would be " + std::to_string(plot.width) + " x "
+                          + std::to_string(plot.height)
+                          + " pixels, too large for PNG or BMP: write SVG (-o NAME.svg); the tables follow");
+        return kInvalid;
+    }
+    ImageFileWriter writer;
+    std::string failure;
+    if (svg) {
+        const std::string svg = summarySvg(plot);
+        failure = writer.writeBytes(output, std::vector<std::uint8_t>(svg.begin(), svg.end()));
+    } else {
+        failure
+            = writer.write(output, drawSummary(plot), format == ImageFormat::Bmp ? format : ImageFormat::Png);
+    }
+    if (!failure.empty()) {
+        console.error("-o", failure);
+        return kWriteFailed;
+    }
+    return kWritten;
+}
+
+} // namespace
+
 int runSummary(const std::vector<std::string>& recordFiles, const std::string& output, ImageFormat format,
                bool keepUnadjusted, Console& console, std::FILE* table)
 {
@@ -98,46 +140,20 @@ int runSummary(const std::vector<std::string>& recordFiles, const std::string& o
         console.error(fault.where, fault.message);
         return kInvalid;
     }
+    summary::countEachRunAndTrialOnce(
+        trials, [&console](const std::string& where, const std::string& note) { console.error(where, note); });
     if (trials.empty()) {
         console.error("--summary", "no trial to summarise");
         return kInvalid;
     }
 
     const Summary summary = summarise(trials);
-    for (const auto& [count, what] : {std::pair{summary.participants.size(), "participants"},
-                                      std::pair{summary.conditions.size(), "conditions"}}) {
-        if (count > kMostPlotted) {
-            console.error("--summary",
-                          std::to_string(count) + ' ' + what + ": one picture shows at most "
-                              + std::to_string(kMostPlotted));
-            return kInvalid;
-        }
-    }
-    const SummaryPlot plot = layOutSummary(summary);
-    const bool svg = wantsSvg(output, format);
-    if (!svg && static_cast<std::int64_t>(plot.width) * plot.height > kMostPixels) {
-        console.error("--summary",
-                      "the picture would be " + std::to_string(plot.width) + " x "
-                          + std::to_string(plot.height)
-                          + " pixels, too large for PNG or BMP: write SVG (-o NAME.svg)");
-        return kInvalid;
-    }
-    ImageFileWriter writer;
-    std::string failure;
-    if (svg) {
-        const std::string svg = summarySvg(plot);
-        failure = writer.writeBytes(output, std::vector<std::uint8_t>(svg.begin(), svg.end()));
-    } else {
-        failure
-            = writer.write(output, drawSummary(plot), format == ImageFormat::Bmp ? format : ImageFormat::Png);
-    }
-    if (!failure.empty()) {
-        console.error("-o", failure);
-        return kWriteFailed;
-    }
+    const int pictured = writePicture(summary, output, format, console);
 
-    // Today's table first and unchanged, for those who read it by column;
-    // the per-participant figures follow, each table after a blank line.
+    // The tables whatever became of the picture: a class too large for one
+    // picture still gets its figures. Today's table first and unchanged, for
+    // those who read it by column; the per-participant figures follow, each
+    // table after a blank line.
     const std::string text
         = pseTable(summary) + '\n' + summary::classTable(summary) + '\n' + summary::participantTable(summary);
     errno = 0;
@@ -145,7 +161,7 @@ int runSummary(const std::vector<std::string>& recordFiles, const std::string& o
         console.error({}, std::string("cannot write to standard output: ") + std::strerror(errno));
         return kWriteFailed;
     }
-    return kWritten;
+    return pictured;
 }
 
 } // namespace ml::render

@@ -1,5 +1,9 @@
 #include "summary/summary_records.h"
 
+#include <map>
+#include <set>
+#include <tuple>
+
 namespace ml::summary {
 
 std::vector<RecordedTrial> readRecordFiles(const std::vector<std::string>& paths, const RecordNote& note,
@@ -24,6 +28,36 @@ std::vector<RecordedTrial> readRecordFiles(const std::vector<std::string>& paths
         }
     }
     return trials;
+}
+
+void countEachRunAndTrialOnce(std::vector<RecordedTrial>& trials, const RecordNote& note)
+{
+    std::set<std::string> namedRuns;
+    std::map<std::tuple<std::string, std::string, std::string>, std::string> firstRead;
+    std::vector<RecordedTrial> kept;
+    kept.reserve(trials.size());
+    for (RecordedTrial& trial : trials) {
+        if (trial.runStart.empty()) {
+            kept.push_back(std::move(trial));
+            continue;
+        }
+        if (trial.participant.empty()) {
+            trial.participant = "(run " + trial.runStart + ")";
+            if (namedRuns.insert(trial.runStart).second)
+                note(trial.where, "no participant code: the run counts as participant '" + trial.participant + "'");
+        }
+        if (!trial.trial.empty()) {
+            const auto [first, added] = firstRead.emplace(std::tuple{trial.participant, trial.runStart, trial.trial},
+                                                          trial.where);
+            if (!added) {
+                note(trial.where, "trial left out: the same trial (participant, run_start and trial) as "
+                                      + first->second);
+                continue;
+            }
+        }
+        kept.push_back(std::move(trial));
+    }
+    trials = std::move(kept);
 }
 
 } // namespace ml::summary

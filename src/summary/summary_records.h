@@ -26,4 +26,14 @@ using RecordNote = std::function<void(const std::string& where, const std::strin
 std::vector<RecordedTrial> readRecordFiles(const std::vector<std::string>& paths, const RecordNote& note,
                                            bool keepUnadjusted);
 
+/// Makes the trials of all the files read one class's. A run recorded
+/// without a participant code counts as a participant of its own, named by
+/// its start ("(run 2026-12-14T10:00:05.120+09:00)"): runs without codes are
+/// different people as often as not. A trial read twice (the same
+/// participant, run_start and trial: a partial copy beside the whole file, a
+/// copy with other line endings) counts once, where it was read first.
+/// `note` hears of each run so named and each trial left out. Rows without a
+/// run_start (jsPsych's CSV) are left as they are.
+void countEachRunAndTrialOnce(std::vector<RecordedTrial>& trials, const RecordNote& note);
+
 } // namespace ml::summary

@@ -145,6 +145,79 @@ TEST(RendererSummary, NoRecordIsOverwrittenOrCountedTwiceAndUntouchedTrialsStayO
     }
 }
 
+/// A recorded trial at the default settings: who, which run, which trial,
+/// and where it ended (ascending from 50).
+std::string runRow(const std::string& participant, const std::string& runStart, int trial, int finalLength)
+{
+    return participant + ',' + runStart + ',' + std::to_string(trial) + ",,,1.0,linux,stacked,150,1,150,0,255,0,1,1,50,30,50,250,50,ascending,"
+        + std::to_string(finalLength) + ',' + std::to_string(finalLength - 150) + ",9000,1,0,no,next_trial,1,1920,1080\r\n";
+}
+
+struct ClassCase {
+    const char* name;
+    std::vector<std::pair<QString, std::string>> files;
+    int status;
+    std::string err;
+    std::string participantTable; // the last table printed
+};
+
+// A class's records as teachers collect them: runs without a participant
+// code (each a person of its own, not one "participant" with every trial),
+// a partial copy of a file beside it (each trial counted once), and more
+// participants than one picture shows (the tables still print).
+TEST(RendererSummary, EachRunWithoutACodeIsAParticipantAndEachTrialCountsOnce)
+{
+    const std::string noCodes = kHeader + runRow("", "R1", 1, 130) + runRow("", "R1", 2, 140)
+        + runRow("", "R2", 1, 120) + runRow("", "R2", 2, 124);
+    std::string partialCopy = kHeader + runRow("", "R1", 1, 130) + runRow("", "R1", 2, 140);
+    for (std::size_t at; (at = partialCopy.find("\r\n")) != std::string::npos;)
+        partialCopy.replace(at, 2, "\n");
+    std::string crowd = kHeader;
+    std::string crowdTable = "participant  condition            trials     pse  magnitude_pct\n";
+    for (int p = 1; p <= 1001; ++p) {
+        const std::string code = "P" + std::to_string(1000 + p);
+        crowd += runRow(code, "R", p, 140);
+        crowdTable += code + "        figure_type=stacked       1  140.00           6.67\n";
+    }
+    const std::string noted = "muller-lyer-render: rec.csv:2: no participant code: the run counts as participant '(run R1)'\n"
+                              "muller-lyer-render: rec.csv:4: no participant code: the run counts as participant '(run R2)'\n";
+    // clang-format off
+    const ClassCase cases[] = {
+        {"runs without codes", {{"rec.csv", noCodes}}, 0, noted,
+            "participant  condition            trials     pse  magnitude_pct\n"
+            "(run R1)     figure_type=stacked       2  135.00          10.00\n"
+            "(run R2)     figure_type=stacked       2  122.00          18.67\n"},
+        {"a partial copy with other line endings", {{"rec.csv", noCodes}, {"copy.csv", partialCopy}}, 0,
+            noted + "muller-lyer-render: copy.csv:2: trial left out: the same trial (participant, run_start and trial) as rec.csv:2\n"
+                    "muller-lyer-render: copy.csv:3: trial left out: the same trial (participant, run_start and trial) as rec.csv:3\n",
+            "participant  condition            trials     pse  magnitude_pct\n"
+            "(run R1)     figure_type=stacked       2  135.00          10.00\n"
+            "(run R2)     figure_type=stacked       2  122.00          18.67\n"},
+        {"1001 participants", {{"rec.csv", crowd}}, 2,
+            "muller-lyer-render: --summary: 1001 participants: one picture shows at most 1000; no picture written, "
+            "the tables follow\n", crowdTable},
+    };
+    // clang-format on
+    for (const ClassCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QTemporaryDir dir;
+        QStringList args{"--summary"};
+        for (const auto& [name, contents] : c.files) {
+            QFile file(dir.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray::fromStdString(contents));
+            args << name;
+        }
+        args << "-o"
+             << "s.png";
+        const test::RendererRun run = test::runRenderer(args, dir.path(), Stdout::Captured);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.err.toStdString(), c.err);
+        const std::string out = run.out.toStdString();
+        EXPECT_EQ(out.substr(out.rfind("\n\n") + 2), c.participantTable);
+    }
+}
+
 // A record file of every layout the programs have written, read together:
 // the first one's rows end at screen_height, the second's go on with the
 // experiment's columns.

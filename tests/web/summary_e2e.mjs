@@ -139,6 +139,48 @@ const scenarios = {
     checkEqual(page.consoleErrors, [], 'script errors');
   },
 
+  // A class's records as they come: codes a spreadsheet would run as
+  // formulas, two runs without a code, and a partial copy of the file with
+  // other line endings. Each run is a participant, each trial counts once,
+  // the codes show exactly, and the CSV download keeps them inert.
+  async class(browser, site) {
+    const header = readFileSync(join(source, 'tests/record/generations/generation-1.csv'), 'utf8').split('\r\n')[0];
+    const row = (code, run, trial, length) => `${code},${run},${trial},,,1.0,linux,stacked,150,1,150,0,255,0,1,1,50,30,`
+      + `50,250,50,ascending,${length},${length - 150},9000,1,0,no,next_trial,1,1920,1080`;
+    const rows = [row('"=HYPERLINK(""http://x"")"', 'A', 1, 130), row('+1+1', 'B', 1, 131), row('-2', 'C', 1, 132),
+      row('@SUM(A1)', 'D', 1, 133), row('', 'R1', 1, 140), row('', 'R1', 2, 142), row('', 'R2', 1, 120)];
+    mkdirSync(join(work, 'class'));
+    const whole = join(work, 'class', 'class.csv');
+    const copy = join(work, 'class', 'copy.csv');
+    writeFileSync(whole, [header, ...rows, ''].join('\r\n'));
+    writeFileSync(copy, [header, ...rows.slice(4, 6), ''].join('\n'));
+    const page = await browser.newPage();
+    await page.goto(site.origin + '/summary.html');
+    await page.waitUntil(`document.body.dataset.ready === 'true'`);
+    await chooseFiles(browser, page, [whole, copy]);
+    await page.waitUntil(`document.querySelectorAll('#participants tr').length > 1`);
+    const people = ['=HYPERLINK("http://x")', '+1+1', '-2', '@SUM(A1)', '(run R1)', '(run R2)'];
+    checkEqual((await page.eval(tableCells('participants'))).slice(1).map((r) => [r[0], r[2], r[3]]),
+      [[people[0], '1', '130.00'], [people[1], '1', '131.00'], [people[2], '1', '132.00'], [people[3], '1', '133.00'],
+        [people[4], '2', '141.00'], [people[5], '1', '120.00']], 'each code exactly, each run a participant, each trial once');
+    checkEqual((await page.eval(tableCells('conditions')))[1].slice(0, 4), ['figure_type=stacked', '150', '6', '131.17'],
+      'the class counts six participants');
+    const notes = await page.eval(`[...document.querySelectorAll('#notes li.row')].map((li) => li.textContent)`);
+    checkEqual(notes, ['class.csv:6: 参加者コードのない記録 — この回を 1 名の参加者 (run R1) として数えました',
+      'class.csv:8: 参加者コードのない記録 — この回を 1 名の参加者 (run R2) として数えました',
+      'copy.csv:2: 除外した試行 — the same trial (participant, run_start and trial) as class.csv:6',
+      'copy.csv:3: 除外した試行 — the same trial (participant, run_start and trial) as class.csv:7'], 'the notes');
+    const csv = await download(browser, page, '#participantsCsv', 'class-csv');
+    checkEqual(csv.state, 'completed', 'the participants\' CSV download');
+    if (csv.state === 'completed') {
+      const lines = readFileSync(csv.file, 'utf8').replace(/^\ufeff/, '').split('\r\n');
+      checkEqual(lines.slice(1, 5).map((line) => line.split(',')[0]),
+        ['"\'=HYPERLINK(""http://x"")"', '\'+1+1', '\'-2', '\'@SUM(A1)'], 'formula-like codes kept inert');
+      checkEqual(lines[5].split(',')[0], '(run R1)', 'a plain code as it is');
+    }
+    checkEqual(page.consoleErrors, [], 'script errors');
+  },
+
   // The one file, opened from disk: no server, the WebAssembly inside it.
   async single(browser) {
     const page = await browser.newPage();

@@ -76,6 +76,12 @@ std::string summaryJson(const std::vector<std::string>& paths)
         }
     }
 
+    summary::countEachRunAndTrialOnce(trials, [&](const std::string& where, const std::string& note) {
+        std::size_t file = 0;
+        while (file + 1 < paths.size() && !where.starts_with(paths[file] + ':'))
+            ++file;
+        notes.push_back(noteJson(file, where, note, false));
+    });
     const Summary summary = summary::summarise(trials);
     std::string picture;
     if (!trials.empty() && summary.participants.size() <= summary::kMostPlotted

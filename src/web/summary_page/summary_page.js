@@ -29,6 +29,7 @@ const mlSummaryTexts = {
     magnitudeAxis: '錯視量 (%)', conditionAxis: '条件',
     leftOut: (name, why) => `${name} は除外しました: ${why}`,
     rowLeftOut: (where, why) => `${where}: 除外した試行 — ${why}`,
+    ownRun: (where, name) => `${where}: 参加者コードのない記録 — この回を 1 名の参加者 ${name} として数えました`,
     twice: (name, earlier) => `${name} は ${earlier} と同じ内容のため、1 回だけ数えました（2 つ目を除外）`,
     unreadable: (name) => `${name} は読めませんでした`,
     noTrial: '数える試行がありません。',
@@ -50,6 +51,7 @@ const mlSummaryTexts = {
     magnitudeAxis: 'Magnitude (%)', conditionAxis: 'Condition',
     leftOut: (name, why) => `${name} left out: ${why}`,
     rowLeftOut: (where, why) => `${where}: trial left out — ${why}`,
+    ownRun: (where, name) => `${where}: no participant code — the run counts as participant ${name}`,
     twice: (name, earlier) => `${name} has the same contents as ${earlier}: counted once (the second left out)`,
     unreadable: (name) => `${name} could not be read`,
     noTrial: 'No trial to summarise.',
@@ -158,9 +160,11 @@ function mlShowNotes() {
     list.append(mlElement('li', { class: 'file' }, text));
   }
   for (const note of mlSummary.result.notes) {
+    const ownRun = /^no participant code: the run counts as participant '(.*)'$/.exec(note.text);
     const text = note.leftOut
       ? texts.leftOut(mlSummary.names[note.file], `${mlWhere(note.where)}: ${note.text}`)
-      : texts.rowLeftOut(mlWhere(note.where), note.text.replace(/^trial left out: /, ''));
+      : ownRun ? texts.ownRun(mlWhere(note.where), ownRun[1])
+        : texts.rowLeftOut(mlWhere(note.where), note.text.replace(/^trial left out: /, ''));
     list.append(mlElement('li', { class: note.leftOut ? 'file' : 'row' }, text));
   }
   if (mlSummary.result.conditions.length === 0) list.append(mlElement('li', { class: 'file' }, texts.noTrial));
@@ -347,10 +351,17 @@ function mlOffer(name, blob) {
   setTimeout(() => URL.revokeObjectURL(url), 10000);
 }
 
-// RFC 4180 with a byte-order mark, which Excel needs to read UTF-8.
-function mlCsv(header, rows) {
-  const cell = (text) => (/[",\r\n]|^\s|\s$/.test(text) ? `"${text.replace(/"/g, '""')}"` : text);
-  return '\ufeff' + [header, ...rows].map((row) => row.map(cell).join(',')).join('\r\n') + '\r\n';
+// RFC 4180 with a byte-order mark, which Excel needs to read UTF-8. The
+// first textColumns columns hold texts from the records (participant codes,
+// condition names): one that a spreadsheet would take for a formula
+// (=HYPERLINK(…), +1+1, -2, @SUM(A1), or a leading tab or carriage return)
+// gets a leading ' so that it shows as the text it is. The record files
+// themselves keep every code byte for byte.
+function mlCsv(header, rows, textColumns) {
+  const quoted = (text) => (/[",\r\n]|^\s|\s$/.test(text) ? `"${text.replace(/"/g, '""')}"` : text);
+  const inert = (text, column) => (column < textColumns && /^[=+\-@\t\r]/.test(text) ? `'${text}` : text);
+  return '\ufeff' + [header, ...rows].map((row, r) => row.map((text, column) =>
+    quoted(r === 0 ? text : inert(text, column))).join(',')).join('\r\n') + '\r\n';
 }
 
 function mlSvgText(container) {
@@ -390,9 +401,9 @@ function mlWirePage() {
   });
   const csvType = { type: 'text/csv;charset=utf-8' };
   document.getElementById('conditionsCsv').addEventListener('click', () => mlOffer('summary-conditions.csv',
-    new Blob([mlCsv(mlText().conditionColumns, mlConditionRows(false))], csvType)));
+    new Blob([mlCsv(mlText().conditionColumns, mlConditionRows(false), 1)], csvType)));
   document.getElementById('participantsCsv').addEventListener('click', () => mlOffer('summary-participants.csv',
-    new Blob([mlCsv(mlText().participantColumns, mlParticipantRows(false))], csvType)));
+    new Blob([mlCsv(mlText().participantColumns, mlParticipantRows(false), 2)], csvType)));
   for (const plot of ['magnitude', 'trials']) {
     const container = document.getElementById(plot + 'Plot');
     document.getElementById(plot + 'Svg').addEventListener('click', () => mlOffer(`summary-${plot}.svg`,
