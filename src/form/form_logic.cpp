@@ -257,7 +257,7 @@ void FormLogic::startScheduledTrial()
     if (recorder_ != nullptr)
         recorder_->experimentTrial({experiment_->name, std::to_string(trial.condition + 1),
                                     std::to_string(trial.repetition), std::to_string(experiment_->seed),
-                                    std::to_string(scheduled_)});
+                                    std::to_string(scheduled_), std::to_string(total)});
     startFrom(trial.fromSecond ? ControlId::Edit13 : ControlId::Edit4);
 }
 

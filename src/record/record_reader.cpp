@@ -229,6 +229,8 @@ RecordedRow RecordReader::rowOf(const CsvRecord& row) const
         || cell(row, columnIndex(RecordColumn::StepsDown)) != "0"
         || cell(row, columnIndex(RecordColumn::Typed)) != "no"
         || recordedNumber(cell(row, columnIndex(RecordColumn::InitialLength))) != trial.finalLength;
+    trial.cutOff = !cell(row, columnIndex(RecordColumn::Experiment)).empty()
+        && cell(row, columnIndex(RecordColumn::EndedBy)) == "closed";
     read.trial = std::move(trial);
     return read;
 }

@@ -34,6 +34,8 @@ struct RecordedTrial {
     /// False for a trial nobody adjusted: no step, nothing typed, and the
     /// final length still the initial one (ended at once, or by closing).
     bool adjusted = true;
+    /// An experiment's trial that closing the window cut off: not an answer.
+    bool cutOff = false;
 
     std::int32_t standard() const noexcept { return settings[0]; }
 };

@@ -37,15 +37,17 @@ enum class RecordColumn {
     Repetition,
     Seed,
     Scheduled,
+    Planned,
 };
-inline constexpr std::size_t kFixedColumnCount = 24; // every RecordColumn
+inline constexpr std::size_t kFixedColumnCount = 25; // every RecordColumn
 
 /// The record file's layouts, oldest first. A generation only ever adds
 /// columns, at the end of the row: a file of any generation is read by every
 /// reader, and appended to with its own columns.
 inline constexpr int kFirstGeneration = 1;      // the first record files
 inline constexpr int kExperimentGeneration = 2; // + experiment, condition, repetition, seed, scheduled
-inline constexpr int kCurrentGeneration = kExperimentGeneration;
+inline constexpr int kPlannedGeneration = 3;    // + planned: the experiment's number of trials
+inline constexpr int kCurrentGeneration = kPlannedGeneration;
 
 /// One column of the file: a run or trial column or a setting's, and the
 /// generation that added it.
@@ -84,6 +86,7 @@ inline constexpr RecordColumnDefinition kColumns[] = {
     run(C::Experiment, kExperimentGeneration), run(C::Condition, kExperimentGeneration),
     run(C::Repetition, kExperimentGeneration), run(C::Seed, kExperimentGeneration),
     run(C::Scheduled, kExperimentGeneration),
+    run(C::Planned, kPlannedGeneration),
 };
 // clang-format on
 

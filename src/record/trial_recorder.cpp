@@ -161,6 +161,7 @@ void TrialRecorder::endTrial(TrialEnding ending, std::int32_t finalLength, const
         row[C::Repetition] = trial.experiment->repetition;
         row[C::Seed] = trial.experiment->seed;
         row[C::Scheduled] = trial.experiment->scheduled;
+        row[C::Planned] = trial.experiment->planned;
     }
 
     pending_.push_back(std::move(row));

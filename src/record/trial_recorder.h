@@ -42,6 +42,7 @@ struct ExperimentCells {
     std::string repetition;
     std::string seed;
     std::string scheduled;
+    std::string planned; // the experiment's number of trials: a run that stopped short shows it
 };
 
 /// Turns the window's trial events into record rows. A trial runs from one

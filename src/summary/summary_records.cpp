@@ -17,6 +17,10 @@ std::vector<RecordedTrial> readRecordFiles(const std::vector<std::string>& paths
                 note(row->where, "trial left out: " + row->leftOut);
                 continue;
             }
+            if (row->trial->cutOff) {
+                note(row->where, "trial left out: an experiment's trial cut off by closing the window");
+                continue;
+            }
             if (!row->trial->adjusted && !keepUnadjusted) {
                 note(row->where,
                      "trial left out: not adjusted (no step, nothing typed; --keep-unadjusted counts it)");

@@ -21,7 +21,8 @@ using RecordNote = std::function<void(const std::string& where, const std::strin
 /// damaged file is not summarised in part) or for more than
 /// kMaxSummaryTrials trials. A whole row that did not draw a figure is left
 /// out, and so is a trial nobody adjusted unless keepUnadjusted (its final
-/// length is where the trial began, no setting); `note` hears of each
+/// length is where the trial began, no setting), and always an experiment's
+/// trial cut off by closing the window (ended_by closed); `note` hears of each
 /// ("trial left out: …") as it is read.
 std::vector<RecordedTrial> readRecordFiles(const std::vector<std::string>& paths, const RecordNote& note,
                                            bool keepUnadjusted);

@@ -72,13 +72,13 @@ protected:
         create({});
     }
 
-    /// A row's cells that tell its trial: condition, repetition, scheduled,
+    /// A row's cells that tell its trial: condition, repetition, scheduled, planned,
     /// figure type, fin angle, gap, initial and final length, and how it ended.
     static std::string summary(const RecordRow& row)
     {
         std::string text;
         for (const std::string_view name :
-             {"experiment", "condition", "repetition", "seed", "scheduled", "figure_type", "fin_angle", "gap",
+             {"experiment", "condition", "repetition", "seed", "scheduled", "planned", "figure_type", "fin_angle", "gap",
               "initial_length", "series", "final_length", "steps_up", "ended_by"}) {
             for (std::size_t i = 0; i < kRecordColumnCount; ++i)
                 if (recordColumnName(i) == name)
@@ -129,10 +129,10 @@ TEST_F(Experiment, EachTrialShowsItsConditionAndIsRecordedWithIt)
         rows.push_back(summary(row));
     // clang-format off
     EXPECT_EQ(rows, (std::vector<std::string>{
-        "angles.csv 2 1 4242 1 stacked 30 12 250 descending 251 1 next_trial",
-        "angles.csv 1 1 4242 2 brentano 15 150 100 ascending 102 2 next_trial",
-        "angles.csv 2 1 4242 3 stacked 30 12 50 ascending 50 0 next_trial",
-        "angles.csv 1 1 4242 4 brentano 15 150 250 descending 250 0 next_trial",
+        "angles.csv 2 1 4242 1 4 stacked 30 12 250 descending 251 1 next_trial",
+        "angles.csv 1 1 4242 2 4 brentano 15 150 100 ascending 102 2 next_trial",
+        "angles.csv 2 1 4242 3 4 stacked 30 12 50 ascending 50 0 next_trial",
+        "angles.csv 1 1 4242 4 4 brentano 15 150 250 descending 250 0 next_trial",
     }));
     // clang-format on
     EXPECT_EQ(ui.notices.size(), 1u);
@@ -145,7 +145,7 @@ TEST_F(Experiment, ClosingEarlyEndsTheTrialInProgressAsClosed)
     logic->lengthControl().step(StepDirection::Down);
     logic->close();
     ASSERT_EQ(sink.rows.size(), 2u);
-    EXPECT_EQ(summary(sink.rows[1]), "angles.csv 1 1 4242 2 brentano 15 150 100 ascending 99 0 closed");
+    EXPECT_EQ(summary(sink.rows[1]), "angles.csv 1 1 4242 2 4 brentano 15 150 100 ascending 99 0 closed");
     EXPECT_TRUE(ui.notices.empty());
 }
 

@@ -19,6 +19,7 @@ struct GenerationCase {
     int generation;
     std::size_t cells; // in each row of the file
     std::vector<std::int32_t> finalLengths; // of the fixture's rows
+    std::int32_t finAngle;                  // of the fixture's rows
 };
 
 // A row with every cell of today's layout filled in, as the recorder writes one.
@@ -57,8 +58,9 @@ TEST(RecordGenerations, EachLayoutIsAppendedToWithItsOwnColumnsAndReadBack)
 {
     // clang-format off
     const GenerationCase cases[] = {
-        {"generation-1.csv", 1, 32, {132, 140}},
-        {"generation-2.csv", 2, 37, {136, 128}},
+        {"generation-1.csv", 1, 32, {132, 140}, 30},
+        {"generation-2.csv", 2, 37, {136, 128}, 30},
+        {"generation-3.csv", 3, 38, {126, 138}, 45},
     };
     // clang-format on
     ASSERT_EQ(std::size(cases), static_cast<std::size_t>(kCurrentGeneration)) << "a fixture for each generation";
@@ -83,14 +85,18 @@ TEST(RecordGenerations, EachLayoutIsAppendedToWithItsOwnColumnsAndReadBack)
 
         RecordReader reader(path);
         std::vector<std::int32_t> lengths;
+        std::vector<std::int32_t> angles;
         while (const std::optional<RecordedRow> row = reader.next()) {
             ASSERT_TRUE(row->trial) << row->leftOut;
             lengths.push_back(row->trial->finalLength);
-            EXPECT_EQ(row->trial->settings[9], 30) << "fin_angle";
+            angles.push_back(row->trial->settings[9]); // fin_angle
         }
         std::vector<std::int32_t> expected = c.finalLengths;
         expected.push_back(145);
         EXPECT_EQ(lengths, expected);
+        std::vector<std::int32_t> expectedAngles(c.finalLengths.size(), c.finAngle);
+        expectedAngles.push_back(30);
+        EXPECT_EQ(angles, expectedAngles);
     }
 }
 

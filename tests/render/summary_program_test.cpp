@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace ml {
@@ -179,6 +180,16 @@ TEST(RendererSummary, EachRunWithoutACodeIsAParticipantAndEachTrialCountsOnce)
         crowd += runRow(code, "R", p, 140);
         crowdTable += code + "        figure_type=stacked       1  140.00           6.67\n";
     }
+    // An experiment cut short: its second trial ended by closing the window.
+    const std::string experimentHeader
+        = kHeader.substr(0, kHeader.size() - 2) + ",experiment,condition,repetition,seed,scheduled\r\n";
+    std::string cutShort = experimentHeader;
+    for (const auto& [trial, length, ended] : {std::tuple{1, 140, "next_trial"}, std::tuple{2, 60, "closed"}}) {
+        std::string row = runRow("P01", "R", trial, length);
+        row = row.substr(0, row.size() - 2) + ",e.csv,1,1,5," + std::to_string(trial) + "\r\n";
+        row.replace(row.find("next_trial"), 10, ended);
+        cutShort += row;
+    }
     const std::string noted = "muller-lyer-render: rec.csv:2: no participant code: the run counts as participant '(run R1)'\n"
                               "muller-lyer-render: rec.csv:4: no participant code: the run counts as participant '(run R2)'\n";
     // clang-format off
@@ -193,6 +204,10 @@ TEST(RendererSummary, EachRunWithoutACodeIsAParticipantAndEachTrialCountsOnce)
             "participant  condition            trials     pse  magnitude_pct\n"
             "(run R1)     figure_type=stacked       2  135.00          10.00\n"
             "(run R2)     figure_type=stacked       2  122.00          18.67\n"},
+        {"an experiment's trial cut off by closing", {{"rec.csv", cutShort}}, 0,
+            "muller-lyer-render: rec.csv:3: trial left out: an experiment's trial cut off by closing the window\n",
+            "participant  condition            trials     pse  magnitude_pct\n"
+            "P01          figure_type=stacked       1  140.00           6.67\n"},
         {"1001 participants", {{"rec.csv", crowd}}, 2,
             "muller-lyer-render: --summary: 1001 participants: one picture shows at most 1000; no picture written, "
             "the tables follow\n", crowdTable},

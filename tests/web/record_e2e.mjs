@@ -24,7 +24,7 @@ const columns = ['participant', 'run_start', 'trial', 'trial_start', 'trial_end'
   'figure_type', 'shaft_length', 'shaft_width', 'gap', 'frame_gray', 'fill_gray', 'fin_gray', 'frame_width',
   'fin_width', 'fin_length', 'fin_angle', 'initial_length_1', 'initial_length_2', 'initial_length', 'series',
   'final_length', 'constant_error', 'duration_ms', 'steps_up', 'steps_down', 'typed', 'ended_by',
-  'display_scale', 'screen_width', 'screen_height', 'experiment', 'condition', 'repetition', 'seed', 'scheduled'];
+  'display_scale', 'screen_width', 'screen_height', 'experiment', 'condition', 'repetition', 'seed', 'scheduled', 'planned'];
 const time = /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d$/;
 
 // The cells of a CSV line whose cells hold no comma or quote, as these do.
@@ -48,7 +48,7 @@ function expectedRow(participant, trial, initial, final, more) {
     fin_width: '1', fin_length: '50', fin_angle: '30', initial_length_1: '50', initial_length_2: '250',
     initial_length: String(initial), series: initial < 150 ? 'ascending' : 'descending',
     final_length: String(final), constant_error: String(final - 150), steps_up: '0', steps_down: '0', typed: 'no',
-    experiment: '', condition: '', repetition: '', seed: '', scheduled: '',
+    experiment: '', condition: '', repetition: '', seed: '', scheduled: '', planned: '',
     ...more,
   };
   // In file order, as the rows arrive.

@@ -36,7 +36,7 @@ TEST(RecordJson, TheHeaderGivesTheColumnsAndTheHeaderRow)
                         R"("csv":"participant,run_start,)"),
               std::string::npos);
     EXPECT_TRUE(
-        json.ends_with(R"(,screen_height,experiment,condition,repetition,seed,scheduled\u000d\u000a"})"))
+        json.ends_with(R"(,screen_height,experiment,condition,repetition,seed,scheduled,planned\u000d\u000a"})"))
         << json;
 }
 
