@@ -18,16 +18,53 @@ std::string unreadableExperiment(std::string_view address, std::string_view reas
     return "条件ファイル '" + shownText(address) + "' を読み込めません: " + shownText(reason);
 }
 
+namespace {
+
+/// Whether the command line would take `--name=value`: the address's
+/// parameters follow its rules, and a fault is told in the page's words.
+bool optionTaken(const std::string& name, const std::string& value)
+{
+    return parseRecordOptions({"--experiment=x", "--" + name + "=" + value}).error.empty();
+}
+
+/// A parameter of the page's address, its value quoted as messages show it,
+/// then what is wrong with it.
+std::string parameterFault(std::string_view name, std::string_view value, std::string_view fault)
+{
+    std::string text = "アドレスの ";
+    text += name;
+    text += " '";
+    text += shownText(value);
+    text += "' ";
+    text += fault;
+    return text;
+}
+
+} // namespace
+
 PageExperiment pageExperiment(std::string_view bytes, const std::string& address, const std::string& seed,
                               const std::string& order)
 {
     PageExperiment result;
-    // The address's seed and order follow the command line's rules, word for word.
-    std::vector<std::string> args = {"--experiment", address};
+    if (address.empty()) {
+        result.fault
+            = "?experiment= に条件ファイルのアドレスがありません（?experiment=条件.csv の形で指定します）";
+        return result;
+    }
+    if (!seed.empty() && !optionTaken("seed", seed)) {
+        result.fault = parameterFault("seed", seed, "は 0 から 4294967295 までの整数ではありません");
+        return result;
+    }
+    if (!order.empty() && !optionTaken("order", order)) {
+        result.fault = parameterFault("order", order, "は random でも file でもありません");
+        return result;
+    }
+    // Each value taken alone: together, by the command line's rules.
+    std::vector<std::string> args = {"--experiment=" + address};
     if (!seed.empty())
-        args.insert(args.end(), {"--seed", seed});
+        args.push_back("--seed=" + seed);
     if (!order.empty())
-        args.insert(args.end(), {"--order", order});
+        args.push_back("--order=" + order);
     const RecordOptions options = parseRecordOptions(args);
     if (!options.error.empty()) {
         result.fault = options.error;
