@@ -166,7 +166,9 @@ TEST(ConditionsFile, RefusesWhatIsNoConditionsFile)
               folder / "huge.csv" + ": 大きすぎます（条件ファイルは 1024 KiB まで）");
 }
 
-#ifndef _WIN32
+// Windows has no FIFO in its file system; WebAssembly under Node.js makes
+// none, and has no child process to end a reader that waits.
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
 TEST(ConditionsFile, RefusesAFifoWithoutWaitingForAWriter)
 {
     const TestFolder folder;
