@@ -17,11 +17,12 @@ const ML_RECORD_GOING_KEY = 'muller-lyer-record-going:';
 // The shape of the posted messages and of the stored runs.
 const ML_RECORD_VERSION = 1;
 
-// The error box's text when the address's participant code holds a control
-// character (NUL, a line break) or is not UTF-8, as the desktop refuses it;
-// '' when it is plain. Passed with its length: a NUL inside stays in it.
+// The error box's text when the address records under a participant code
+// that holds a control character (NUL, a line break) or is not UTF-8, as the
+// desktop refuses it; '' when it is plain or nothing records. Passed with its
+// length: a NUL inside stays in it.
 function mlParticipantFault(params) {
-  if (!params.has('participant')) return '';
+  if (!params.has('participant') || !(params.has('record') || params.has('experiment'))) return '';
   const text = params.get('participant');
   const size = lengthBytesUTF8(text);
   const buffer = _malloc(size + 1);
