@@ -77,7 +77,8 @@ function mlConfirmKeys(value) {
 // neither which way it steps.
 function mlStepKeys(value) {
   const keys = mlKeysOf(value);
-  if (keys === null || keys.all || !Array.isArray(value) && value !== 'NO_KEYS' || ![0, 2].includes(keys.keys.length)) {
+  const lone = !Array.isArray(value) && value !== 'NO_KEYS';
+  if (keys === null || keys.all || lone || ![0, 2].includes(keys.keys.length)) {
     throw new Error(`muller-lyer: step_keys must be two keys, [up, down], or 'NO_KEYS', not ${mlShown(value)}`);
   }
   return keys.keys;
