@@ -11,6 +11,10 @@
 #include <optional>
 #include <sstream>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 namespace ml {
 namespace {
 
@@ -112,8 +116,9 @@ public:
             if (setting.id == Setting::FigureType) {
                 if (figureTypeNamed(cell) < 0)
                     fail(row.line, i + 1, setting.name,
-                         quotedCell(cell, "は図形の種類ではありません（" + std::string(kStackedPairWord) + " か "
-                                               + std::string(kBrentanoFormWord) + "）"));
+                         quotedCell(cell,
+                                    "は図形の種類ではありません（" + std::string(kStackedPairWord) + " か "
+                                        + std::string(kBrentanoFormWord) + "）"));
             } else {
                 try {
                     StrToInt(cell);
@@ -123,10 +128,41 @@ public:
             }
             condition.texts[static_cast<std::size_t>(setting.id)] = cell;
         }
+        checkSeries(row, columns, condition);
         return condition;
     }
 
 private:
+    /// A condition runs as many trials ascending as descending only when one
+    /// initial length is below its standard (the shaft's length) and the other
+    /// above it; otherwise every trial would run the same way. Named at the
+    /// last of the three cells the row writes, where the fault is whole.
+    void checkSeries(const CsvRecord& row, const std::vector<Column>& columns,
+                     const Condition& condition) const
+    {
+        const auto value
+            = [&](Setting setting) { return StrToInt(condition.texts[static_cast<std::size_t>(setting)]); };
+        const std::int32_t standard = value(Setting::ShaftLength);
+        const std::int32_t first = value(Setting::InitialLength1);
+        const std::int32_t second = value(Setting::InitialLength2);
+        if ((first < standard && standard < second) || (second < standard && standard < first))
+            return;
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            const SettingRow* setting = columns[i].setting;
+            if (setting != nullptr && !row.cells[i].empty()
+                && (setting->id == Setting::ShaftLength || setting->id == Setting::InitialLength1
+                    || setting->id == Setting::InitialLength2))
+                at = i + 1;
+        }
+        const auto shown
+            = [&](Setting setting) { return "'" + condition.texts[static_cast<std::size_t>(setting)] + "'"; };
+        fail(row.line, at, at > 0 ? columns[at - 1].name : std::string_view{},
+             "初期値 " + shown(Setting::InitialLength1) + " と " + shown(Setting::InitialLength2)
+                 + " の一方が標準の長さ " + shown(Setting::ShaftLength)
+                 + " より短く、もう一方が長くなければなりません（上昇系列と下降系列を同じ数にするため）");
+    }
+
     std::int32_t repetitions(const CsvRecord& row, std::size_t index, const std::string& cell) const
     {
         std::int32_t count = 0;
@@ -175,6 +211,14 @@ std::vector<Condition> readConditions(std::string_view contents, const std::stri
 
 std::vector<Condition> readConditionsFile(const std::string& path)
 {
+#ifndef _WIN32
+    // A FIFO, a socket or a device would open and wait, or read without end:
+    // only a file with contents is a conditions file (a folder's message is
+    // the reader's own).
+    struct stat entry { };
+    if (::stat(path.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode) && !S_ISDIR(entry.st_mode))
+        throw ConditionsFault(path + ": 通常のファイルではありません");
+#endif
     std::ifstream in;
     if (const std::string failure = openCsvFile(path, in); !failure.empty())
         throw ConditionsFault(path + ": " + failure);

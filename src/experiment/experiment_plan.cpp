@@ -1,5 +1,7 @@
 #include "experiment/experiment_plan.h"
 
+#include "platform/text/shown_text.h"
+
 #include <chrono>
 #include <utility>
 
@@ -42,7 +44,9 @@ ExperimentPlan planExperiment(std::vector<Condition> conditions, std::string nam
     for (const Condition& condition : conditions)
         repetitions.push_back(condition.repetitions);
     ExperimentPlan plan;
-    plan.name = std::move(name);
+    // Every record row carries the name: escaped as messages show it, whole,
+    // it is UTF-8 text on one line whatever bytes the file's name has.
+    plan.name = shownText(name, name.size());
     plan.conditions = std::move(conditions);
     plan.schedule = makeSchedule(repetitions, order, seed);
     plan.seed = seed;

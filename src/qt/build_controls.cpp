@@ -78,9 +78,12 @@ void applyColor(QWidget& control, FontColor color)
         return;
     // Set for every text role: a label draws WindowText, an edit Text, a
     // button ButtonText; children of a compound control inherit the palette.
+    // Only while the control takes input: a locked one (an experiment's
+    // settings, the draw button) keeps the style's grey and looks locked.
     QPalette palette = control.palette();
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(role, QColor::fromRgb(static_cast<QRgb>(rgb)));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, QColor::fromRgb(static_cast<QRgb>(rgb)));
     control.setPalette(palette);
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/text/shown_text.h"
 
-
 namespace ml::web {
 
 std::string refusedExperimentAddress(std::string_view address)
@@ -16,20 +15,42 @@ std::string unreadableExperiment(std::string_view address, std::string_view reas
     return "条件ファイル '" + shownText(address) + "' を読み込めません: " + shownText(reason);
 }
 
+namespace {
+
+/// A parameter of the page's address, its value quoted as messages show it,
+/// then what is wrong with it.
+std::string parameterFault(std::string_view name, std::string_view value, std::string_view fault)
+{
+    std::string text = "アドレスの ";
+    text += name;
+    text += " '";
+    text += shownText(value);
+    text += "' ";
+    text += fault;
+    return text;
+}
+
+} // namespace
+
 PageExperiment pageExperiment(std::string_view bytes, const std::string& address, const std::string& seed,
                               const std::string& order)
 {
     PageExperiment result;
+    if (address.empty()) {
+        result.fault
+            = "?experiment= に条件ファイルのアドレスがありません（?experiment=条件.csv の形で指定します）";
+        return result;
+    }
     // The address's seed and order follow the command line's rules, word for
-    // word; the messages say so in the command line's words.
+    // word; a fault is told in the page's words.
     const std::optional<std::uint32_t> seedGiven = seedNamed(seed);
     if (!seed.empty() && !seedGiven) {
-        result.fault = "--seed: '" + shownText(seed) + "' is not a whole number 0 … 4294967295";
+        result.fault = parameterFault("seed", seed, "は 0 から 4294967295 までの整数ではありません");
         return result;
     }
     const std::optional<ScheduleOrder> orderGiven = order.empty() ? ScheduleOrder::Random : orderNamed(order);
     if (!orderGiven) {
-        result.fault = "--order: '" + shownText(order) + "' is neither random nor file";
+        result.fault = parameterFault("order", order, "は random でも file でもありません");
         return result;
     }
     const std::string name = fileNameOf(address.substr(0, address.find_first_of("?#")));

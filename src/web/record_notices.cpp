@@ -1,6 +1,7 @@
 #include "web/record_notices.h"
 
 #include "form/error_text.h"
+#include "platform/text/shown_text.h"
 
 namespace ml::web {
 
@@ -8,6 +9,16 @@ std::string refusedOriginMessage(std::string_view origin)
 {
     return withClosingPeriod("送り先の origin '" + std::string(origin)
                              + "' が scheme://host[:port] の形ではないため, 試行の記録を送りません");
+}
+
+std::string participantFault(std::string_view participant)
+{
+    if (!hasControlCharacter(participant) && shownText(participant, participant.size()) == participant)
+        return {};
+    std::string message = "参加者 ID '";
+    message += shownText(participant);
+    message += "' に制御文字か UTF-8 でない文字があるため, 試行を記録できません";
+    return withClosingPeriod(message);
 }
 
 std::string newRunMessage(NewRunReason reason, std::string_view previous, std::string_view name)

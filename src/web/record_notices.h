@@ -9,6 +9,11 @@ namespace ml::web {
 /// browser writes it (scheme://host[:port]): the rows are posted nowhere.
 std::string refusedOriginMessage(std::string_view origin);
 
+/// The error box's text when the address's participant= holds a control
+/// character (a line break, NUL) or bytes that are not UTF-8, which the
+/// desktop's --participant refuses too; empty when the code is plain text.
+std::string participantFault(std::string_view participant);
+
 /// Why a page that found its tab's run going starts a new run instead.
 enum class NewRunReason {
     NotAllStored, ///< the browser did not keep every row of the run

@@ -70,6 +70,16 @@ EMSCRIPTEN_KEEPALIVE const char* ml_record_start(const char* participant, const 
     return description.c_str();
 }
 
+/// The error box's text for a participant= code that is not plain text
+/// (size bytes of UTF-8, which may hold NUL), or an empty text; valid until
+/// the next call.
+EMSCRIPTEN_KEEPALIVE const char* ml_participant_fault(const char* participant, int size)
+{
+    static std::string message;
+    message = ml::web::participantFault(std::string_view(participant, static_cast<std::size_t>(size)));
+    return message.c_str();
+}
+
 /// The error box's text for an origin= that is no origin; valid until the
 /// next call.
 EMSCRIPTEN_KEEPALIVE const char* ml_record_origin_message(const char* origin)

@@ -8,6 +8,14 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include "support/run_in_child.h"
+
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace ml {
 namespace {
 
@@ -98,6 +106,12 @@ const RefusedCase kRefused[] = {
     {"bytes that are not UTF-8", "fin-angle\n1\xff" "5\n", "c.csv:2:1: fin-angle: '1\\xff5' に UTF-8 でない文字か制御文字があります"},
     {"a control character", "fin-angle\n\"1\x1b\"\n", "c.csv:2:1: fin-angle: '1\\x1b' に UTF-8 でない文字か制御文字があります"},
     {"quote left open", "fin-angle\n\"15\n", "c.csv:2: quoted cell not closed"},
+    {"a standard above both initial lengths", "fin-angle,shaft-length\n15,300\n",
+     "c.csv:2:2: shaft-length: 初期値 '50' と '250' の一方が標準の長さ '300' より短く、もう一方が長くなければなりません（上昇系列と下降系列を同じ数にするため）"},
+    {"both initial lengths below", "initial-length-2,fin-angle,initial-length-1\n300,15,\n140,30,120\n",
+     "c.csv:3:3: initial-length-1: 初期値 '120' と '140' の一方が標準の長さ '150' より短く、もう一方が長くなければなりません（上昇系列と下降系列を同じ数にするため）"},
+    {"an initial length at the standard", "initial-length-1,shaft-length,type\n$96,150,brentano\n",
+     "c.csv:2:2: shaft-length: 初期値 '$96' と '250' の一方が標準の長さ '150' より短く、もう一方が長くなければなりません（上昇系列と下降系列を同じ数にするため）"},
 };
 // clang-format on
 
@@ -112,6 +126,13 @@ TEST(ConditionsFile, RefusesAFaultyFileNamingLineAndColumn)
             EXPECT_EQ(std::string(e.what()), c.message);
         }
     }
+}
+
+TEST(ConditionsFile, TakesInitialLengthsOnEitherSideOfTheStandardInEitherOrder)
+{
+    const std::vector<Condition> conditions = readConditions(
+        "shaft-length,initial-length-1,initial-length-2\n300,250,350\n100,101,99\n,$FA,$32\n", "c.csv");
+    EXPECT_EQ(conditions.size(), 3U);
 }
 
 TEST(ConditionsFile, TheLargestScheduleIsTaken)
@@ -145,6 +166,26 @@ TEST(ConditionsFile, RefusesWhatIsNoConditionsFile)
               folder / "huge.csv" + ": 大きすぎます（条件ファイルは 1024 KiB まで）");
 }
 
+// Windows has no FIFO in its file system; WebAssembly under Node.js makes
+// none, and has no child process to end a reader that waits.
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+TEST(ConditionsFile, RefusesAFifoWithoutWaitingForAWriter)
+{
+    const TestFolder folder;
+    const std::string fifo = folder / "conditions.csv";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // In a child that an alarm ends: opening a FIFO to read waits for a
+    // writer, which never comes.
+    const std::optional<test::ChildEnd> end = test::runInChild([&] {
+        ::alarm(10);
+        return faultOf(fifo) == fifo + ": 通常のファイルではありません" ? 0 : 1;
+    });
+    if (!end)
+        GTEST_SKIP() << "no child processes here";
+    EXPECT_EQ(*end, test::exitedWith(0));
+}
+#endif
+
 TEST(ExperimentPlan, IsReadOnceAndNamedByTheFile)
 {
     const TestFolder folder;
@@ -158,6 +199,28 @@ TEST(ExperimentPlan, IsReadOnceAndNamedByTheFile)
     ASSERT_EQ(plan.conditions.size(), 2U);
     EXPECT_EQ(text(plan.conditions[1], Setting::FinAngle), "30");
     EXPECT_EQ(plan.schedule.size(), 8U);
+}
+
+TEST(ExperimentPlan, NamesItsFileAsMessagesShowIt)
+{
+    // The name goes into every record row's experiment cell, which is UTF-8
+    // text on one line whatever bytes the file's name has.
+    // clang-format off
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"角度.csv",            "角度.csv"},
+        {"\xe8\xa7\x92\xff.csv", "\xe8\xa7\x92\\xff.csv"},
+        {"a\nb\x1b.csv",        "a\\x0ab\\x1b.csv"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        const ExperimentPlan plan
+            = planExperiment(readConditions("fin-angle\n15\n", c.name), c.name, ScheduleOrder::File, 1);
+        EXPECT_EQ(plan.name, c.shown);
+    }
 }
 
 } // namespace

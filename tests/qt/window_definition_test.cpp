@@ -5,6 +5,7 @@
 #include "qt/window_font.h"
 #include "support/window_fixture.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
@@ -167,6 +168,33 @@ TEST_F(WindowDefinition, EveryControlHasItsPlaceTextColourAndFont)
     }
     // Nothing but the definition's controls sits on the window.
     EXPECT_EQ(form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size(), std::size(kControls));
+}
+
+TEST_F(WindowDefinition, ALockedControlLooksLockedWhateverColourItsTextHas)
+{
+    // An experiment locks these: their text then takes the system's colour
+    // for a control that takes no input, and their own colour again after.
+    // clang-format off
+    const struct {
+        ControlId id;
+        const char* name;
+        QRgb color;
+    } locked[] = {
+        {ControlId::Edit1,   "Edit1",   clBlue},
+        {ControlId::Edit2,   "Edit2",   clBlack},
+        {ControlId::Button1, "Button1", clBlack},
+    };
+    // clang-format on
+    for (const auto& c : locked) {
+        SCOPED_TRACE(c.name);
+        QWidget* w = form->widget(c.id);
+        const QPalette::ColorRole role = textRole(w);
+        w->setEnabled(false); // as the window locks it
+        EXPECT_EQ(w->palette().color(role), QApplication::palette(w).color(QPalette::Disabled, role));
+        EXPECT_NE(w->palette().color(role).rgb(), c.color);
+        w->setEnabled(true);
+        EXPECT_EQ(w->palette().color(role).rgb(), c.color);
+    }
 }
 
 TEST_F(WindowDefinition, EachIdFindsTheControlOfItsNameBuiltAsItsKindsClass)

@@ -221,12 +221,66 @@ const scenarios = {
     const page = await browser.newPage({ width: 1008, height: 698, ratio: 1 });
     await page.goto(site.origin + '/timeline.html');
     for (const [trial, named] of [[{ gap: 2 ** 31 }, 'gap'], [{ fin_angle: -(2 ** 31) - 1 }, 'fin_angle'],
-      [{ figure_type: 'müller' }, 'figure_type'], [{ initial_length: '50' }, 'initial_length']]) {
+      [{ figure_type: 'müller' }, 'figure_type'], [{ initial_length: '50' }, 'initial_length'],
+      [{ confirm_keys: 'NO_KEYS' }, 'confirm_keys'], [{ confirm_keys: [] }, 'confirm_keys'], [{ confirm_keys: 13 }, 'confirm_keys'],
+      [{ step_keys: 'ArrowUp' }, 'step_keys'], [{ step_keys: 'ALL_KEYS' }, 'step_keys'],
+      [{ step_keys: ['ArrowUp', 'ArrowDown', 'w'] }, 'step_keys'], [{ step_keys: ['ArrowUp', null] }, 'step_keys']]) {
       const message = await page.eval(`Promise.race([
         initJsPsych().run([{ type: jsPsychMullerLyer, ...${JSON.stringify(trial)} }]).then(() => 'the trial ran', (e) => e.message),
         new Promise((r) => setTimeout(() => r('no error within 3 s'), 3000))])`);
       check(message.startsWith(`muller-lyer: ${named} `), `${JSON.stringify(trial)} refused: ${message}`);
     }
+    // The value the message names is the one given, also where JSON has no
+    // word for it.
+    for (const [trial, shown] of [['{ fin_angle: NaN }', 'NaN'], ['{ gap: -Infinity }', '-Infinity'],
+      ['{ step_keys: ["ArrowUp", NaN] }', '["ArrowUp",NaN]']]) {
+      const message = await page.eval(`Promise.race([
+        initJsPsych().run([{ type: jsPsychMullerLyer, ...${trial} }]).then(() => 'the trial ran', (e) => e.message),
+        new Promise((r) => setTimeout(() => r('no error within 3 s'), 3000))])`);
+      check(message.endsWith(`, not ${shown}`), `${trial} refused naming ${shown}: ${message}`);
+    }
+    await page.close();
+  },
+
+  // The key parameters as jsPsych's own trial types take them, each trial's
+  // keys and the length it ends at; and a key held down through the key that
+  // ends a trial steps nothing in the next one, however often the keyboard
+  // repeats it, until it comes up and goes down again.
+  async keys(browser) {
+    const page = await browser.newPage({ width: 1008, height: 698, ratio: 1 });
+    await page.goto(site.origin + '/timeline.html');
+    // [parameters, keys pressed in turn (the last one ends the trial), final length from 100]
+    const rows = [
+      [{ confirm_keys: 'Enter' }, ['ArrowUp', 'a', 'r', 'Enter'], 101],
+      [{ confirm_keys: 'ALL_KEYS' }, ['ArrowDown', 'ArrowDown', 'x'], 98],
+      [{ step_keys: 'NO_KEYS' }, ['ArrowUp', 'Enter'], 100],
+      [{ step_keys: ['w', 's'], confirm_keys: [' ', 'Enter'] }, ['w', 'ArrowUp', 'w', 's', 'A', ' '], 101],
+      [{ step_keys: [] }, ['ArrowUp', 'Enter'], 100],
+    ];
+    const trials = [...rows.map(([params]) => ({ initial_length: 100, ...params })), { initial_length: 100 }];
+    await page.eval(`(runTimeline(${JSON.stringify(trials)}), true)`);
+    for (const [i, [params, keys]] of rows.entries()) {
+      await page.waitUntil(`document.querySelector('#muller-lyer-stimulus canvas') && jsPsych.data.get().count() === ${i + 1}`);
+      if (i < rows.length - 1) {
+        for (const key of keys) await page.press(key);
+        continue;
+      }
+      // ↑, which steps nothing in the last row, stays down through its Enter
+      // and repeats in the next trial before it comes up; then one press.
+      await page.keyDown('ArrowUp');
+      await page.press('Enter');
+      await page.waitUntil(`document.querySelector('#muller-lyer-stimulus canvas') && jsPsych.data.get().count() === ${i + 2}`);
+      for (let n = 0; n < 3; ++n) await page.keyDown('ArrowUp', { repeat: true });
+      await page.keyUp('ArrowUp');
+      await page.press('ArrowUp');
+      await page.press('Enter');
+    }
+    await page.waitUntil('window.finished');
+    const data = await page.eval(`jsPsych.data.get().filter({ trial_type: 'muller-lyer' }).values()`);
+    checkEqual(data.map((d) => d.final_length), [...rows.map((row) => row[2]), 101],
+      `the final lengths of ${JSON.stringify(rows.map((row) => row[0]))}, then the trial after a held ↑`);
+    checkEqual([data[rows.length].steps_up, data[rows.length].steps_down], [1, 0], 'the steps after a held ↑');
+    checkEqual(page.consoleErrors, [], 'script errors');
     await page.close();
   },
 

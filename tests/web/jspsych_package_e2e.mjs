@@ -85,31 +85,65 @@ const scenarios = {
     check(existsSync(join(assets, component.htmlFilePath)), `the component's page ${component.htmlFilePath} is in the assets`);
     check(!existsSync(join(assets, 'jatos.js')), 'no jatos.js of our own: JATOS serves it');
 
-    // The study page as JATOS serves it, with a jatos.js that records the calls.
+    // The study page as JATOS serves it, with a jatos.js that records the
+    // calls; ?fail=A,B,… rejects those appends (0 the first), ?fail=N- every
+    // one from the Nth on.
     const standIn = `window.jatosCalls = [];
+      const fail = new URLSearchParams(location.search).get('fail') || '';
+      let appends = 0;
+      const rejects = (n) => fail.split(',').some((f) => f !== '' && (f.endsWith('-') ? n >= +f.slice(0, -1) : n === +f));
       window.jatos = {
         onLoad(callback) { window.addEventListener('load', () => setTimeout(callback, 0)); },
-        appendResultData(data) { jatosCalls.push(['appendResultData', data]); return Promise.resolve(); },
+        appendResultData(data) {
+          const stored = !rejects(appends++);
+          jatosCalls.push(['appendResultData', data, stored]);
+          return stored ? Promise.resolve() : Promise.reject(new Error('stand-in: not stored'));
+        },
         submitResultData(data) { jatosCalls.push(['submitResultData', data]); return Promise.resolve(); },
         endStudy(...a) { jatosCalls.push(['endStudy', ...a]); return Promise.resolve(); },
+        endStudyAjax(...a) { jatosCalls.push(['endStudyAjax', ...a]); return Promise.resolve(); },
       };`;
     writeFileSync(join(assets, 'jatos.js'), standIn);
     const site = await serveFolder(assets);
     try {
-      const page = await browser.newPage({ width: 1008, height: 698, ratio: 1 });
-      await page.goto(`${site.origin}/${component.htmlFilePath}`);
-      await answerAll(page);
-      await page.waitUntil(`jatosCalls.some((c) => c[0] === 'endStudy')`);
-      const calls = await page.eval('jatosCalls');
-      checkEqual(calls.map((c) => c[0]), [...Array(trials).fill('appendResultData'), 'endStudy'],
-        'a trial appended as it ends, then the study ended');
-      checkEqual(calls[trials].length, 1, 'endStudy sends no data of its own (which would replace the appended)');
-      const data = calls.slice(0, trials).map((c) => c[1]).join('');
-      checkEqual(summary(data, 'jatos.csv'), expectedSummary, 'the summary of the result data JATOS keeps');
-      checkEqual(page.requests.filter((url) => !url.startsWith(site.origin) && !url.startsWith('data:')), [],
-        'requests that leave the origin');
-      checkEqual(page.consoleErrors, [], 'script errors');
-      await page.close();
+      // Each case: the appends rejected; the trials JATOS ends up with; how
+      // the study ends. A rejected append's rows go again, in order, with the
+      // header first, and a study that could not store them all ends failed,
+      // saying so on the page.
+      const notStored = (n) => `データを保存できませんでした（${n} 試行分）。このページを閉じずに、実験者に連絡してください。`;
+      const cases = [
+        { fail: '', stored: trials, end: ['endStudy'], shown: null },
+        { fail: '0,5,6,15', stored: trials, end: ['endStudy'], shown: null },
+        { fail: '3-', stored: 3, end: ['endStudyAjax', false, '結果データを保存できませんでした（13 試行分）'], shown: notStored(13) },
+      ];
+      for (const c of cases) {
+        const what = `appends rejected: '${c.fail}'`;
+        const page = await browser.newPage({ width: 1008, height: 698, ratio: 1 });
+        await page.goto(`${site.origin}/${component.htmlFilePath}?fail=${c.fail}`);
+        await answerAll(page);
+        await page.waitUntil(`jatosCalls.some((c) => c[0].startsWith('endStudy'))`);
+        const calls = await page.eval('jatosCalls');
+        const appends = calls.filter((call) => call[0] === 'appendResultData');
+        if (c.fail === '') {
+          checkEqual(appends.length, trials, 'a trial appended as it ends');
+        }
+        checkEqual(calls.filter((call) => call[0] !== 'appendResultData'), [c.end], `${what}: how the study ends`);
+        checkEqual(calls[calls.length - 1][0], c.end[0], `${what}: the study ends after the last append`);
+        const data = appends.filter((call) => call[2]).map((call) => call[1]).join('');
+        const lines = data.split('\r\n');
+        checkEqual(lines.length - 2, c.stored, `${what}: the trials stored`);
+        checkEqual(lines.map((line) => line.includes('final_length')).indexOf(true), 0, `${what}: the header first`);
+        checkEqual(lines.filter((line) => line.includes('final_length')).length, 1, `${what}: one header`);
+        if (c.stored === trials) {
+          checkEqual(summary(data, 'jatos.csv'), expectedSummary, `${what}: the summary of the result data JATOS keeps`);
+        }
+        checkEqual(await page.eval(`(document.getElementById('data-not-stored') || {}).textContent || null`), c.shown,
+          `${what}: what the participant is told`);
+        checkEqual(page.requests.filter((url) => !url.startsWith(site.origin) && !url.startsWith('data:')), [],
+          'requests that leave the origin');
+        checkEqual(page.consoleErrors, [], `${what}: script errors`);
+        await page.close();
+      }
     } finally {
       site.close();
     }

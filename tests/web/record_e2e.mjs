@@ -387,6 +387,34 @@ const scenarios = {
     checkScriptErrors(copy, 'duplicate (the copy)');
   },
 
+  // A participant code with a control character, as the desktop's
+  // --participant, runs nothing: the error box says why, the character shown
+  // as messages show one; a plain code records.
+  async participant(browser, site) {
+    const refused = (shown) => `参加者 ID '${shown}' に制御文字か UTF-8 でない文字があるため, 試行を記録できません.`;
+    const cases = [
+      ['a\u0000b', refused('a\\x00b')],
+      ['P01\r\nx', refused('P01\\x0d\\x0ax')],
+      ['a\u0085', refused('a\\xc2\\x85')],
+      ['P 01 あ', null],
+    ];
+    for (const [code, message] of cases) {
+      const what = `participant ${JSON.stringify(code)}`;
+      const page = await newPage(browser);
+      await page.goto(site.origin + '/index.html?record&participant=' + encodeURIComponent(code));
+      await page.waitUntil(`document.body.dataset.refused === 'true' || (${readyIn('document')})`);
+      if (message === null) {
+        checkEqual(await page.eval(errorBoxIn('document')), [false, ''], `${what}: no error box`);
+        checkEqual(await runName(page, 'document') !== '', true, `${what}: a run recorded`);
+      } else {
+        checkEqual(await page.eval(errorBoxIn('document')), [true, message], `${what}: the error box`);
+        checkEqual(await page.eval(`document.getElementById('form')`), null, `${what}: no window`);
+      }
+      checkScriptErrors(page, what);
+      await browser.send('Target.closeTarget', { targetId: page.targetId });
+    }
+  },
+
   // A participant code that makes the run's name longer than a file name can
   // be: the file is offered under the name cut to 244 bytes of whole
   // characters (room for the browser's ".crdownload" within 255), its start,

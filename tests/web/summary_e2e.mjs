@@ -24,9 +24,11 @@ const fixtures = join(source, 'tests/summary');
 // appends), a batch table that is no record file, and the first again under
 // another name.
 mkdirSync(join(work, 'in'));
+// Also a file whose name holds ':', as a place in a note does.
 const files = [join(fixtures, 'summary_records.csv'), join(fixtures, 'summary_records_later.csv'),
-  join(source, 'tests/render/cross_render_table.csv'), join(work, 'in', 'again.csv')];
+  join(source, 'tests/render/cross_render_table.csv'), join(work, 'in', 'again.csv'), join(work, 'in', 'run:2.csv')];
 copyFileSync(files[0], files[3]);
+writeFileSync(files[4], 'participant,run_start\r\nP09,x\r\n');
 
 // P01 135.50 / 145.50, 佐藤 134.33 / 145.00, P03 131.50 (30° only).
 const expectedConditions = [
@@ -77,6 +79,8 @@ async function summarisesTheClass(browser, page, what) {
     `${what}: the foreign file named and left out: ${JSON.stringify(notes)}`);
   check(notes.some((n) => n.startsWith('again.csv は summary_records.csv と同じ内容')),
     `${what}: the file given twice named: ${JSON.stringify(notes)}`);
+  check(notes.some((n) => n.startsWith('run:2.csv は除外しました: run:2.csv:') && !n.includes('/records/')
+    && !n.includes('2.csv:2.csv')), `${what}: a name with ':' shown whole: ${JSON.stringify(notes)}`);
   // Magnitude against the fin angle: two points with their error bars.
   checkEqual(await page.eval(`[document.querySelectorAll('#magnitudePlot circle.point').length,
     document.querySelectorAll('#magnitudePlot line.error').length,

@@ -145,16 +145,41 @@ const scenarios = {
       ['//127.0.0.1:1/x.csv', "条件ファイル '//127.0.0.1:1/x.csv' は読み込みません（このページと同じ場所にあるファイルの相対アドレスだけを読み込みます）"],
       ['missing.csv', "条件ファイル 'missing.csv' を読み込めません: 404 Not Found"],
       ['bad-conditions.csv', "bad-conditions.csv:3:1: fin-angle: 'abc' は整数ではありません"],
+      // The address's other parameters, in the page's words.
+      ['', '?experiment= に条件ファイルのアドレスがありません（?experiment=条件.csv の形で指定します）'],
+      ['locked.csv', "アドレスの seed 'abc' は 0 から 4294967295 までの整数ではありません", '&seed=abc'],
+      ['locked.csv', "アドレスの seed '--1' は 0 から 4294967295 までの整数ではありません", '&seed=--1'],
+      ['locked.csv', "アドレスの order 'backwards' は random でも file でもありません", '&order=backwards'],
     ];
-    for (const [address, message] of cases) {
+    for (const [address, message, more = '&seed=1'] of cases) {
       const page = await browser.newPage();
-      await page.goto(`${site.origin}/index.html?experiment=${encodeURIComponent(address)}&seed=1`);
+      await page.goto(`${site.origin}/index.html?experiment=${encodeURIComponent(address)}${more}`);
       await page.waitUntil(`document.body.dataset.refused === 'true'`);
       checkEqual(await page.eval(`(() => { const d = document.getElementById('errorBox');
         return d.open ? d.querySelector('.message').textContent : null; })()`), message, `the error box for ${address}`);
       checkEqual(await page.eval(`document.getElementById('form')`), null, `no window for ${address}`);
       await browser.send('Target.closeTarget', { targetId: page.targetId });
     }
+  },
+
+  // An experiment's locked controls look locked: the draw button, a field
+  // with a colour of its own and the figure-type group (caption and items)
+  // in the system's grey text, as a disabled control of the browser's own;
+  // the length control and 次の試行 as before.
+  async locked(browser, site) {
+    const page = await openPage(browser, `${site.origin}/index.html?experiment=locked.csv&seed=1`);
+    const shown = await page.eval(`(() => {
+      const probe = document.createElement('span');
+      probe.style.color = 'GrayText';
+      document.body.appendChild(probe);
+      const grey = getComputedStyle(probe).color;
+      const color = (selector) => getComputedStyle(document.querySelector(selector)).color === grey;
+      return { Button1: color('#Button1'), Edit1: color('#Edit1'), Edit8: color('#Edit8'),
+               caption: color('#RadioGroup1 .caption'), item: color('#RadioGroup1 label.item'),
+               SpinEdit1: color('#SpinEdit1 input'), Button2: color('#Button2') };
+    })()`);
+    checkEqual(shown, { Button1: true, Edit1: true, Edit8: true, caption: true, item: true, SpinEdit1: false, Button2: false },
+      'grey text on the locked controls only');
   },
 
   // Every control at its place with its text, colour and font height; the
@@ -440,7 +465,9 @@ const study = `<!doctype html><html><head><meta charset="utf-8"><title>study</ti
 <iframe src="/index.html" width="1010" height="700" style="border:0"></iframe></body></html>`;
 
 const browser = await Browser.launch();
-const site = await serveFolder(args.page, { '/study.html': study, '/bad-conditions.csv': 'fin-angle\r\n15\r\nabc\r\n' });
+const site = await serveFolder(args.page, {
+  '/study.html': study, '/bad-conditions.csv': 'fin-angle\r\n15\r\nabc\r\n', '/locked.csv': 'fin-angle\r\n15\r\n',
+});
 // The benchmark runs only when asked for by name.
 await runScenarios({ ...scenarios, bench }, {
   browser, site, work,

@@ -55,6 +55,48 @@ const mlDataFields = {
   build: { type: jspsych.ParameterType.STRING },
 };
 
+// A parameter's value as an error names it: as JSON, except where JSON would
+// name another value (NaN and Infinity are null to it, undefined nothing).
+function mlShown(value) {
+  if (Array.isArray(value)) return '[' + value.map(mlShown).join(',') + ']';
+  if (typeof value === 'number' && !Number.isFinite(value)) return String(value);
+  const json = JSON.stringify(value);
+  return json === undefined ? String(value) : json;
+}
+
+// A key parameter as jsPsych's own trial types take one (a key, a list of
+// keys, 'ALL_KEYS' or 'NO_KEYS'), as { all, keys }; null when it is none of them.
+function mlKeysOf(value) {
+  const isKey = (k) => typeof k === 'string' && k !== '';
+  if (value === 'ALL_KEYS') return { all: true, keys: [] };
+  if (value === 'NO_KEYS') return { all: false, keys: [] };
+  if (isKey(value)) return { all: false, keys: [value] };
+  if (Array.isArray(value) && value.every(isKey)) return { all: false, keys: value };
+  return null;
+}
+
+// The confirm keys: any that jsPsych takes, except none at all, which would
+// leave the trial no way to end.
+function mlConfirmKeys(value) {
+  const keys = mlKeysOf(value);
+  if (keys === null || (!keys.all && keys.keys.length === 0)) {
+    throw new Error(`muller-lyer: confirm_keys must be a key, a list of keys or 'ALL_KEYS', not ${mlShown(value)}`);
+  }
+  return keys;
+}
+
+// The step keys: ↑'s and ↓'s, [up, down], or none ('NO_KEYS', or an empty
+// list): the length stays at its start. A lone key or 'ALL_KEYS' says
+// neither which way it steps.
+function mlStepKeys(value) {
+  const keys = mlKeysOf(value);
+  const lone = !Array.isArray(value) && value !== 'NO_KEYS';
+  if (keys === null || keys.all || lone || ![0, 2].includes(keys.keys.length)) {
+    throw new Error(`muller-lyer: step_keys must be two keys, [up, down], or 'NO_KEYS', not ${mlShown(value)}`);
+  }
+  return keys.keys;
+}
+
 // One core for every trial of the page, loaded with the first.
 let mlCorePromise = null;
 
@@ -75,18 +117,19 @@ class MullerLyerPlugin {
     // Every value is checked before anything shows: a timeline with a wrong
     // value stops at that trial and says which.
     if (trial.figure_type !== null && trial.figure_type !== 'stacked' && trial.figure_type !== 'brentano') {
-      throw new Error(`muller-lyer: figure_type must be 'stacked' or 'brentano', not ${JSON.stringify(trial.figure_type)}`);
+      throw new Error(`muller-lyer: figure_type must be 'stacked' or 'brentano', not ${mlShown(trial.figure_type)}`);
     }
     for (const name of [...mlSettingNames, 'initial_length']) {
       const v = trial[name];
       if (v !== null && !(Number.isInteger(v) && v >= -2147483648 && v <= 2147483647)) {
-        throw new Error(`muller-lyer: ${name} must be a whole number within 32 bits, not ${JSON.stringify(v)}`);
+        throw new Error(`muller-lyer: ${name} must be a whole number within 32 bits, not ${mlShown(v)}`);
       }
     }
-    MullerLyerPlugin.loadCore().then((core) => this.run(core, display_element, trial));
+    const keys = { confirm: mlConfirmKeys(trial.confirm_keys), step: mlStepKeys(trial.step_keys) };
+    MullerLyerPlugin.loadCore().then((core) => this.run(core, display_element, trial, keys));
   }
 
-  run(core, display_element, trial) {
+  run(core, display_element, trial, keys) {
     const defaults = core.defaults();
     const drawn = defaults.settings.map(([name, value]) => (trial[name] === null ? value : trial[name]));
     const figureType = trial.figure_type === null ? defaults.figure_type : trial.figure_type;
@@ -102,19 +145,24 @@ class MullerLyerPlugin {
     image.watch();
     if (!core.begin(figureType, drawn, trial.initial_length, MlCanvas.pixelBlock(),
       (rgba, x, y, width, height) => image.putPixels(rgba, x, y, width, height))) {
-      throw new Error(`muller-lyer: no figure type ${JSON.stringify(figureType)}`);
+      throw new Error(`muller-lyer: no figure type ${mlShown(figureType)}`);
     }
     image.onPixelBlockChanged = (k) => core.setPixelBlock(k);
     const shown = performance.now();
 
-    const has = (keys, key) => keys.some((k) => this.jsPsych.pluginAPI.compareKeys(k, key));
-    const stepOf = (key) => (has([trial.step_keys[0]], key) ? 'up' : has([trial.step_keys[1]], key) ? 'down' : null);
+    const same = (k, key) => this.jsPsych.pluginAPI.compareKeys(k, key);
+    const stepOf = (key) => (keys.step.length === 0 ? null
+      : same(keys.step[0], key) ? 'up' : same(keys.step[1], key) ? 'down' : null);
+    const confirms = (key) => keys.confirm.all || keys.confirm.keys.some((k) => same(k, key));
     const onKeyDown = (event) => {
       const step = stepOf(event.key);
       if (step) {
         event.preventDefault();
-        core.key(step === 'up', true);
-      } else if (has(trial.confirm_keys, event.key) && !event.repeat) {
+        // The keyboard's own repeat steps nothing (the hold keeps its own
+        // beat), and a key held since before the trial began steps only
+        // once it has come up and gone down again.
+        if (!event.repeat) core.key(step === 'up', true);
+      } else if (confirms(event.key) && !event.repeat) {
         event.preventDefault();
         end();
       }

@@ -17,6 +17,23 @@ const ML_RECORD_GOING_KEY = 'muller-lyer-record-going:';
 // The shape of the posted messages and of the stored runs.
 const ML_RECORD_VERSION = 1;
 
+// The error box's text when the address records under a participant code
+// that holds a control character (NUL, a line break) or is not UTF-8, as the
+// desktop refuses it; '' when it is plain or nothing records. Passed with its
+// length: a NUL inside stays in it.
+function mlParticipantFault(params) {
+  if (!params.has('participant') || !(params.has('record') || params.has('experiment'))) return '';
+  const text = params.get('participant');
+  const size = lengthBytesUTF8(text);
+  const buffer = _malloc(size + 1);
+  try {
+    stringToUTF8(text, buffer, size + 1);
+    return UTF8ToString(_ml_participant_fault(buffer, size));
+  } finally {
+    _free(buffer);
+  }
+}
+
 class MlRecording {
   // The recording the page's address asks for, started before the window's
   // first trial; null when it asks for none.

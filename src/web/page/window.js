@@ -15,6 +15,12 @@ Module['onRuntimeInitialized'] = async function () {
   // An experiment (page/experiment.js) is read before its first trial; one
   // that cannot run shows why, and the window runs no trial.
   const params = new URLSearchParams(location.search);
+  // A participant code that could not be recorded as given runs nothing.
+  const participantFault = mlParticipantFault(params);
+  if (participantFault) {
+    page.refuse(participantFault);
+    return;
+  }
   if (params.has('experiment')) {
     const fault = await mlLoadExperiment(params);
     if (fault) {
@@ -146,7 +152,7 @@ class MlWindowPage {
   }
 
   // An experiment puts its conditions in and locks the settings: a locked
-  // control takes no keys, clicks or focus (a fieldset takes its radios along).
+  // control takes no keys, clicks or focus.
   setEditText(id, text) {
     this.elements.get(id).value = text;
   }
@@ -159,6 +165,11 @@ class MlWindowPage {
     const element = this.elements.get(id);
     if (element.classList.contains('spin')) {
       this.lengthField.disabled = !enabled;
+      element.classList.toggle('disabled', !enabled);
+    } else if (element.classList.contains('group')) {
+      // The group is a plain box, which has no disabled state: its radios
+      // take no click or key each, and the box shows them locked.
+      for (const radio of this.radioItems()) radio.disabled = !enabled;
       element.classList.toggle('disabled', !enabled);
     } else {
       element.disabled = !enabled;

@@ -86,6 +86,7 @@ async function mlSummariseFiles(files) {
     (buffer) => new Uint8Array(buffer), () => null)));
   mlSummary.names = [...files].map((file) => file.name);
   mlSummary.pageNotes = [];
+  mlSummary.paths = []; // by file: the path the module reads it under
   const seen = [];
   const paths = [];
   const pathIndex = [];
@@ -105,6 +106,7 @@ async function mlSummariseFiles(files) {
     const folder = `/records/${i}`;
     try { FS.mkdir(folder); } catch (e) { /* there from before */ }
     const path = `${folder}/${mlSummary.names[i].replace(/[\/\n]/g, '_')}`;
+    mlSummary.paths[i] = path;
     FS.writeFile(path, bytes);
     paths.push(path);
     pathIndex.push(i);
@@ -145,9 +147,13 @@ function mlShowTexts() {
   for (const id of ['magnitudePng', 'trialsPng']) document.getElementById(id).textContent = texts.png;
 }
 
-// A place in a note with the file's name for the module's path.
+// A place in a note with the file's name for the module's path: the whole
+// path the file was given under, which may hold ':' as the place's line does.
 function mlWhere(where) {
-  return where.replace(/^\/records\/(\d+)\/[^:]*/, (whole, i) => mlSummary.names[Number(i)]);
+  const folder = /^\/records\/(\d+)\//.exec(where);
+  const path = folder ? mlSummary.paths[Number(folder[1])] : undefined;
+  return path !== undefined && where.startsWith(path)
+    ? mlSummary.names[Number(folder[1])] + where.slice(path.length) : where;
 }
 
 function mlShowNotes() {
