@@ -15,9 +15,12 @@ bool lockedInExperiment(ControlId control) noexcept
     return false;
 }
 
-std::string experimentProgress(std::size_t trial, std::size_t trials, const std::string& recordFileName)
+std::string experimentProgress(std::size_t trial, std::size_t trials, const std::string& recordFileName,
+                               bool resumed)
 {
     std::string text = "試行 " + std::to_string(trial) + " / " + std::to_string(trials);
+    if (resumed)
+        text += "（前回の続き）";
     if (!recordFileName.empty())
         text += "　" + recordingLabel(recordFileName);
     return text;

@@ -14,6 +14,7 @@
 #include "settings/setting_words.h"
 #include "trial/trial_random.h"
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <string>
@@ -103,8 +104,10 @@ void FormLogic::run(Handler handler)
     showNotice();
 }
 
-void FormLogic::attachExperiment(const ExperimentPlan& plan, std::string recordFileName)
+void FormLogic::attachExperiment(const ExperimentPlan& plan, std::string recordFileName, std::size_t finished)
 {
+    scheduled_ = std::min(finished, plan.schedule.size());
+    resumed_ = scheduled_ > 0;
     experiment_ = &plan;
     experimentRecordName_ = std::move(recordFileName);
 }
@@ -127,7 +130,7 @@ void FormLogic::attachRun(const WindowRun& run)
         attachRecorder(*run.recorder);
     }
     if (run.plan != nullptr)
-        attachExperiment(*run.plan, run.recordName);
+        attachExperiment(*run.plan, run.recordName, run.finishedTrials);
 }
 
 void FormLogic::attachRecorder(TrialRecorder& recorder)
@@ -253,7 +256,7 @@ void FormLogic::startScheduledTrial()
         else
             frontEnd_.setEditText(controlOf(setting.id), text);
     }
-    frontEnd_.setLabelText(ControlId::Label32, experimentProgress(scheduled_, total, experimentRecordName_));
+    frontEnd_.setLabelText(ControlId::Label32, experimentProgress(scheduled_, total, experimentRecordName_, resumed_));
     if (recorder_ != nullptr)
         recorder_->experimentTrial({experiment_->name, std::to_string(trial.condition + 1),
                                     std::to_string(trial.repetition), std::to_string(experiment_->seed),

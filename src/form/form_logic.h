@@ -90,7 +90,9 @@ public:
     /// the progress, with recordFileName after it when not empty. 次の試行 after
     /// the last trial ends the experiment: its box shows, and neither the
     /// length control nor 次の試行 takes more input. plan must outlive the logic.
-    void attachExperiment(const ExperimentPlan& plan, std::string recordFileName);
+    /// A run that resumes one which stopped short starts after its `finished`
+    /// trials, and Label32 says so.
+    void attachExperiment(const ExperimentPlan& plan, std::string recordFileName, std::size_t finished = 0);
     /// Whether a control takes no input now (always false without an experiment).
     bool locked(ControlId control) const noexcept;
     /// The experiment's trials started so far (the running one's place in the schedule).
@@ -121,6 +123,7 @@ private:
     const ExperimentPlan* experiment_ = nullptr;
     std::string experimentRecordName_;
     std::size_t scheduled_ = 0; // the experiment's trials started
+    bool resumed_ = false;      // the experiment went on after trials an earlier run finished
     bool experimentEnded_ = false;
     std::optional<std::string> notice_; // shown once the event's handlers have unwound
     int depth_ = 0;

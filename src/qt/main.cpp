@@ -2,6 +2,7 @@
 #include "form/version_text.h"
 #include "qt/main_window.h"
 #include "qt/record_start.h"
+#include "qt/termination.h"
 #include "qt/widgets/error_box.h"
 #include "qt/widgets/screen_factors.h"
 #include "run/desktop_run.h"
@@ -47,6 +48,7 @@ int main(int argc, char* argv[])
         return 2;
     ml::TForm1 form(ml::makeClockSeededRandom, reporter, nullptr, run.windowRun());
     run.describeDisplay([&form] { return ml::screenDisplay(form); });
+    ml::closeOnTermination(form);
     form.show();
     const int status = QApplication::exec();
     form.logic().close();

@@ -1,5 +1,7 @@
 #include "run/desktop_run.h"
 
+#include "run/experiment_resume.h"
+
 #include <cstdio>
 #include <utility>
 
@@ -37,6 +39,10 @@ bool DesktopRun::prepare(RecordHost host, std::string_view programName)
         session_.emplace(options_, std::move(host));
         if (!session_->ready())
             return false;
+        // The same participant, conditions and seed into the same file: a
+        // run that stopped short goes on where it stopped.
+        if (plan_)
+            finishedTrials_ = finishedExperimentTrials(session_->path(), options_.participant, *plan_);
     }
     return true;
 }
@@ -48,8 +54,10 @@ WindowRun DesktopRun::windowRun()
         run.recorder = &session_->recorder();
         run.recordName = session_->fileName();
     }
-    if (plan_)
+    if (plan_) {
         run.plan = &*plan_;
+        run.finishedTrials = finishedTrials_;
+    }
     return run;
 }
 

@@ -5,6 +5,7 @@
 #include "run/record_session.h"
 #include "run/window_run.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,7 @@ private:
     ProgramOptions options_;
     std::optional<ExperimentPlan> plan_;
     std::optional<RecordSession> session_;
+    std::size_t finishedTrials_ = 0;
 };
 
 } // namespace ml

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace ml {
@@ -14,6 +15,10 @@ struct WindowRun {
     TrialRecorder* recorder = nullptr;
     std::string recordName;
     const ExperimentPlan* plan = nullptr;
+    /// The plan's trials an earlier run into the same record file finished
+    /// (the same participant, conditions file, seed and number of trials):
+    /// the experiment resumes after them.
+    std::size_t finishedTrials = 0;
 };
 
 } // namespace ml

@@ -219,6 +219,12 @@ LRESULT MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
         applyScale(wholeScaleFactor(LOWORD(wParam)));
         return 0;
     }
+    case WM_ENDSESSION:
+        // Logging off or shutting down ends the program without WM_DESTROY:
+        // the trial in progress ends as closed, as closing the window ends it.
+        if (wParam)
+            logic_.close();
+        return 0;
     case WM_DESTROY:
         // The controls still hold their texts here: a recorded trial ends
         // with them, as closed.

@@ -3,7 +3,9 @@
 # file, one row of the table each: a destination it cannot append to is
 # refused before the first trial (status 2, the system's reason on standard
 # error, no main window); options are read strictly; the file name is taken
-# byte for byte; the row tells the display the stimulus was shown on; rows
+# byte for byte; the row tells the display the stimulus was shown on; a
+# trial in progress when the program is told to end is written as closed; an
+# experiment run again after it stopped short goes on where it stopped; rows
 # still unwritten when the window closes are told, with a status other than 0.
 #
 # Usage: record_cases_e2e.sh <path to muller-lyer> <path to control_table>
@@ -133,6 +135,41 @@ for factor in 1 1.25 1.5; do
   shown+=" $(record_cell "$work/scale.csv" 1 screen_height)"
   [ "$shown" = "1 1280 1024" ] || miss "QT_SCALE_FACTOR=$factor: display_scale, screen $shown"
 done
+
+# Ended from outside (a logout, a shutdown, kill): the trial in progress
+# ends as closed and its row is written, as closing the window writes it.
+start_program "$program" --record "$work/term.csv"
+click_on SpinEdit1
+xdotool key Up
+kill -TERM "$app_pid"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 0 ] || miss "SIGTERM gave status $status"
+[ "$(record_rows "$work/term.csv")" -eq 1 ] || miss "SIGTERM left $(record_rows "$work/term.csv") rows"
+[ "$(record_cell "$work/term.csv" 1 ended_by 2>/dev/null)" = closed ] ||
+  miss "SIGTERM's trial ended by '$(record_cell "$work/term.csv" 1 ended_by)'"
+
+# An experiment stopped short and run again with the same participant,
+# conditions and seed into the same file goes on where it stopped: the
+# second run's first trial is the schedule's second, not a second schedule.
+conditions=$(dirname "$0")/experiment-scenario.csv
+experiment=(--experiment "$conditions" --seed 11 --participant P1 --record "$work/resume.csv")
+start_program "$program" "${experiment[@]}"
+click_on Button2
+close_with_alt_c
+start_program "$program" "${experiment[@]}"
+click_on Button2
+click_on Button2
+click_on Button2
+dismiss_error_box "the experiment's end"
+close_with_alt_c
+resumed=""
+for r in 1 2 3 4 5; do
+  resumed+="$(record_cell "$work/resume.csv" "$r" scheduled 2>/dev/null):$(record_cell "$work/resume.csv" "$r" ended_by 2>/dev/null) "
+done
+[ "$resumed" = "1:next_trial 2:closed 2:next_trial 3:next_trial 4:next_trial " ] ||
+  miss "the resumed experiment's rows (scheduled:ended_by): $resumed"
 
 # A file that stops taking rows during the run: one box when the row fails,
 # and at the end the rows still unwritten are told, with status 1.

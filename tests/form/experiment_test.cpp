@@ -57,7 +57,7 @@ public:
 
 class Experiment : public test::FormTest {
 protected:
-    void start()
+    void start(std::size_t finished = 0)
     {
         recorder = std::make_unique<TrialRecorder>(
             RunInfo{"P01", "1.0", "linux"}, sink, clock,
@@ -65,9 +65,9 @@ protected:
                 return DisplayInfo{1, 1920, 1080};
             },
             "x");
-        beforeCreate = [this](FormLogic& created) {
+        beforeCreate = [this, finished](FormLogic& created) {
             created.attachRecorder(*recorder);
-            created.attachExperiment(plan, "r.csv");
+            created.attachExperiment(plan, "r.csv", finished);
         };
         create({});
     }
@@ -136,6 +136,25 @@ TEST_F(Experiment, EachTrialShowsItsConditionAndIsRecordedWithIt)
     }));
     // clang-format on
     EXPECT_EQ(ui.notices.size(), 1u);
+}
+
+TEST_F(Experiment, AResumedRunStartsAfterTheTrialsFinishedBeforeAndSaysSo)
+{
+    start(2);
+    EXPECT_EQ(ui.labels[ControlId::Label32], "試行 3 / 4（前回の続き）　試行を記録中: r.csv");
+    EXPECT_EQ(logic->lengthControl().value(), 50); // the third trial's initial length
+    logic->run(&FormLogic::Button2Click);
+    logic->run(&FormLogic::Button2Click);
+    EXPECT_TRUE(logic->experimentEnded());
+    std::vector<std::string> rows;
+    for (const RecordRow& row : sink.rows)
+        rows.push_back(summary(row));
+    // clang-format off
+    EXPECT_EQ(rows, (std::vector<std::string>{
+        "angles.csv 2 1 4242 3 4 stacked 30 12 50 ascending 50 0 next_trial",
+        "angles.csv 1 1 4242 4 4 brentano 15 150 250 descending 250 0 next_trial",
+    }));
+    // clang-format on
 }
 
 TEST_F(Experiment, ClosingEarlyEndsTheTrialInProgressAsClosed)

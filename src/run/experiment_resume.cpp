@@ -1,0 +1,77 @@
+#include "run/experiment_resume.h"
+
+#include "experiment/experiment_plan.h"
+#include "record/csv_file.h"
+#include "record/csv_reader.h"
+#include "record/record_row.h"
+
+#include <array>
+#include <charconv>
+#include <fstream>
+#include <optional>
+
+namespace ml {
+
+namespace {
+
+// The columns that tell a row's run and trial, in this order.
+constexpr std::array kColumns = {RecordColumn::Participant, RecordColumn::Experiment, RecordColumn::Seed,
+                                 RecordColumn::Scheduled,   RecordColumn::EndedBy,    RecordColumn::Planned};
+
+std::optional<std::size_t> countOf(const std::string& cell)
+{
+    std::size_t value = 0;
+    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    if (error != std::errc() || end != cell.data() + cell.size() || cell.empty())
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+std::size_t finishedExperimentTrials(const std::string& path, const std::string& participant,
+                                     const ExperimentPlan& plan)
+{
+    std::ifstream in;
+    if (!openCsvFile(path, in).empty())
+        return 0;
+    std::size_t finished = 0;
+    try {
+        CsvReader reader(in);
+        const std::optional<CsvRecord> header = reader.next();
+        if (!header)
+            return 0;
+        constexpr std::size_t kAbsent = static_cast<std::size_t>(-1);
+        std::array<std::size_t, kColumns.size()> at{};
+        at.fill(kAbsent);
+        for (std::size_t c = 0; c < kColumns.size(); ++c)
+            for (std::size_t place = 0; place < header->cells.size(); ++place)
+                if (header->cells[place] == columnName(kColumns[c]))
+                    at[c] = place;
+        // Every column but planned (a later generation's) must be there.
+        for (std::size_t c = 0; c + 1 < kColumns.size(); ++c)
+            if (at[c] == kAbsent)
+                return 0;
+        const std::string seed = std::to_string(plan.seed);
+        const std::string planned = std::to_string(plan.schedule.size());
+        while (const std::optional<CsvRecord> row = reader.next()) {
+            if (row->cells.size() != header->cells.size())
+                continue;
+            const auto cell = [&](std::size_t c) -> const std::string& { return row->cells[at[c]]; };
+            if (cell(0) != participant || cell(1) != plan.name || cell(2) != seed || cell(4) == "closed")
+                continue;
+            if (at[5] != kAbsent && !cell(5).empty() && cell(5) != planned)
+                continue;
+            if (const std::optional<std::size_t> scheduled = countOf(cell(3));
+                scheduled && *scheduled <= plan.schedule.size() && *scheduled > finished)
+                finished = *scheduled;
+        }
+    } catch (const CsvSyntaxError&) {
+        // A damaged file resumes nothing; the record file itself says why it
+        // cannot be appended to.
+        return 0;
+    }
+    return finished;
+}
+
+} // namespace ml

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace ml {
+
+struct ExperimentPlan;
+
+/// How many of the plan's trials the record file at path already holds as
+/// finished: rows of the same participant, conditions file, seed and (where
+/// the file has the column) number of trials, not ended by closing the
+/// window, counted up to the highest scheduled trial among them. A rerun of
+/// a run that stopped short resumes after them instead of appending a second
+/// schedule. A file that cannot be read, or holds none, gives 0.
+std::size_t finishedExperimentTrials(const std::string& path, const std::string& participant,
+                                     const ExperimentPlan& plan);
+
+} // namespace ml
