@@ -10,7 +10,6 @@
 
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace ml {
 namespace {
@@ -157,8 +156,7 @@ private:
 std::vector<Condition> readConditions(std::string_view contents, const std::string& name)
 {
     const Reader reader(name);
-    std::istringstream in{std::string(contents)};
-    CsvReader csv(in);
+    CsvReader csv(contents);
     std::vector<Condition> conditions;
     std::int64_t trials = 0;
     try {
