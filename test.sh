@@ -89,13 +89,21 @@ stage_asan() {
   ctest --preset asan -j "$jobs"
 }
 
-# In the order of all_stages, however they were named, each once.
+# In the order of all_stages, however they were named, each once; each
+# stage's time (its installs not included) printed at its end, and all of
+# them again at the end.
 ran=()
+stage_times=()
 for stage in "${all_stages[@]}"; do
   if [[ " ${stages[*]} " == *" $stage "* ]]; then
+    started=$SECONDS
     "stage_$stage"
+    took=$((SECONDS - started))
+    stage_times+=("$stage $((took / 60))m$((took % 60))s")
+    echo "Stage $stage took $((took / 60)) min $((took % 60)) s."
     ran+=("$stage")
   fi
 done
 
 echo "All tests passed (${ran[*]})."
+echo "Times: ${stage_times[*]}; $((SECONDS / 60)) min $((SECONDS % 60)) s in all, installs included."

@@ -9,7 +9,6 @@
 
 #include <fstream>
 #include <optional>
-#include <sstream>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -184,8 +183,7 @@ private:
 std::vector<Condition> readConditions(std::string_view contents, const std::string& name)
 {
     const Reader reader(name);
-    std::istringstream in{std::string(contents)};
-    CsvReader csv(in);
+    CsvReader csv(contents);
     std::vector<Condition> conditions;
     std::int64_t trials = 0;
     try {

@@ -11,9 +11,26 @@ constexpr int kEnd = std::char_traits<char>::eof();
 CsvReader::CsvReader(std::istream& in)
     : in_(in.rdbuf())
 {
+    skipByteOrderMark();
+}
+
+CsvReader::CsvReader(std::string_view text)
+    : at_(text.data())
+    , end_(text.data() + text.size())
+{
+    skipByteOrderMark();
+}
+
+void CsvReader::skipByteOrderMark()
+{
     // A byte-order mark is only skipped whole; anything else stays unread.
     static constexpr char kMark[] = "\xEF\xBB\xBF";
-    if (in_ != nullptr && in_->sgetc() == static_cast<unsigned char>(kMark[0])) {
+    if (in_ == nullptr) {
+        if (std::string_view(at_, static_cast<std::size_t>(end_ - at_)).starts_with(kMark))
+            at_ += 3;
+        return;
+    }
+    if (in_->sgetc() == static_cast<unsigned char>(kMark[0])) {
         in_->sbumpc();
         for (int i = 1; i < 3; ++i) {
             if (in_->sgetc() != static_cast<unsigned char>(kMark[i])) {
@@ -27,14 +44,25 @@ CsvReader::CsvReader(std::istream& in)
     }
 }
 
+// The next byte left where it is (peek) or taken uncounted (bump), from the
+// stream or the text; kEnd at the end (also of a stream without a buffer).
 int CsvReader::peek()
 {
-    return in_ == nullptr ? kEnd : in_->sgetc();
+    if (in_ != nullptr)
+        return in_->sgetc();
+    return at_ == end_ ? kEnd : static_cast<unsigned char>(*at_);
+}
+
+int CsvReader::bump()
+{
+    if (in_ != nullptr)
+        return in_->sbumpc();
+    return at_ == end_ ? kEnd : static_cast<unsigned char>(*at_++);
 }
 
 int CsvReader::take()
 {
-    const int c = in_->sbumpc();
+    const int c = bump();
     if (c != kEnd && ++rowBytes_ > kMaxCsvRowBytes)
         fail(rowLine_, "row longer than " + std::to_string(kMaxCsvRowBytes) + " bytes");
     return c;
@@ -48,15 +76,15 @@ bool CsvReader::atLineEnd()
 
 void CsvReader::skipLineEnd()
 {
-    if (in_->sbumpc() == '\r' && in_->sgetc() == '\n')
-        in_->sbumpc();
+    if (bump() == '\r' && peek() == '\n')
+        bump();
     ++line_;
 }
 
 void CsvReader::skipRestOfLine()
 {
     while (peek() != kEnd && !atLineEnd())
-        in_->sbumpc();
+        bump();
     if (peek() != kEnd)
         skipLineEnd();
 }

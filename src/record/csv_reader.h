@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ml {
@@ -33,7 +34,7 @@ public:
 /// enough that no input, however long or endless, makes the reader hold more.
 inline constexpr std::size_t kMaxCsvRowBytes = 65536;
 
-/// Reads CSV rows one at a time from a stream, holding one row at most:
+/// Reads CSV rows one at a time from a stream or a text, holding one row at most:
 /// cells separated by commas, rows by LF, CRLF or a lone CR (old spreadsheets
 /// write that); a cell in double quotes may hold commas, line breaks and ""
 /// for a quote. Cells are kept exactly, spaces included. Empty lines are
@@ -42,6 +43,9 @@ inline constexpr std::size_t kMaxCsvRowBytes = 65536;
 class CsvReader {
 public:
     explicit CsvReader(std::istream& in);
+    /// Over text already in memory, which must outlive the reader: no stream
+    /// is made, so that the web page links none of their machinery.
+    explicit CsvReader(std::string_view text);
 
     /// The next row, or nullopt at the end of the input. Throws CsvSyntaxError
     /// for a quote left open, text after a closing quote or a row longer than
@@ -50,7 +54,9 @@ public:
     std::optional<CsvRecord> next();
 
 private:
+    void skipByteOrderMark();
     int peek();
+    int bump();
     int take();
     bool atLineEnd();
     void skipLineEnd();
@@ -59,7 +65,9 @@ private:
     std::string cell();
     std::string quotedCell();
 
-    std::streambuf* in_;
+    std::streambuf* in_ = nullptr; // null: the text below, from at_ to end_
+    const char* at_ = nullptr;
+    const char* end_ = nullptr;
     std::int64_t line_ = 1;
     std::int64_t rowLine_ = 1; // where the row being read starts
     std::size_t rowBytes_ = 0;

@@ -7,7 +7,6 @@
 #include "web/json_text.h"
 #include "web/page_codes.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace ml::web {
@@ -41,9 +40,7 @@ std::string colorText(FontColor color)
     const std::int64_t rgb = fontColorRgb(color);
     if (rgb < 0)
         return "null";
-    char text[16];
-    std::snprintf(text, sizeof text, "\"#%06x\"", static_cast<unsigned>(rgb));
-    return text;
+    return "\"#" + hexDigits(static_cast<unsigned>(rgb), 6) + '"';
 }
 
 std::string boxJson(const PartBox& box)

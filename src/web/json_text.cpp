@@ -1,7 +1,5 @@
 #include "web/json_text.h"
 
-#include <cstdio>
-
 namespace ml::web {
 
 std::string jsonString(std::string_view text)
@@ -12,14 +10,21 @@ std::string jsonString(std::string_view text)
             out += '\\';
             out += c;
         } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-            out += escaped;
+            out += "\\u" + hexDigits(static_cast<unsigned char>(c), 4);
         } else {
             out += c;
         }
     }
     return out + "\"";
+}
+
+std::string hexDigits(unsigned value, int width)
+{
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string digits;
+    for (; value != 0 || static_cast<int>(digits.size()) < width; value >>= 4)
+        digits.insert(digits.begin(), kDigits[value & 0xF]);
+    return digits;
 }
 
 } // namespace ml::web

@@ -8,16 +8,16 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace ml {
 namespace {
 
 /// Every row as "line:cell|cell", every fault as "line!message", in order.
-std::vector<std::string> readAll(std::istream& in)
+std::vector<std::string> readRows(CsvReader& reader)
 {
     std::vector<std::string> out;
-    CsvReader reader(in);
     for (;;) {
         try {
             const std::optional<CsvRecord> row = reader.next();
@@ -33,10 +33,21 @@ std::vector<std::string> readAll(std::istream& in)
     }
 }
 
+std::vector<std::string> readAll(std::istream& in)
+{
+    CsvReader reader(in);
+    return readRows(reader);
+}
+
+/// The rows read through a stream, which the reader over the text itself
+/// must read alike.
 std::vector<std::string> readAll(const std::string& text)
 {
     std::istringstream in(text);
-    return readAll(in);
+    const std::vector<std::string> rows = readAll(in);
+    CsvReader fromText{std::string_view(text)};
+    EXPECT_EQ(readRows(fromText), rows) << "read from the text itself";
+    return rows;
 }
 
 using Rows = std::vector<std::string>;
@@ -245,6 +256,7 @@ TEST(CsvReader, FuzzedInputsEndWithBoundedRowsAndLines)
                 ASSERT_LE(e.line, static_cast<std::int64_t>(text.size()) + 1);
             }
         }
+        readAll(text); // the text itself read as the stream
     }
 }
 
