@@ -46,7 +46,7 @@ void countEachRunAndTrialOnce(std::vector<RecordedTrial>& trials, const RecordNo
             continue;
         }
         if (trial.participant.empty()) {
-            trial.participant = "(run " + trial.runStart + ")";
+            trial.participant = "(run-" + trial.runStart + ")";
             if (namedRuns.insert(trial.runStart).second)
                 note(trial.where, "no participant code: the run counts as participant '" + trial.participant + "'");
         }

@@ -29,7 +29,7 @@ std::vector<RecordedTrial> readRecordFiles(const std::vector<std::string>& paths
 
 /// Makes the trials of all the files read one class's. A run recorded
 /// without a participant code counts as a participant of its own, named by
-/// its start ("(run 2026-12-14T10:00:05.120+09:00)"): runs without codes are
+/// its start ("(run-2026-12-14T10:00:05.120+09:00)"): runs without codes are
 /// different people as often as not. A trial read twice (the same
 /// participant, run_start and trial: a partial copy beside the whole file, a
 /// copy with other line endings) counts once, where it was read first.

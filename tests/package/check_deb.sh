@@ -7,12 +7,13 @@
 # from the package it depends on and draws and saves trials exactly (the
 # trial e2e script run against it).
 #
-# Usage: check_deb.sh <CPackConfig.cmake> <project version> <replay_window>
+# Usage: check_deb.sh <CPackConfig.cmake> <project version> <replay_window> <control_table>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 cpack_config=$1
 version=$2
 replay=$3
+controls=$4
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -104,7 +105,7 @@ program=$root/usr/bin/muller-lyer
   close_with_alt_c
 )
 
-"$here/../e2e/trial_save_e2e.sh" "$program" "$replay" >"$tmp/e2e.log" 2>&1 ||
+"$here/../e2e/trial_save_e2e.sh" "$program" "$replay" "$controls" >"$tmp/e2e.log" 2>&1 ||
   fail "the unpacked program: $(cat "$tmp/e2e.log")"
 
 echo "PASS $(basename "$deb") ($id)"

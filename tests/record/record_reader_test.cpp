@@ -34,7 +34,7 @@ const std::vector<std::string> kCells = {
     "1920",       "1080",
     "angles.csv", "2",
     "1",          "20261216",
-    "5",
+    "5",          "8",
 };
 // The same trial as written before experiments: without their columns.
 const std::vector<std::string> kPlainCells(kCells.begin(), kCells.begin() + columnCountOf(kFirstGeneration));
@@ -105,7 +105,7 @@ TEST(RecordReader, FindsTheColumnsByTheHeadersNames)
             {":2" + kTrial, ":3 P01 stacked 150 1 150 0 255 0 1 1 50 30 final 140 descending",
              ":4 left out: figure_type 'none' draws no figure"}},
         {"a row of today's cells only",line(names) + line(kCells),
-            {":2 fault: the header has 38 cells, this row 37"}},
+            {":2 fault: the header has 39 cells, this row 38"}},
         {"a file written before experiments", recordHeader(kFirstGeneration) + line(kPlainCells),
             {":2" + kTrial}},
     };

@@ -111,8 +111,14 @@ TEST(RendererCommandLine, SummaryWritesThePictureAndPrintsTheTable)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
         const QTemporaryDir dir;
-        // The fixture and a copy of it, two files: every trial counts twice.
-        ASSERT_TRUE(QFile::copy(ML_SUMMARY_FIXTURE, dir.filePath("copy.csv")));
+        // The fixture and the same trials from a later run: every trial
+        // counts twice (a copy of the same run would count once).
+        QByteArray later = test::fileBytes(ML_SUMMARY_FIXTURE);
+        later.replace("2026-12-15T10:00:05.120+09:00", "2026-12-16T10:00:05.120+09:00");
+        QFile copy(dir.filePath("copy.csv"));
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write(later);
+        copy.close();
         const test::RendererRun run = test::runRenderer(
             QStringList{"--summary", ML_SUMMARY_FIXTURE, "copy.csv"} + c.args, dir.path());
         EXPECT_EQ(run.status, 0);

@@ -144,9 +144,9 @@ TEST(Summary, MorePeopleOrConditionsThanOnePictureHoldsAreRefused)
                             "-10,9000,90,0,no,next_trial,1,1920,1080\r\n";
     // clang-format off
     const struct { const char* name; const char* from; const char* output; int rows; std::string error; } cases[] = {
-        {"1001 participants", "P01,", "s.svg", 1001, "1001 participants: one picture shows at most 1000"},
+        {"1001 participants", "P01,", "s.svg", 1001, "1001 participants: one picture shows at most 1000; no picture written, the tables follow"},
         {"600 fin angles",    ",30,", "s.png", 600,
-            "the picture would be 106066 x 480 pixels, too large for PNG or BMP: write SVG (-o NAME.svg)"},
+            "the picture would be 106066 x 480 pixels, too large for PNG or BMP: write SVG (-o NAME.svg); the tables follow"},
     };
     // clang-format on
     for (const auto& c : cases) {

@@ -190,20 +190,20 @@ TEST(RendererSummary, EachRunWithoutACodeIsAParticipantAndEachTrialCountsOnce)
         row.replace(row.find("next_trial"), 10, ended);
         cutShort += row;
     }
-    const std::string noted = "muller-lyer-render: rec.csv:2: no participant code: the run counts as participant '(run R1)'\n"
-                              "muller-lyer-render: rec.csv:4: no participant code: the run counts as participant '(run R2)'\n";
+    const std::string noted = "muller-lyer-render: rec.csv:2: no participant code: the run counts as participant '(run-R1)'\n"
+                              "muller-lyer-render: rec.csv:4: no participant code: the run counts as participant '(run-R2)'\n";
     // clang-format off
     const ClassCase cases[] = {
         {"runs without codes", {{"rec.csv", noCodes}}, 0, noted,
             "participant  condition            trials     pse  magnitude_pct\n"
-            "(run R1)     figure_type=stacked       2  135.00          10.00\n"
-            "(run R2)     figure_type=stacked       2  122.00          18.67\n"},
+            "(run-R1)     figure_type=stacked       2  135.00          10.00\n"
+            "(run-R2)     figure_type=stacked       2  122.00          18.67\n"},
         {"a partial copy with other line endings", {{"rec.csv", noCodes}, {"copy.csv", partialCopy}}, 0,
             noted + "muller-lyer-render: copy.csv:2: trial left out: the same trial (participant, run_start and trial) as rec.csv:2\n"
                     "muller-lyer-render: copy.csv:3: trial left out: the same trial (participant, run_start and trial) as rec.csv:3\n",
             "participant  condition            trials     pse  magnitude_pct\n"
-            "(run R1)     figure_type=stacked       2  135.00          10.00\n"
-            "(run R2)     figure_type=stacked       2  122.00          18.67\n"},
+            "(run-R1)     figure_type=stacked       2  135.00          10.00\n"
+            "(run-R2)     figure_type=stacked       2  122.00          18.67\n"},
         {"an experiment's trial cut off by closing", {{"rec.csv", cutShort}}, 0,
             "muller-lyer-render: rec.csv:3: trial left out: an experiment's trial cut off by closing the window\n",
             "participant  condition            trials     pse  magnitude_pct\n"

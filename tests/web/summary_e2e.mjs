@@ -163,15 +163,15 @@ const scenarios = {
     await page.waitUntil(`document.body.dataset.ready === 'true'`);
     await chooseFiles(browser, page, [whole, copy]);
     await page.waitUntil(`document.querySelectorAll('#participants tr').length > 1`);
-    const people = ['=HYPERLINK("http://x")', '+1+1', '-2', '@SUM(A1)', '(run R1)', '(run R2)'];
+    const people = ['=HYPERLINK("http://x")', '+1+1', '-2', '@SUM(A1)', '(run-R1)', '(run-R2)'];
     checkEqual((await page.eval(tableCells('participants'))).slice(1).map((r) => [r[0], r[2], r[3]]),
       [[people[0], '1', '130.00'], [people[1], '1', '131.00'], [people[2], '1', '132.00'], [people[3], '1', '133.00'],
         [people[4], '2', '141.00'], [people[5], '1', '120.00']], 'each code exactly, each run a participant, each trial once');
     checkEqual((await page.eval(tableCells('conditions')))[1].slice(0, 4), ['figure_type=stacked', '150', '6', '131.17'],
       'the class counts six participants');
     const notes = await page.eval(`[...document.querySelectorAll('#notes li.row')].map((li) => li.textContent)`);
-    checkEqual(notes, ['class.csv:6: 参加者コードのない記録 — この回を 1 名の参加者 (run R1) として数えました',
-      'class.csv:8: 参加者コードのない記録 — この回を 1 名の参加者 (run R2) として数えました',
+    checkEqual(notes, ['class.csv:6: 参加者コードのない記録 — この回を 1 名の参加者 (run-R1) として数えました',
+      'class.csv:8: 参加者コードのない記録 — この回を 1 名の参加者 (run-R2) として数えました',
       'copy.csv:2: 除外した試行 — the same trial (participant, run_start and trial) as class.csv:6',
       'copy.csv:3: 除外した試行 — the same trial (participant, run_start and trial) as class.csv:7'], 'the notes');
     const csv = await download(browser, page, '#participantsCsv', 'class-csv');
@@ -180,7 +180,7 @@ const scenarios = {
       const lines = readFileSync(csv.file, 'utf8').replace(/^\ufeff/, '').split('\r\n');
       checkEqual(lines.slice(1, 5).map((line) => line.split(',')[0]),
         ['"\'=HYPERLINK(""http://x"")"', '\'+1+1', '\'-2', '\'@SUM(A1)'], 'formula-like codes kept inert');
-      checkEqual(lines[5].split(',')[0], '(run R1)', 'a plain code as it is');
+      checkEqual(lines[5].split(',')[0], '(run-R1)', 'a plain code as it is');
     }
     checkEqual(page.consoleErrors, [], 'script errors');
   },
