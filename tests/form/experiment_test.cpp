@@ -87,6 +87,15 @@ protected:
         return text;
     }
 
+    /// Every row written so far, as summary() tells it.
+    std::vector<std::string> recordedRows() const
+    {
+        std::vector<std::string> rows;
+        for (const RecordRow& row : sink.rows)
+            rows.push_back(summary(row));
+        return rows;
+    }
+
     ExperimentPlan plan = twoConditions();
     SteppedClock clock;
     MemorySink sink;
@@ -124,11 +133,8 @@ TEST_F(Experiment, EachTrialShowsItsConditionAndIsRecordedWithIt)
     // No trial after the end, and closing then ends none.
     logic->run(&FormLogic::Button2Click);
     logic->close();
-    std::vector<std::string> rows;
-    for (const RecordRow& row : sink.rows)
-        rows.push_back(summary(row));
     // clang-format off
-    EXPECT_EQ(rows, (std::vector<std::string>{
+    EXPECT_EQ(recordedRows(), (std::vector<std::string>{
         "angles.csv 2 1 4242 1 4 stacked 30 12 250 descending 251 1 next_trial",
         "angles.csv 1 1 4242 2 4 brentano 15 150 100 ascending 102 2 next_trial",
         "angles.csv 2 1 4242 3 4 stacked 30 12 50 ascending 50 0 next_trial",
@@ -146,11 +152,8 @@ TEST_F(Experiment, AResumedRunStartsAfterTheTrialsFinishedBeforeAndSaysSo)
     logic->run(&FormLogic::Button2Click);
     logic->run(&FormLogic::Button2Click);
     EXPECT_TRUE(logic->experimentEnded());
-    std::vector<std::string> rows;
-    for (const RecordRow& row : sink.rows)
-        rows.push_back(summary(row));
     // clang-format off
-    EXPECT_EQ(rows, (std::vector<std::string>{
+    EXPECT_EQ(recordedRows(), (std::vector<std::string>{
         "angles.csv 2 1 4242 3 4 stacked 30 12 50 ascending 50 0 next_trial",
         "angles.csv 1 1 4242 4 4 brentano 15 150 250 descending 250 0 next_trial",
     }));
