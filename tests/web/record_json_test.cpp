@@ -25,14 +25,15 @@ TEST(RecordJson, ARowIsAnObjectOfEveryColumnInFileOrderWithItsCellEscaped)
         R"("fin_length":"5O\u000d\u000a","fin_angle":"","initial_length_1":"","initial_length_2":"",)"
         R"("initial_length":"","series":"","final_length":"","constant_error":"","duration_ms":"",)"
         R"("steps_up":"","steps_down":"","typed":"","ended_by":"","display_scale":"","screen_width":"",)"
-        R"("screen_height":"2160","experiment":"","condition":"","repetition":"","seed":"","scheduled":""})");
+        R"("screen_height":"2160","experiment":"","condition":"","repetition":"","seed":"","scheduled":"",)"
+        R"("planned":""})");
 }
 
 TEST(RecordJson, TheHeaderGivesTheColumnsAndTheHeaderRow)
 {
     const std::string json = ml::web::recordHeaderJson();
     EXPECT_TRUE(json.starts_with(R"({"columns":["participant","run_start","trial","trial_start",)")) << json;
-    EXPECT_NE(json.find(R"("screen_height","experiment","condition","repetition","seed","scheduled"],)"
+    EXPECT_NE(json.find(R"("screen_height","experiment","condition","repetition","seed","scheduled","planned"],)"
                         R"("csv":"participant,run_start,)"),
               std::string::npos);
     EXPECT_TRUE(
