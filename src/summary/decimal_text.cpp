@@ -3,8 +3,8 @@
 #include "summary/exact_ratio.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace ml::summary {
 
@@ -14,7 +14,8 @@ std::string decimalText(double value, int places)
     if (value != value || !(value > -1e15 && value < 1e15))
         return "NA";
     // value = ±m × 2^e exactly, with m the 53-bit significand.
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    std::uint64_t bits; // std::bit_cast is not in every build's library
+    std::memcpy(&bits, &value, sizeof bits);
     const bool negative = (bits >> 63) != 0;
     const int biased = static_cast<int>((bits >> 52) & 0x7ff);
     UWide m = bits & 0x000fffffffffffffULL;

@@ -4,9 +4,9 @@
 // so the same bits.
 #include "summary/exact_math.h"
 
-#include <bit>
 #include <cmath> // std::sqrt only: IEEE square root is correctly rounded
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace ml::summary {
@@ -23,10 +23,26 @@ constexpr double kInvLn2 = 1.4426950408889634;
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kInvSqrt2Pi = 0.3989422804014327; // 1/√(2π)
 
+// The bits of a double and back (std::bit_cast is not in every build's
+// library).
+std::uint64_t bitsOf(double value) noexcept
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+double fromBits(std::uint64_t bits) noexcept
+{
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
 /// 2^k for k in [−1022, 1023], made from the exponent's bits.
 double powerOfTwo(int k) noexcept
 {
-    return std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52);
+    return fromBits(static_cast<std::uint64_t>(k + 1023) << 52);
 }
 
 /// v × 2^k for k in [−1100, 2046], rounded once: a result below the normal
@@ -103,9 +119,9 @@ double exactLog(double x) noexcept
         x *= 0x1p54;
         e = -54;
     }
-    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const std::uint64_t bits = bitsOf(x);
     e += static_cast<int>(bits >> 52) - 1023;
-    double m = std::bit_cast<double>((bits & 0x000fffffffffffffULL) | (1023ULL << 52));
+    double m = fromBits((bits & 0x000fffffffffffffULL) | (1023ULL << 52));
     if (m > kSqrt2) {
         m *= 0.5;
         e += 1;
