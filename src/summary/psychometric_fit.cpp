@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath> // std::sqrt only
 #include <string>
+#include <utility>
 
 namespace ml::summary {
 namespace {
@@ -154,6 +155,29 @@ std::optional<std::string> separation(const std::vector<PsychometricLevel>& leve
     return std::nullopt;
 }
 
+/// Where the iteration starts: the n-weighted least-squares line η = a + b t
+/// through F⁻¹((k + ½)/(n + 1)), which is defined at every level, whatever
+/// its p.
+std::pair<double, double> startingLine(const Model& model, const std::vector<Point>& points)
+{
+    double sw = 0, st = 0, sy = 0;
+    for (const Point& point : points) {
+        sw += point.n;
+        st += point.n * point.t;
+        sy += point.n * model.quantile((point.k + 0.5) / (point.n + 1));
+    }
+    const double tMean = st / sw;
+    const double yMean = sy / sw;
+    double stt = 0, sty = 0;
+    for (const Point& point : points) {
+        const double y = model.quantile((point.k + 0.5) / (point.n + 1));
+        stt += point.n * (point.t - tMean) * (point.t - tMean);
+        sty += point.n * (point.t - tMean) * (y - yMean);
+    }
+    const double b = sty / stt; // stt > 0: at least 3 distinct levels
+    return {yMean - b * tMean, b};
+}
+
 } // namespace
 
 PsychometricFit fitPsychometric(std::span<const PsychometricLevel> levels, PsychometricModel kind)
@@ -184,25 +208,7 @@ PsychometricFit fitPsychometric(std::span<const PsychometricLevel> levels, Psych
     for (const PsychometricLevel& level : fit.levels)
         points.push_back({(level.x - c) / h, static_cast<double>(level.n), static_cast<double>(level.k)});
 
-    // The start: the n-weighted least-squares line through F⁻¹((k + ½)/(n + 1)),
-    // defined at every level, whatever its p.
-    double sw = 0, st = 0, sy = 0;
-    for (const Point& point : points) {
-        const double y = model.quantile((point.k + 0.5) / (point.n + 1));
-        sw += point.n;
-        st += point.n * point.t;
-        sy += point.n * y;
-    }
-    const double tMean = st / sw;
-    const double yMean = sy / sw;
-    double stt = 0, sty = 0;
-    for (const Point& point : points) {
-        const double y = model.quantile((point.k + 0.5) / (point.n + 1));
-        stt += point.n * (point.t - tMean) * (point.t - tMean);
-        sty += point.n * (point.t - tMean) * (y - yMean);
-    }
-    double b = sty / stt;
-    double a = yMean - b * tMean;
+    auto [a, b] = startingLine(model, points);
 
     bool converged = false;
     for (fit.iterations = 1; fit.iterations <= kMaxIterations; ++fit.iterations) {
@@ -230,8 +236,8 @@ PsychometricFit fitPsychometric(std::span<const PsychometricLevel> levels, Psych
     }
     if (!converged || b == 0) {
         fit.outcome = FitOutcome::NotConverged;
-        fit.message = "the fit did not converge in " + std::to_string(kMaxIterations) + " steps";
         fit.iterations = std::min(fit.iterations, kMaxIterations);
+        fit.message = "the fit did not converge (" + std::to_string(fit.iterations) + " steps)";
         return fit;
     }
 
