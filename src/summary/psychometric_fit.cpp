@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath> // std::sqrt only
 #include <string>
-#include <utility>
 
 namespace ml::summary {
 namespace {
@@ -158,7 +157,12 @@ std::optional<std::string> separation(const std::vector<PsychometricLevel>& leve
 /// Where the iteration starts: the n-weighted least-squares line η = a + b t
 /// through F⁻¹((k + ½)/(n + 1)), which is defined at every level, whatever
 /// its p.
-std::pair<double, double> startingLine(const Model& model, const std::vector<Point>& points)
+struct Line {
+    double a;
+    double b;
+};
+
+Line startingLine(const Model& model, const std::vector<Point>& points)
 {
     double sw = 0, st = 0, sy = 0;
     for (const Point& point : points) {
