@@ -3,9 +3,10 @@
 // The elementary functions the summary's statistics use, computed from IEEE
 // basic operations alone (+, −, ×, ÷, comparisons and the exponent's bits),
 // never the C library's: each build's library rounds its own way, and the
-// figures must come out the same in every build. Relative error is a few
-// units in the last place (the tests hold them to literal values within
-// 1e-12); the summary prints four decimals.
+// figures must come out the same in every build. exp, log and the logistic
+// are within 4e-16 relative; the normal functions within 1e-13 (rounding of
+// z², and the series' cancellation just above z = −2.5); the tests hold them
+// to literal values within 1e-12. The summary prints four decimals.
 
 namespace ml::summary {
 
