@@ -3,7 +3,8 @@
 // summary's figures, a foreign file and a file given twice are named and
 // left out, the plots are drawn, the CSV download holds the same numbers,
 // the plot downloads as PNG, and the English switch changes the page's texts;
-// the one-file page does the same from file://. With --shot FILE the page is
+// the one-file page does the same from file://; a large class is read and
+// summarised while the page keeps answering. With --shot FILE the page is
 // photographed (the README's picture).
 //
 //   node summary_e2e.mjs --page DIR --single FILE --source DIR [--scenario NAME] [--shot FILE]
@@ -182,6 +183,61 @@ const scenarios = {
         ['"\'=HYPERLINK(""http://x"")"', '\'+1+1', '\'-2', '\'@SUM(A1)'], 'formula-like codes kept inert');
       checkEqual(lines[5].split(',')[0], '(run R1)', 'a plain code as it is');
     }
+    checkEqual(page.consoleErrors, [], 'script errors');
+  },
+
+  // A large class (200 participants of 1 000 trials each, 26 MB): the page
+  // keeps answering while the file is read and summarised (its own timer
+  // ticks between the looks, the progress bar shows), the figures come out
+  // right, the per-trial picture is left out with a note, and the language
+  // switches without summarising again.
+  async large(browser, site) {
+    const header = readFileSync(join(source, 'tests/record/generations/generation-1.csv'), 'utf8').split('\r\n')[0];
+    const lines = [header];
+    // Participant p adjusts to 130 + 5 (p mod 4) + 1 on average: PSEs 131, 136, 141 and 146, 50 each.
+    for (let p = 0; p < 200; p += 1) {
+      for (let t = 1; t <= 1000; t += 1) {
+        const length = 130 + 5 * (p % 4) + 2 * (t % 2);
+        lines.push(`P${p},R${p},${t},,,1.0,linux,stacked,150,1,150,0,255,0,1,1,50,30,`
+          + `50,250,50,ascending,${length},${length - 150},9000,1,0,no,next_trial,1,1920,1080`);
+      }
+    }
+    mkdirSync(join(work, 'large'));
+    const file = join(work, 'large', 'large.csv');
+    writeFileSync(file, lines.join('\r\n') + '\r\n');
+    const page = await browser.newPage();
+    await page.goto(site.origin + '/summary.html');
+    await page.waitUntil(`document.body.dataset.ready === 'true'`);
+    await page.eval(`window.ticks = 0; setInterval(() => { window.ticks += 1; }, 10); true`);
+    await chooseFiles(browser, page, [file]);
+    // Look at the page until the tables are there: each look that finds the
+    // work under way with the progress bar shown and the timer moved on
+    // since the last look shows a page that answers.
+    let answering = 0, lastTicks = -1, done = false;
+    const deadline = Date.now() + 100000;
+    while (!done && Date.now() < deadline) {
+      const [ticks, working, finished] = await page.eval(`[window.ticks,
+        document.getElementById('working')?.classList.contains('hidden') === false
+          && document.getElementById('progress')?.offsetWidth > 0,
+        document.querySelectorAll('#conditions tr').length > 1]`);
+      if (working && lastTicks >= 0 && ticks > lastTicks) answering += 1;
+      lastTicks = ticks;
+      done = finished && !working;
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    check(answering >= 2, `the page answers while it works, with its progress bar: ${answering} looks`);
+    checkEqual((await page.eval(tableCells('conditions'))).slice(1),
+      [['figure_type=stacked', '150', '200', '138.50', '5.60', '0.40', '7.67', '138.50', '—']], 'the class\'s figures');
+    checkEqual(await page.eval(`[document.querySelectorAll('#participants tr').length,
+      document.querySelector('#trialsPlot svg') === null, document.getElementById('trialsNote').textContent]`),
+    [201, true, '試行が 20000 を超えるため（200000 試行）、この図は描きません。表と CSV にはすべての試行が入っています。'],
+    'every participant shown, the per-trial picture left out with its reason');
+    await page.click(...await page.eval(`(() => { const r = document.getElementById('language').getBoundingClientRect();
+      return [r.left + r.width / 2, r.top + r.height / 2]; })()`));
+    checkEqual(await page.eval(`[${tableCells('conditions')}[1][3],
+      document.getElementById('trialsNote').textContent.startsWith('More than 20000 trials (200000)'),
+      document.getElementById('working').classList.contains('hidden')]`), ['138.50', true, true],
+    'in English, the same figures, no second summary');
     checkEqual(page.consoleErrors, [], 'script errors');
   },
 
