@@ -27,17 +27,10 @@ std::optional<std::size_t> countOf(const std::string& cell)
     return value;
 }
 
-} // namespace
-
-std::size_t finishedExperimentTrials(const std::string& path, const std::string& participant,
-                                     const ExperimentPlan& plan)
+std::size_t finishedIn(CsvReader& reader, const std::string& participant, const ExperimentPlan& plan)
 {
-    std::ifstream in;
-    if (!openCsvFile(path, in).empty())
-        return 0;
     std::size_t finished = 0;
     try {
-        CsvReader reader(in);
         const std::optional<CsvRecord> header = reader.next();
         if (!header)
             return 0;
@@ -72,6 +65,25 @@ std::size_t finishedExperimentTrials(const std::string& path, const std::string&
         return 0;
     }
     return finished;
+}
+
+} // namespace
+
+std::size_t finishedExperimentTrials(const std::string& path, const std::string& participant,
+                                     const ExperimentPlan& plan)
+{
+    std::ifstream in;
+    if (!openCsvFile(path, in).empty())
+        return 0;
+    CsvReader reader(in);
+    return finishedIn(reader, participant, plan);
+}
+
+std::size_t finishedExperimentTrialsIn(std::string_view text, const std::string& participant,
+                                       const ExperimentPlan& plan)
+{
+    CsvReader reader(text);
+    return finishedIn(reader, participant, plan);
 }
 
 } // namespace ml

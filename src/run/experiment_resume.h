@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace ml {
 
@@ -15,5 +16,10 @@ struct ExperimentPlan;
 /// schedule. A file that cannot be read, or holds none, gives 0.
 std::size_t finishedExperimentTrials(const std::string& path, const std::string& participant,
                                      const ExperimentPlan& plan);
+
+/// The same for a record file's whole text (the page keeps its run's rows
+/// in the browser, not in a file).
+std::size_t finishedExperimentTrialsIn(std::string_view text, const std::string& participant,
+                                       const ExperimentPlan& plan);
 
 } // namespace ml

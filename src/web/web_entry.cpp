@@ -6,6 +6,7 @@
 #include "form/form_logic.h"
 #include "form/form_settings.h"
 #include "form/length_control.h"
+#include "run/experiment_resume.h"
 #include "stimulus/draw_pass.h"
 #include "web/definition_json.h"
 #include "web/experiment_start.h"
@@ -18,6 +19,7 @@
 #include <emscripten.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +31,7 @@ namespace {
 std::unique_ptr<ml::web::WebRecording> recording; // only with ?record in the page's address
 std::unique_ptr<ml::web::WebWindow> window;
 std::optional<ml::ExperimentPlan> experiment; // only with ?experiment in the page's address
+std::size_t finishedTrials = 0;               // the experiment's trials a reload found finished
 
 // An experiment that has ended takes no more steps: a key or an arrow the
 // page still passes on changes nothing.
@@ -116,6 +119,23 @@ EMSCRIPTEN_KEEPALIVE const char* ml_experiment_start(const char* bytes, int size
     return fault.c_str();
 }
 
+/// The experiment's seed, which the page keeps with its run so that a reload
+/// (whose address may give none) plans the same schedule.
+EMSCRIPTEN_KEEPALIVE std::uint32_t ml_experiment_seed()
+{
+    return experiment ? experiment->seed : 0;
+}
+
+/// The run's rows kept in the browser (the record file's text, header
+/// first), before ml_start: the experiment resumes after the trials of the
+/// same participant, conditions, seed and plan finished before a reload, as
+/// the desktop resumes a rerun into the same record file.
+EMSCRIPTEN_KEEPALIVE void ml_experiment_resume(const char* participant, const char* csv)
+{
+    if (experiment)
+        finishedTrials = ml::finishedExperimentTrialsIn(csv, participant, *experiment);
+}
+
 /// The error box's text for an ?experiment= address the page does not fetch
 /// (refused) or could not (reason); valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* ml_experiment_unreadable(const char* address, int refused,
@@ -137,8 +157,10 @@ EMSCRIPTEN_KEEPALIVE void ml_start(int pixelBlock)
         run.recorder = &recording->recorder();
         run.recordName = recording->name();
     }
-    if (experiment)
+    if (experiment) {
         run.plan = &*experiment;
+        run.finishedTrials = finishedTrials;
+    }
     window->logic().attachRun(run);
     window->start();
 }

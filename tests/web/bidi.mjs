@@ -200,6 +200,14 @@ class FirefoxPage {
       actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: [step] }] });
   }
 
+  // Files given to the file input the selector finds, as the file chooser
+  // gives them (absolute paths).
+  async setFiles(selector, files) {
+    const found = await this.browser.send('script.evaluate', { expression: `document.querySelector(${JSON.stringify(selector)})`,
+      target: { context: this.context }, awaitPromise: false });
+    await this.browser.send('input.setFiles', { context: this.context, element: { sharedId: found.result.sharedId }, files });
+  }
+
   async screenshot({ x, y, width, height }) {
     const { data } = await this.browser.send('browsingContext.captureScreenshot', { context: this.context,
       origin: 'viewport', clip: { type: 'box', x, y, width, height } });

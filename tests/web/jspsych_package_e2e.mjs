@@ -2,7 +2,7 @@
 // the JATOS study archive, its structure against what JATOS's import reads
 // and its study page run against a stand-in jatos.js that records the calls
 // (JATOS itself needs Java 11, which Debian 12 lacks). Both runs' data go
-// through muller-lyer-render --summary.
+// through muller-lyer-render --summary, every row naming its participant.
 //
 //   node jspsych_package_e2e.mjs --browser chromium|firefox --staged DIR --jzip FILE --render PROGRAM [--scenario NAME]
 //
@@ -46,6 +46,13 @@ function summary(csvText, name) {
   }));
 }
 
+// The participant cell of each row of jsPsych's CSV (every cell quoted).
+function participantsOf(csvText) {
+  const [header, ...rows] = csvText.trim().split(/\r?\n/)
+    .map((line) => [...line.matchAll(/"((?:[^"]|"")*)"/g)].map((m) => m[1].replace(/""/g, '"')));
+  return rows.map((row) => row[header.indexOf('participant')]);
+}
+
 // Every condition from 50 and from 250, twice each, one step up.
 const expectedSummary = Object.fromEntries([15, 30, 45, 60].map((a) =>
   [`fin_angle=${a}`, '150 2 51.00 2 251.00 4 151.00 +1.00']));
@@ -59,6 +66,8 @@ const scenarios = {
     const shown = await page.eval(`document.querySelector('#jspsych-data-display').textContent`);
     checkEqual(shown.trim().split(/\r?\n/).length, trials + 1, 'the data shown at the end: a header and a row a trial');
     checkEqual(summary(shown, 'example.csv'), expectedSummary, 'the summary of the data shown');
+    const codes = new Set(participantsOf(shown));
+    check(codes.size === 1 && /^P-[0-9a-f]{8}$/.test([...codes][0]), `every row the run's own participant code: ${[...codes]}`);
     checkEqual(page.requests.filter((url) => !url.startsWith('file:') && !url.startsWith('data:')), [],
       'requests that leave the disk');
     checkEqual(page.consoleErrors, [], 'script errors');
@@ -102,6 +111,7 @@ const scenarios = {
         submitResultData(data) { jatosCalls.push(['submitResultData', data]); return Promise.resolve(); },
         endStudy(...a) { jatosCalls.push(['endStudy', ...a]); return Promise.resolve(); },
         endStudyAjax(...a) { jatosCalls.push(['endStudyAjax', ...a]); return Promise.resolve(); },
+        studyResultId: 4711,
       };`;
     writeFileSync(join(assets, 'jatos.js'), standIn);
     const site = await serveFolder(assets);
@@ -136,6 +146,7 @@ const scenarios = {
         checkEqual(lines.filter((line) => line.includes('final_length')).length, 1, `${what}: one header`);
         if (c.stored === trials) {
           checkEqual(summary(data, 'jatos.csv'), expectedSummary, `${what}: the summary of the result data JATOS keeps`);
+          checkEqual([...new Set(participantsOf(data))], ['4711'], `${what}: the study result id as every row's participant`);
         }
         checkEqual(await page.eval(`(document.getElementById('data-not-stored') || {}).textContent || null`), c.shown,
           `${what}: what the participant is told`);

@@ -4,7 +4,8 @@
 // gets every row posted and offered; without `?record` nothing is posted or
 // stored; only a serialised `origin=` gets rows; a reload after storage filled
 // up and a duplicated tab each start a new run and say so; a long participant
-// code still gets its file.
+// code still gets its file; a reload during an experiment goes on with its
+// schedule.
 //
 //   node record_e2e.mjs --page DIR --source DIR --scenario NAME
 //
@@ -234,6 +235,34 @@ const scenarios = {
     checkScriptErrors(page, 'reload');
   },
 
+  // A reload during an experiment (no seed in the address) goes on after the
+  // trials finished before it: the same seed and schedule, the trial cut off
+  // by the reload scheduled again, and Label32 says the run goes on.
+  async resume(browser, site) {
+    const page = await newPage(browser);
+    await page.goto(site.origin + '/index.html?experiment=resume.csv&record&participant=E1');
+    await page.waitUntil(readyIn('document'));
+    const before = await label32(page, 'document');
+    check(/^試行 1 \/ 4　試行を記録中: /.test(before), `Label32 at the start: ${before}`);
+    const name = before.replace(/^.*試行を記録中: /, '');
+    await clickOn(page, '#Button2');
+    await clickOn(page, '#Button2');
+    await reload(page);
+    await page.waitUntil(readyIn('document'));
+    checkEqual(await label32(page, 'document'), `試行 3 / 4（前回の続き）　試行を記録中: ${name}`,
+      'Label32 after the reload');
+    await clickOn(page, '#Button2');
+    await clickOn(page, '#Button2');
+    const rows = (await page.eval(`JSON.parse(localStorage.getItem(${JSON.stringify('muller-lyer-record:' + name)})).rows`))
+      .map(cellsOf);
+    checkEqual(rows.map((r) => [r.trial, r.scheduled, r.ended_by, r.planned]), [['1', '1', 'next_trial', '4'],
+      ['2', '2', 'next_trial', '4'], ['3', '3', 'closed', '4'], ['4', '3', 'next_trial', '4'], ['5', '4', 'next_trial', '4']],
+    'the rows go on with the schedule: trial, scheduled, ended_by, planned');
+    checkEqual(new Set(rows.map((r) => `${r.run_start} ${r.seed}`)).size, 1, 'one run and one seed');
+    checkEqual(rows[3].condition, rows[2].condition, 'the cut-off trial\'s condition again');
+    checkScriptErrors(page, 'resume');
+  },
+
   // Where the browser stores nothing (full, or blocked), the error box says so
   // once, and every row is still posted, once, and offered.
   async nostorage(browser, site) {
@@ -442,5 +471,6 @@ const browser = await Browser.launch();
 const site = await serveFolder(args.page, {
   '/record-host.html': readFileSync(join(args.source, 'docs/record-host.html'), 'utf8'),
   '/plain-host.html': plainHost,
+  '/resume.csv': 'fin-angle\r\n15\r\n45\r\n',
 });
 await runScenarios(scenarios, { browser, site, work });

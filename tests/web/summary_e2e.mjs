@@ -3,7 +3,8 @@
 // summary's figures, a foreign file and a file given twice are named and
 // left out, the plots are drawn, the CSV download holds the same numbers,
 // the plot downloads as PNG, and the English switch changes the page's texts;
-// the one-file page does the same from file://. With --shot FILE the page is
+// the one-file page does the same from file://; a large class is read and
+// summarised while the page keeps answering; in Firefox too. With --shot FILE the page is
 // photographed (the README's picture).
 //
 //   node summary_e2e.mjs --page DIR --single FILE --source DIR [--scenario NAME] [--shot FILE]
@@ -12,6 +13,7 @@ import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, writeF
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { launchBrowser } from './browsers.mjs';
 import { Browser } from './cdp.mjs';
 import { args, check, checkEqual, runScenarios } from './e2e_run.mjs';
 import { serveFolder } from './static_server.mjs';
@@ -89,6 +91,65 @@ async function summarisesTheClass(browser, page, what) {
   checkEqual(await page.eval(`[document.querySelectorAll('#trialsPlot svg .mark').length > 0,
     [...document.querySelectorAll('#trialsPlot text')].some((t) => t.textContent === '上昇系列')]`),
   [true, true], `${what}: the per-trial plot, in Japanese`);
+}
+
+// A large class (200 participants of 1 000 trials each, 26 MB), written
+// once; participant p adjusts to 130 + 5 (p mod 4) + 1 on average: PSEs 131,
+// 136, 141 and 146, 50 each.
+let largeFile = null;
+function largeClassFile() {
+  if (largeFile) return largeFile;
+  const header = readFileSync(join(source, 'tests/record/generations/generation-1.csv'), 'utf8').split('\r\n')[0];
+  const lines = [header];
+  for (let p = 0; p < 200; p += 1) {
+    for (let t = 1; t <= 1000; t += 1) {
+      const length = 130 + 5 * (p % 4) + 2 * (t % 2);
+      lines.push(`P${p},R${p},${t},,,1.0,linux,stacked,150,1,150,0,255,0,1,1,50,30,`
+        + `50,250,50,ascending,${length},${length - 150},9000,1,0,no,next_trial,1,1920,1080`);
+    }
+  }
+  mkdirSync(join(work, 'large'));
+  largeFile = join(work, 'large', 'large.csv');
+  writeFileSync(largeFile, lines.join('\r\n') + '\r\n');
+  return largeFile;
+}
+
+// The large class on a page just opened: choose(file) gives it the file,
+// clickAt(x, y) clicks as a person does.
+async function summarisesLargeClass(page, choose, clickAt, what) {
+  await page.waitUntil(`document.body.dataset.ready === 'true'`);
+  await page.eval(`(() => { window.ticks = 0; setInterval(() => { window.ticks += 1; }, 10); return true; })()`);
+  await choose(largeClassFile());
+  // Look at the page until the tables are there: each look that finds the
+  // work under way with the progress bar shown and the timer moved on since
+  // the last look shows a page that answers.
+  let answering = 0, lastTicks = -1, done = false;
+  const deadline = Date.now() + 100000;
+  while (!done && Date.now() < deadline) {
+    const [ticks, working, finished] = await page.eval(`[window.ticks,
+      document.getElementById('working')?.classList.contains('hidden') === false
+        && document.getElementById('progress')?.offsetWidth > 0,
+      document.querySelectorAll('#conditions tr').length > 1]`);
+    if (working && lastTicks >= 0 && ticks > lastTicks) answering += 1;
+    lastTicks = ticks;
+    done = finished && !working;
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+  check(answering >= 2, `${what}: the page answers while it works, with its progress bar: ${answering} looks`);
+  checkEqual((await page.eval(tableCells('conditions'))).slice(1),
+    [['figure_type=stacked', '150', '200', '138.50', '5.60', '0.40', '7.67', '138.50', '—']], `${what}: the class's figures`);
+  checkEqual(await page.eval(`[document.querySelectorAll('#participants tr').length,
+    document.querySelector('#trialsPlot svg') === null, document.getElementById('trialsNote').textContent]`),
+  [201, true, '試行が 20000 を超えるため（200000 試行）、この図は描きません。表と CSV にはすべての試行が入っています。'],
+  `${what}: every participant shown, the per-trial picture left out with its reason`);
+  await clickAt(...await page.eval(`(() => { const r = document.getElementById('language').getBoundingClientRect();
+    return [r.left + r.width / 2, r.top + r.height / 2]; })()`));
+  await page.waitUntil(`document.documentElement.lang === 'en'`);
+  checkEqual(await page.eval(`[${tableCells('conditions')}[1][3],
+    document.getElementById('trialsNote').textContent.startsWith('More than 20000 trials (200000)'),
+    document.getElementById('working').classList.contains('hidden')]`), ['138.50', true, true],
+  `${what}: in English, the same figures, no second summary`);
+  checkEqual(page.consoleErrors, [], `${what}: script errors`);
 }
 
 const scenarios = {
@@ -183,6 +244,42 @@ const scenarios = {
       checkEqual(lines[5].split(',')[0], '(run-R1)', 'a plain code as it is');
     }
     checkEqual(page.consoleErrors, [], 'script errors');
+  },
+
+  // A large class (200 participants of 1 000 trials each, 26 MB): the page
+  // keeps answering while the file is read and summarised (its own timer
+  // ticks between the looks, the progress bar shows), the figures come out
+  // right, the per-trial picture is left out with a note, and the language
+  // switches without summarising again.
+  async large(browser, site) {
+    const page = await browser.newPage();
+    await page.goto(site.origin + '/summary.html');
+    await summarisesLargeClass(page, (file) => chooseFiles(browser, page, [file]),
+      (x, y) => page.click(x, y), 'large');
+  },
+
+  // In Firefox: the one file from file:// (its worker started from a Blob)
+  // and the large class served.
+  async firefox(browser, site) {
+    const firefox = await launchBrowser('firefox');
+    try {
+      const single = await firefox.newPage({ width: 1000, height: 900, ratio: 1 });
+      await single.goto(pathToFileURL(args.single).href);
+      await single.waitUntil(`document.body.dataset.ready === 'true'`);
+      await single.setFiles('#files', files.slice(0, 2));
+      await single.waitUntil(`document.querySelectorAll('#conditions tr').length > 1`);
+      checkEqual((await single.eval(tableCells('conditions'))).slice(1), expectedConditions, 'Firefox, the one file: the class figures');
+      checkEqual(single.consoleErrors, [], 'Firefox, the one file: script errors');
+      const page = await firefox.newPage({ width: 1000, height: 900, ratio: 1 });
+      await page.goto(site.origin + '/summary.html');
+      await summarisesLargeClass(page, (file) => page.setFiles('#files', [file]), async (x, y) => {
+        await page.mouse('move', { x, y });
+        await page.mouse('down', { x, y });
+        await page.mouse('up', { x, y });
+      }, 'Firefox, large');
+    } finally {
+      await firefox.close();
+    }
   },
 
   // The one file, opened from disk: no server, the WebAssembly inside it.

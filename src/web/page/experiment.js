@@ -6,9 +6,10 @@
 'use strict';
 
 // The error box's text when the experiment cannot run, or '' when it can.
-async function mlLoadExperiment(params) {
+// resumedSeed: the seed of the run a reload goes on with ('' for none).
+async function mlLoadExperiment(params, resumedSeed) {
   const address = params.get('experiment');
-  const seed = params.has('seed') ? params.get('seed') : '';
+  const seed = params.has('seed') ? params.get('seed') : resumedSeed;
   const order = params.has('order') ? params.get('order') : '';
   const unreadable = (refused, reason) => mlWithTexts([address, reason],
     (a, r) => UTF8ToString(_ml_experiment_unreadable(a, refused ? 1 : 0, r)));

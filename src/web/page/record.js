@@ -42,8 +42,21 @@ class MlRecording {
     if (!params.has('record') && !params.has('experiment')) return null;
     const origin = params.has('origin') ? params.get('origin') : null;
     const recording = new MlRecording(page, params.get('participant') || '', origin);
+    recording.experiment = params.has('experiment') ? params.get('experiment') : null;
     recording.start();
     return recording;
+  }
+
+  // After a reload, the seed of the experiment this tab's run had going from
+  // the same address, so that the schedule is planned again as it was (an
+  // address without &seed= would draw a new one); else ''.
+  static resumedSeed(params) {
+    if (!params.has('experiment') || params.has('seed')) return '';
+    const probe = new MlRecording(null, params.get('participant') || '', null);
+    const tabRun = probe.tabRun();
+    const stored = tabRun && !tabRun.open ? probe.storedRun(tabRun.name) : null;
+    return stored && !stored.ended && stored.experiment === params.get('experiment')
+      && typeof stored.seed === 'string' ? stored.seed : '';
   }
 
   constructor(page, participant, origin) {
@@ -59,6 +72,8 @@ class MlRecording {
     this.header = JSON.parse(UTF8ToString(_ml_record_header())); // { columns, csv }
     this.lines = new Set(); // the rows handed over, as their CSV lines
     this.ended = false;
+    this.experiment = null; // ?experiment='s address, and its seed as text
+    this.seed = null;
   }
 
   start() {
@@ -92,6 +107,12 @@ class MlRecording {
     const kept = going || this.storedRun(this.name);
     this.rows = kept ? kept.rows : [];
     this.rows.forEach((line) => this.lines.add(line));
+    // An experiment goes on after the trials finished before the reload, as a
+    // rerun into the same record file does on the desktop.
+    if (this.experiment !== null) {
+      this.seed = String(_ml_experiment_seed() >>> 0);
+      mlWithTexts([this.participant, this.csv()], (p, csv) => _ml_experiment_resume(p, csv));
+    }
     this.save();
     const label = document.getElementById('Label32');
     if (label) {
@@ -178,6 +199,7 @@ class MlRecording {
       s.setItem(ML_RECORD_KEY + this.name, JSON.stringify({
         version: ML_RECORD_VERSION, name: this.name, participant: this.participant, runStart: this.runStart,
         trials: this.trials, ended: this.ended, header: this.header.csv, rows: this.rows,
+        experiment: this.experiment, seed: this.seed,
       }));
       return true;
     });

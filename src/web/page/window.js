@@ -22,7 +22,7 @@ Module['onRuntimeInitialized'] = async function () {
     return;
   }
   if (params.has('experiment')) {
-    const fault = await mlLoadExperiment(params);
+    const fault = await mlLoadExperiment(params, MlRecording.resumedSeed(params));
     if (fault) {
       page.refuse(fault);
       return;

@@ -14,6 +14,11 @@ namespace ml::web {
 
 namespace {
 
+/// The page draws the per-trial picture for up to this many trials: beyond
+/// it the picture would be tens of megabytes of SVG that a browser takes
+/// many seconds to lay out, and its marks would cover each other anyway.
+constexpr std::size_t kMostPicturedTrials = 20000;
+
 using summary::ConditionFigures;
 using summary::ParticipantFigures;
 using summary::Summary;
@@ -84,7 +89,7 @@ std::string summaryJson(const std::vector<std::string>& paths)
     });
     const Summary summary = summary::summarise(trials);
     std::string picture;
-    if (!trials.empty() && summary.participants.size() <= summary::kMostPlotted
+    if (!trials.empty() && trials.size() <= kMostPicturedTrials && summary.participants.size() <= summary::kMostPlotted
         && summary.conditions.size() <= summary::kMostPlotted)
         picture = summary::summarySvg(summary::layOutSummary(summary));
     std::vector<std::string> settingNames;
@@ -102,7 +107,8 @@ std::string summaryJson(const std::vector<std::string>& paths)
                                   + ",\"trials\":" + std::to_string(row.trials) + ",\"pse\":" + jsonString(row.pse)
                                   + ",\"magnitude\":" + jsonString(row.magnitude) + '}';
                        })
-           + ",\"picture\":" + jsonString(picture) + '}';
+           + ",\"trials\":" + std::to_string(trials.size()) + ",\"mostPictured\":"
+           + std::to_string(kMostPicturedTrials) + ",\"picture\":" + jsonString(picture) + '}';
 }
 
 } // namespace ml::web

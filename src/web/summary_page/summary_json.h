@@ -14,6 +14,7 @@ namespace ml::web {
 ///                      "participants", "pse", "sd", "se", "magnitude",
 ///                      "pseAscending", "pseDescending"}],
 ///      "byParticipant": [{"participant": i, "condition": i, "trials", "pse", "magnitude"}],
+///      "trials": n, "mostPictured": n,                 the trials counted; the most pictured
 ///      "picture": "<svg …>"}                           the per-trial picture, as --summary draws it
 ///
 /// Each file is read on its own: one that is not a record file or is
@@ -21,8 +22,9 @@ namespace ml::web {
 /// true), and the others still count; a row without a drawn figure or that
 /// nobody adjusted is left out with a note (leftOut false). The figures are
 /// the texts the command-line summary prints (two decimals or "NA"), from
-/// the same code. "picture" is empty when no trial counts or there are more
-/// participants or conditions than one picture shows.
+/// the same code. "picture" is empty when no trial counts, when more than
+/// mostPictured trials count, or when there are more participants or
+/// conditions than one picture shows.
 std::string summaryJson(const std::vector<std::string>& paths);
 
 } // namespace ml::web

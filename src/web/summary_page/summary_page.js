@@ -33,6 +33,11 @@ const mlSummaryTexts = {
     twice: (name, earlier) => `${name} は ${earlier} と同じ内容のため、1 回だけ数えました（2 つ目を除外）`,
     unreadable: (name) => `${name} は読めませんでした`,
     noTrial: '数える試行がありません。',
+    reading: '記録ファイルを読んでいます…', summarising: '集計しています…',
+    failed: (why) => `集計できませんでした: ${why}`,
+    pictureLeftOut: (trials, most) => `試行が ${most} を超えるため（${trials} 試行）、この図は描きません。表と CSV にはすべての試行が入っています。`,
+    moreNotes: (count) => `ほかに ${count} 件の注記があります（省略）`,
+    moreRows: (count) => `ほかに ${count} 行あります（表示を省略。CSV にはすべて入っています）`,
     settingNames: mlSettingLabels('labelJa'),
   },
   en: {
@@ -55,6 +60,11 @@ const mlSummaryTexts = {
     twice: (name, earlier) => `${name} has the same contents as ${earlier}: counted once (the second left out)`,
     unreadable: (name) => `${name} could not be read`,
     noTrial: 'No trial to summarise.',
+    reading: 'Reading the record files…', summarising: 'Summarising…',
+    failed: (why) => `Could not summarise: ${why}`,
+    pictureLeftOut: (trials, most) => `More than ${most} trials (${trials}): this picture is not drawn. The tables and the CSV hold every trial.`,
+    moreNotes: (count) => `${count} more notes (not shown)`,
+    moreRows: (count) => `${count} more rows (not shown; the CSV holds them all)`,
     settingNames: mlSettingLabels('labelEn'),
   },
 };
@@ -79,45 +89,84 @@ function mlElement(tag, attributes = {}, text) {
 
 // --- reading -------------------------------------------------------------------
 
-// Each file into the module's file system under a folder of its own, so that
-// names never clash and a note's place ("/records/3/a.csv:8") tells its file.
-async function mlSummariseFiles(files) {
-  const contents = await Promise.all([...files].map((file) => file.arrayBuffer().then(
-    (buffer) => new Uint8Array(buffer), () => null)));
-  mlSummary.names = [...files].map((file) => file.name);
-  mlSummary.pageNotes = [];
-  mlSummary.paths = []; // by file: the path the module reads it under
+// Reading and summarising run in a worker of their own, started from this
+// very script (the module is in it), so that a million rows keep the page
+// answering and its progress bar moving. The served page starts it from the
+// script's file; the one file, whose script is inline, from a Blob of it.
+const mlInWorker = typeof document === 'undefined';
+const mlOwnScript = mlInWorker ? null : document.currentScript;
+
+function mlStartWorker() {
+  if (mlOwnScript.src) return new Worker(mlOwnScript.src);
+  const url = URL.createObjectURL(new Blob([mlOwnScript.textContent], { type: 'text/javascript' }));
+  const worker = new Worker(url);
+  URL.revokeObjectURL(url);
+  return worker;
+}
+
+// A file is read in slices so that the page can show how far it got.
+const mlSliceBytes = 4 << 20;
+
+async function mlReadFile(file, onBytes) {
+  const bytes = new Uint8Array(file.size);
+  for (let at = 0; at < file.size; at += mlSliceBytes) {
+    const slice = new Uint8Array(await file.slice(at, at + mlSliceBytes).arrayBuffer());
+    bytes.set(slice, at);
+    onBytes(slice.length);
+  }
+  return bytes;
+}
+
+function mlSameBytes(a, b) {
+  if (a.length !== b.length) return false;
+  for (let k = 0; k < a.length; k += 1) if (a[k] !== b[k]) return false;
+  return true;
+}
+
+// In the worker: each file into the module's file system under a folder of
+// its own, so that names never clash and a note's place ("/records/3/a.csv:8")
+// tells its file; then the summary. Posts {read, total} as the bytes come in,
+// {summarising: true}, then {done: {result, paths, pageNotes}}.
+async function mlWorkerSummarise(files) {
+  const total = files.reduce((sum, file) => sum + file.size, 0);
+  let read = 0;
+  const pageNotes = [];
+  const filePaths = []; // by file: the path the module reads it under
   const seen = [];
   const paths = [];
   const pathIndex = [];
   try { FS.mkdir('/records'); } catch (e) { /* there from before */ }
-  contents.forEach((bytes, i) => {
-    if (bytes === null) {
-      mlSummary.pageNotes.push({ kind: 'unreadable', file: i });
-      return;
+  for (let i = 0; i < files.length; i += 1) {
+    let bytes = null;
+    try {
+      bytes = await mlReadFile(files[i], (count) => {
+        read += count;
+        postMessage({ read, total });
+      });
+    } catch (e) {
+      pageNotes.push({ kind: 'unreadable', file: i });
+      continue;
     }
-    const earlier = seen.findIndex((other) => other.bytes.length === bytes.length
-      && other.bytes.every((b, k) => b === bytes[k]));
-    if (earlier >= 0) {
-      mlSummary.pageNotes.push({ kind: 'twice', file: i, earlier: seen[earlier].file });
-      return;
+    const earlier = seen.find((other) => mlSameBytes(other.bytes, bytes));
+    if (earlier) {
+      pageNotes.push({ kind: 'twice', file: i, earlier: earlier.file });
+      continue;
     }
     seen.push({ bytes, file: i });
     const folder = `/records/${i}`;
     try { FS.mkdir(folder); } catch (e) { /* there from before */ }
-    const path = `${folder}/${mlSummary.names[i].replace(/[\/\n]/g, '_')}`;
-    mlSummary.paths[i] = path;
+    const path = `${folder}/${files[i].name.replace(/[\/\n]/g, '_')}`;
+    filePaths[i] = path;
     FS.writeFile(path, bytes);
     paths.push(path);
     pathIndex.push(i);
-  });
-  const json = mlWithSummaryText(paths.join('\n'));
-  const result = JSON.parse(json);
+  }
+  postMessage({ summarising: true });
+  const result = JSON.parse(mlWithSummaryText(paths.join('\n')));
   // The module numbers the files it was given; the page, those chosen.
   result.notes.forEach((note) => { note.file = pathIndex[note.file]; });
   paths.forEach((path) => FS.unlink(path));
-  mlSummary.result = result;
-  mlShow();
+  postMessage({ done: { result, paths: filePaths, pageNotes } });
 }
 
 function mlWithSummaryText(paths) {
@@ -129,6 +178,66 @@ function mlWithSummaryText(paths) {
   } finally {
     _free(buffer);
   }
+}
+
+// The worker's side: files come in a message each (one at a time: the page
+// sends the next only after the last is done), once the module is ready.
+function mlWireWorker() {
+  let ready = false;
+  const waiting = [];
+  // A summary that fails (the module out of memory) is told, not left hanging.
+  const summarise = (files) => mlWorkerSummarise(files).catch((e) => postMessage({ failed: String((e && e.message) || e) }));
+  self.onmessage = (e) => {
+    if (ready) summarise(e.data.files);
+    else waiting.push(e.data.files);
+  };
+  Module['onRuntimeInitialized'] = () => {
+    ready = true;
+    waiting.splice(0).forEach(summarise);
+  };
+}
+
+// The page's side: the files to the worker, its progress on the bar, its
+// summary shown. Files chosen while a summary is under way wait for it.
+function mlSummariseFiles(files) {
+  const chosen = [...files];
+  if (chosen.length === 0) return;
+  if (mlSummary.busy) {
+    mlSummary.next = chosen;
+    return;
+  }
+  mlSummary.busy = true;
+  if (!mlSummary.worker) mlSummary.worker = mlStartWorker();
+  const progress = document.getElementById('progress');
+  const progressText = document.getElementById('progressText');
+  document.getElementById('working').classList.remove('hidden');
+  progress.value = 0;
+  progressText.textContent = mlText().reading;
+  mlSummary.worker.onmessage = (e) => {
+    const message = e.data;
+    if (message.read !== undefined) {
+      progress.value = message.total ? message.read / message.total : 1;
+    } else if (message.summarising) {
+      progress.removeAttribute('value'); // no measure of the summary's own work: the bar moves on its own
+      progressText.textContent = mlText().summarising;
+    } else if (message.failed !== undefined) {
+      document.getElementById('working').classList.add('hidden');
+      document.getElementById('notes').replaceChildren(mlElement('li', { class: 'file' }, mlText().failed(message.failed)));
+      mlSummary.busy = false;
+    } else if (message.done) {
+      mlSummary.names = chosen.map((file) => file.name);
+      mlSummary.paths = message.done.paths;
+      mlSummary.pageNotes = message.done.pageNotes;
+      mlSummary.result = message.done.result;
+      document.getElementById('working').classList.add('hidden');
+      mlShowResult();
+      mlSummary.busy = false;
+      const next = mlSummary.next;
+      mlSummary.next = null;
+      if (next) mlSummariseFiles(next);
+    }
+  };
+  mlSummary.worker.postMessage({ files: chosen });
 }
 
 // --- showing -------------------------------------------------------------------
@@ -156,6 +265,11 @@ function mlWhere(where) {
     ? mlSummary.names[Number(folder[1])] + where.slice(path.length) : where;
 }
 
+// A note's text with each file's path (an earlier trial's place) as its name.
+function mlNamesIn(text) {
+  return mlSummary.paths.reduce((shown, path, i) => (path === undefined ? shown : shown.split(path).join(mlSummary.names[i])), text);
+}
+
 function mlShowNotes() {
   const texts = mlText();
   const list = document.getElementById('notes');
@@ -165,14 +279,17 @@ function mlShowNotes() {
     const text = note.kind === 'twice' ? texts.twice(name, mlSummary.names[note.earlier]) : texts.unreadable(name);
     list.append(mlElement('li', { class: 'file' }, text));
   }
-  for (const note of mlSummary.result.notes) {
+  // A huge input may bring a note for every row: the first ones show.
+  const { notes } = mlSummary.result;
+  for (const note of notes.slice(0, mlMostShown)) {
     const ownRun = /^no participant code: the run counts as participant '(.*)'$/.exec(note.text);
     const text = note.leftOut
       ? texts.leftOut(mlSummary.names[note.file], `${mlWhere(note.where)}: ${note.text}`)
       : ownRun ? texts.ownRun(mlWhere(note.where), ownRun[1])
-        : texts.rowLeftOut(mlWhere(note.where), note.text.replace(/^trial left out: /, ''));
+        : texts.rowLeftOut(mlWhere(note.where), mlNamesIn(note.text.replace(/^trial left out: /, '')));
     list.append(mlElement('li', { class: note.leftOut ? 'file' : 'row' }, text));
   }
+  if (notes.length > mlMostShown) list.append(mlElement('li', { class: 'row' }, texts.moreNotes(notes.length - mlMostShown)));
   if (mlSummary.result.conditions.length === 0) list.append(mlElement('li', { class: 'file' }, texts.noTrial));
 }
 
@@ -199,18 +316,28 @@ function mlParticipantRows(shown) {
   });
 }
 
+// The most notes and table rows shown: a class has far fewer; a huge input's
+// every row stays in the CSV.
+const mlMostShown = 2000;
+
 function mlFillTable(table, header, rows, firstNumber) {
   table.replaceChildren();
   const head = mlElement('tr');
   header.forEach((name) => head.append(mlElement('th', {}, name)));
   table.append(head);
-  for (const row of rows) {
+  if (rows.length > mlMostShown) {
+    table.append(mlElement('caption', { style: 'caption-side: bottom; text-align: left' },
+      mlText().moreRows(rows.length - mlMostShown)));
+  }
+  for (const row of rows.slice(0, mlMostShown)) {
     const line = mlElement('tr');
     row.forEach((cell, i) => line.append(mlElement('td', i >= firstNumber ? { class: 'number' } : {}, cell)));
     table.append(line);
   }
 }
 
+// The page in its language: texts, notes, tables and plots from the summary
+// at hand. The language switch comes here and never back to the summary.
 function mlShow() {
   mlShowTexts();
   if (!mlSummary.result) return;
@@ -222,24 +349,43 @@ function mlShow() {
   mlFillTable(document.getElementById('conditions'), texts.conditionColumns, mlConditionRows(true), 1);
   mlFillTable(document.getElementById('participants'), texts.participantColumns, mlParticipantRows(true), 2);
   document.getElementById('magnitudePlot').replaceChildren(mlMagnitudePlot());
+  const { picture, trials, mostPictured } = mlSummary.result;
+  document.getElementById('trialsNote').textContent = picture === '' && trials > mostPictured
+    ? texts.pictureLeftOut(trials, mostPictured) : '';
+  mlTranslatePicture(document.getElementById('trialsPlot').querySelector('svg'));
+}
+
+// A new summary: its per-trial picture put in once, then shown.
+function mlShowResult() {
   const trials = document.getElementById('trialsPlot');
   trials.innerHTML = mlSummary.result.picture.replace(/^<\?xml[^>]*>\s*/, '');
-  mlTranslatePicture(trials.querySelector('svg'));
+  for (const text of trials.querySelectorAll('svg text')) text.dataset.en = text.textContent;
+  for (const element of trials.querySelectorAll('svg [font-family]')) {
+    element.dataset.font = element.getAttribute('font-family');
+  }
+  const none = mlSummary.result.picture === '';
+  document.getElementById('trialsSvg').disabled = none;
+  document.getElementById('trialsPng').disabled = none;
+  mlShow();
 }
 
 // The per-trial picture is --summary's SVG, laid out for its English words
 // in a monospace font: in Japanese, its words are put in a Japanese face
-// (the Japanese words are no wider than the English ones).
+// (the Japanese words are no wider than the English ones). Each text keeps
+// its English words (data-en) for the way back.
 function mlTranslatePicture(svg) {
-  if (!svg || mlSummary.language !== 'ja') return;
+  if (!svg) return;
+  const ja = mlSummary.language === 'ja';
   const words = { standard: '標準刺激', mean: '平均', ascending: '上昇系列', descending: '下降系列' };
   for (const text of svg.querySelectorAll('text')) {
-    const title = /^final length \(px\) by condition: (\d+) trials?, (\d+) participants?$/.exec(text.textContent);
-    if (title) text.textContent = `条件ごとの最後の長さ（px）: ${title[1]} 試行、${title[2]} 名`;
-    else if (words[text.textContent]) text.textContent = words[text.textContent];
+    const english = text.dataset.en;
+    const title = /^final length \(px\) by condition: (\d+) trials?, (\d+) participants?$/.exec(english);
+    text.textContent = !ja ? english : title ? `条件ごとの最後の長さ（px）: ${title[1]} 試行、${title[2]} 名`
+      : words[english] || english;
   }
   for (const element of svg.querySelectorAll('[font-family]')) {
-    element.setAttribute('font-family', 'IPAGothic, "Noto Sans CJK JP", "Yu Gothic", Meiryo, monospace');
+    element.setAttribute('font-family', ja ? 'IPAGothic, "Noto Sans CJK JP", "Yu Gothic", Meiryo, monospace'
+      : element.dataset.font);
   }
 }
 
@@ -419,7 +565,13 @@ function mlWirePage() {
   mlShowTexts();
 }
 
-Module['onRuntimeInitialized'] = function () {
-  mlWirePage();
-  document.body.dataset.ready = 'true';
-};
+if (mlInWorker) {
+  mlWireWorker();
+} else {
+  // The page needs nothing of its own module but the settings table: the
+  // worker does the reading and summarising.
+  Module['onRuntimeInitialized'] = function () {
+    mlWirePage();
+    document.body.dataset.ready = 'true';
+  };
+}
