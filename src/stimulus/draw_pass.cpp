@@ -25,6 +25,9 @@ void drawStimulus(const SettingSource& source, Picture& picture)
     settings.OutwardLength = outwardLength;
     const FigureGeometry geometry = deriveGeometry(settings);
 
+    // The figures' fins and frames are runs of wide strokes in one colour each,
+    // painted a run at a time; the batch ends before anyone reads the image.
+    const StrokeBatch batch(canvas);
     switch (settings.FigureType) {
     case kStackedPair:
         drawStackedPair(canvas, settings, geometry);

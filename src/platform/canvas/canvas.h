@@ -4,10 +4,15 @@
 #include "platform/canvas/point.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace ml {
 
 class Bitmap;
+
+namespace detail {
+class Coverage;
+}
 
 enum class PenStyle { psSolid, psClear };
 
@@ -27,12 +32,10 @@ struct Pen {
 /// passes): a canvas belongs to its image.
 class Canvas {
 public:
-    explicit Canvas(Bitmap& target) noexcept
-        : target_(target)
-    {
-    }
+    explicit Canvas(Bitmap& target) noexcept;
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
+    ~Canvas();
 
     const Pen& pen() const noexcept { return pen_; }
     void SetPenColor(TColor color) noexcept { pen_.color = color; }
@@ -57,10 +60,49 @@ public:
     void LineTo(std::int32_t x, std::int32_t y);
 
 private:
+    friend class StrokeBatch;
+
+    /// Paints the strokes a batch has gathered, if any.
+    void paintGathered() noexcept;
+
     Bitmap& target_;
     Pen pen_;
     TColor brushColor_ = clWhite;
     Point penPos_;
+    /// Open batches; while there is one, wide strokes gather in gathered_.
+    int batches_ = 0;
+    /// Consecutive wide strokes of one colour, not painted yet.
+    std::unique_ptr<detail::Coverage> gathered_;
+};
+
+/// While a batch is alive, consecutive wide strokes (LineTo with a pen of width
+/// 2 or more) of one colour are gathered and painted once, as their union, when
+/// something else is drawn, the colour changes, or the batch ends. The pixels
+/// are those of painting stroke by stroke, since a later paint in the same
+/// colour only repeats what an earlier one set (and the changed box still holds
+/// every pixel that changed); but a huge pen makes every stroke of a figure's
+/// fins or frame cover the whole bitmap, and painting their union costs one
+/// clear instead of one per stroke.
+///
+/// Nothing may read the bitmap while a batch is open: the gathered strokes are
+/// not in it yet.
+class StrokeBatch {
+public:
+    explicit StrokeBatch(Canvas& canvas) noexcept
+        : canvas_(canvas)
+    {
+        ++canvas_.batches_;
+    }
+    StrokeBatch(const StrokeBatch&) = delete;
+    StrokeBatch& operator=(const StrokeBatch&) = delete;
+    ~StrokeBatch()
+    {
+        if (--canvas_.batches_ == 0)
+            canvas_.paintGathered();
+    }
+
+private:
+    Canvas& canvas_;
 };
 
 } // namespace ml

@@ -28,6 +28,7 @@ public:
 
     int width() const noexcept { return width_; }
     int height() const noexcept { return height_; }
+    Rgb color() const noexcept { return color_; }
 
     /// Adds columns first … last (inclusive) of row y; any values, clipped to
     /// the bitmap here.
@@ -47,8 +48,9 @@ private:
     };
     // A shape adds at most one run per piece and row (bodies, caps and boxes
     // are convex), and a wide outline has twelve pieces, so twelve disjoint
-    // runs per row always suffice; should a row ever fill up, the run is
-    // painted straight away, which is still exact in copy mode.
+    // runs per row suffice for one shape; a batch of strokes may need more.
+    // Should a row fill up, the run is painted straight away, which is still
+    // exact in copy mode: every run has the one colour.
     static constexpr int kRunsPerRow = 12;
 
     Bitmap& target_;
