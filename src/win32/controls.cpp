@@ -11,7 +11,10 @@ HBRUSH Label::onColor(HDC dc)
 
 HBRUSH Edit::onColor(HDC dc)
 {
-    if (!hasColor_)
+    // A locked edit keeps the system's look of a control that takes no
+    // input (its grey face): its own colour and white ground would make it
+    // look editable.
+    if (!hasColor_ || !::IsWindowEnabled(hwnd()))
         return nullptr;
     ::SetTextColor(dc, color_);
     ::SetBkColor(dc, ::GetSysColor(COLOR_WINDOW));

@@ -143,4 +143,24 @@ TEST_F(ShownWindow, TheCompositeControlsPartsStandAtTheFormLayersBoxes)
     }
 }
 
+// A setting field with a colour of its own (Edit1's blue) gets it, on the
+// window's white, only while it takes input; locked, as in an experiment, it
+// has the system's look of a control that takes none.
+TEST_F(ShownWindow, ALockedFieldLooksLockedDespiteItsOwnColour)
+{
+    HWND edit = control(window, ControlId::Edit1);
+    HDC dc = ::GetDC(edit);
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled ? "enabled" : "locked");
+        ::EnableWindow(edit, enabled);
+        ::SetTextColor(dc, RGB(1, 2, 3));
+        const auto brush = reinterpret_cast<HBRUSH>(
+            ::SendMessageW(window.hwnd(), enabled ? WM_CTLCOLOREDIT : WM_CTLCOLORSTATIC,
+                           reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(edit)));
+        EXPECT_EQ(brush == ::GetSysColorBrush(COLOR_WINDOW), enabled);
+        EXPECT_EQ(::GetTextColor(dc) == RGB(0, 0, 255), enabled);
+    }
+    ::ReleaseDC(edit, dc);
+}
+
 } // namespace
