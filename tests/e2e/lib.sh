@@ -44,6 +44,9 @@ start_xvfb() {
   local display
   read -r -t 10 display <"$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$display"
+  # On a loaded machine a client may still be turned away just after the
+  # server names its display: the tests start once it answers one.
+  wait_until 10 xdpyinfo >/dev/null 2>&1 || fail "Xvfb on $DISPLAY does not answer: $(cat "$work/xvfb.log")"
   unset QT_QPA_PLATFORM
 }
 

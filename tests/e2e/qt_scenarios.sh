@@ -31,9 +31,20 @@ fe_start() {
   [ "$2" = 96 ] || factors=$(awk -v dpi="$2" 'BEGIN { print dpi / 96 }')
   local experiment=()
   [ -z "${3:-}" ] || experiment=(--experiment "$here/$3" --seed "$4" --record "$scenario_dir/records.csv")
-  QT_SCREEN_SCALE_FACTORS=$factors timeout 600 "$program" "${experiment[@]}" >>"$work/program.log" 2>&1 &
-  app_pid=$!
-  wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n 1) || return 1
+  # Now and then a loaded X server turns a new client away (the program
+  # stops at once, unable to open the display, or the search cannot): that
+  # says nothing of the program, so its start is tried once more.
+  local attempt
+  for attempt in 1 2; do
+    QT_SCREEN_SCALE_FACTORS=$factors timeout 600 "$program" "${experiment[@]}" >>"$work/program.log" 2>&1 &
+    app_pid=$!
+    wid=$(timeout 30 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n 1) && break
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=
+    [ "$attempt" = 1 ] || return 1
+    sleep 1
+  done
   xdotool windowfocus --sync "$wid"
   # The accessibility bus knows the window once it answers for it.
   wait_until 30 eval '[ "$(fe_probe focus)" != - ]'
