@@ -7,6 +7,7 @@
 #include "settings/setting_words.h"
 #include "trial/trial_schedule.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 
@@ -36,14 +37,29 @@ std::string columnList()
     for (const SettingRow& setting : settingRows())
         if (setting.scheduled)
             list += std::string(setting.name) + ", ";
-    return list + std::string(kRepetitionsColumn);
+    return list + std::string(kRepetitionsColumn) + ", " + std::string(kMethodColumn) + ", "
+        + std::string(kComparisonLengthColumn);
 }
 
-/// What each cell of a row means: a setting, or the repetitions.
+/// The columns that are no setting.
+constexpr std::string_view kOtherColumns[] = {kRepetitionsColumn, kMethodColumn, kComparisonLengthColumn};
+
+/// What each cell of a row means: a setting, or one of kOtherColumns.
 struct Column {
-    const SettingRow* setting = nullptr; // null: repetitions
+    const SettingRow* setting = nullptr; // null: one of kOtherColumns, by name
     std::string_view name;
 };
+
+/// Whether two conditions draw the same figure: the constant method's levels
+/// of one condition differ in their comparison length alone.
+bool sameFigure(const Condition& a, const Condition& b)
+{
+    for (const SettingRow& setting : settingRows())
+        if (setting.scheduled && setting.id != Setting::InitialLength1 && setting.id != Setting::InitialLength2
+            && a.texts[static_cast<std::size_t>(setting.id)] != b.texts[static_cast<std::size_t>(setting.id)])
+            return false;
+    return true;
+}
 
 class Reader {
 public:
@@ -80,14 +96,20 @@ public:
         for (std::size_t i = 0; i < row.cells.size(); ++i) {
             const std::string& name = plainCell(row, i, {});
             const SettingRow* setting = findSetting(name);
-            if (name != kRepetitionsColumn && (setting == nullptr || !setting->scheduled))
+            std::string_view other;
+            for (const std::string_view column : kOtherColumns)
+                if (column == name)
+                    other = column;
+            if (other.empty() && (setting == nullptr || !setting->scheduled))
                 fail(row.line, i + 1, {},
                      quotedCell(shownText(name), "は条件ファイルの列ではありません（" + columnList() + "）"));
             for (const Column& earlier : columns)
                 if (earlier.name == name)
                     fail(row.line, i + 1, {}, "列 '" + name + "' が2つあります");
-            columns.push_back(
-                {setting, std::string_view(kRepetitionsColumn) == name ? kRepetitionsColumn : setting->name});
+            if (other.empty())
+                columns.push_back({setting, setting->name});
+            else
+                columns.push_back({nullptr, other});
         }
         return columns;
     }
@@ -107,8 +129,16 @@ public:
             const std::string& cell = plainCell(row, i, columns[i].name);
             if (cell.empty())
                 continue; // the window's default stays
-            if (columns[i].setting == nullptr) {
-                condition.repetitions = repetitions(row, i, cell);
+            if (columns[i].name == kRepetitionsColumn) {
+                condition.repetitions = positive(row, i, cell);
+                continue;
+            }
+            if (columns[i].name == kMethodColumn) {
+                condition.method = method(row, i, cell);
+                continue;
+            }
+            if (columns[i].name == kComparisonLengthColumn) {
+                condition.comparisonLength = integer(row, i, cell);
                 continue;
             }
             const SettingRow& setting = *columns[i].setting;
@@ -127,11 +157,78 @@ public:
             }
             condition.texts[static_cast<std::size_t>(setting.id)] = cell;
         }
-        checkSeries(row, columns, condition);
+        checkComparison(row, columns, condition);
+        if (condition.method == TrialMethod::Adjustment)
+            checkSeries(row, columns, condition);
         return condition;
     }
 
+    /// Each constant condition shows at least kMinConstantLevels lengths;
+    /// named at the condition's first row.
+    void checkLevels(const std::vector<Condition>& conditions) const
+    {
+        for (std::size_t i = 0; i < conditions.size(); ++i) {
+            if (conditions[i].method != TrialMethod::Constant)
+                continue;
+            bool first = true;
+            std::vector<std::int32_t> levels;
+            for (std::size_t j = 0; j < conditions.size(); ++j) {
+                if (conditions[j].method != TrialMethod::Constant || !sameFigure(conditions[i], conditions[j]))
+                    continue;
+                first = first && j >= i;
+                if (std::find(levels.begin(), levels.end(), conditions[j].comparisonLength) == levels.end())
+                    levels.push_back(conditions[j].comparisonLength);
+            }
+            if (first && levels.size() < kMinConstantLevels)
+                fail(conditions[i].line, 0, {},
+                     "恒常法（constant）の条件には比較刺激の長さ（comparison-length）が "
+                         + std::to_string(kMinConstantLevels) + " 種類以上要ります（この図形の行は "
+                         + std::to_string(levels.size()) + " 種類です）");
+        }
+    }
+
 private:
+    /// A constant row names the length it shows; an adjustment row, whose
+    /// length the participant sets, names none.
+    void checkComparison(const CsvRecord& row, const std::vector<Column>& columns, const Condition& condition) const
+    {
+        std::size_t method = 0;
+        std::size_t comparison = 0;
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (columns[i].name == kMethodColumn)
+                method = i + 1;
+            if (columns[i].name == kComparisonLengthColumn && !row.cells[i].empty())
+                comparison = i + 1;
+        }
+        if (condition.method == TrialMethod::Constant && comparison == 0)
+            fail(row.line, method, kMethodColumn,
+                 "恒常法（constant）の行には比較刺激の長さ（" + std::string(kComparisonLengthColumn) + "）が要ります");
+        if (condition.method == TrialMethod::Adjustment && comparison > 0)
+            fail(row.line, comparison, kComparisonLengthColumn,
+                 "比較刺激の長さは恒常法（" + std::string(kMethodColumn) + " が constant）の行にだけ書きます");
+    }
+
+    TrialMethod method(const CsvRecord& row, std::size_t index, const std::string& cell) const
+    {
+        const std::optional<TrialMethod> named = methodNamed(cell);
+        if (!named)
+            fail(row.line, index + 1, kMethodColumn,
+                 quotedCell(cell,
+                            "は測定法ではありません（" + std::string(kAdjustmentWord) + " か "
+                                + std::string(kConstantWord) + "）"));
+        return *named;
+    }
+
+    /// A length as the window's fields take it.
+    std::int32_t integer(const CsvRecord& row, std::size_t index, const std::string& cell) const
+    {
+        try {
+            return StrToInt(cell);
+        } catch (const std::exception& e) {
+            fail(row.line, index + 1, kComparisonLengthColumn, e.what());
+        }
+    }
+
     /// A condition runs as many trials ascending as descending only when one
     /// initial length is below its standard (the shaft's length) and the other
     /// above it; otherwise every trial would run the same way. Named at the
@@ -162,7 +259,7 @@ private:
                  + " より短く、もう一方が長くなければなりません（上昇系列と下降系列を同じ数にするため）");
     }
 
-    std::int32_t repetitions(const CsvRecord& row, std::size_t index, const std::string& cell) const
+    std::int32_t positive(const CsvRecord& row, std::size_t index, const std::string& cell) const
     {
         std::int32_t count = 0;
         try {
@@ -193,7 +290,7 @@ std::vector<Condition> readConditions(std::string_view contents, const std::stri
         const std::vector<Column> columns = reader.header(*header);
         while (const std::optional<CsvRecord> row = csv.next()) {
             conditions.push_back(reader.condition(*row, columns));
-            trials += 2 * std::int64_t{conditions.back().repetitions};
+            trials += conditions.back().trials();
             if (trials > kMaxScheduledTrials)
                 reader.fail(row->line, 0, {},
                             "試行が " + std::to_string(kMaxScheduledTrials) + " を超えます（ここまでで "
@@ -204,6 +301,7 @@ std::vector<Condition> readConditions(std::string_view contents, const std::stri
     }
     if (conditions.empty())
         throw ConditionsFault(name + ": 条件の行がありません");
+    reader.checkLevels(conditions);
     return conditions;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/setting_table.h"
+#include "trial/trial_method.h"
 
 #include <array>
 #include <cstddef>
@@ -20,12 +21,29 @@ struct Condition {
     /// text its field gets: the cell as written, or the setting's default for
     /// an empty cell; the figure type as its word (stacked, brentano).
     std::array<std::string, kSettingCount> texts;
+    /// Adjustment: `repetitions` trials from each initial length. Constant:
+    /// `repetitions` judgments of the outward figure at comparisonLength.
     std::int32_t repetitions = 1;
+    TrialMethod method = TrialMethod::Adjustment;
+    std::int32_t comparisonLength = 0; // constant rows only
+    /// The trials the row puts into the schedule.
+    std::int64_t trials() const noexcept
+    {
+        return method == TrialMethod::Adjustment ? 2 * std::int64_t{repetitions} : repetitions;
+    }
 };
 
 /// The conditions file's column that is no setting: how often each row runs
 /// from each of its two initial lengths.
 inline constexpr std::string_view kRepetitionsColumn = "repetitions";
+/// The columns that choose a row's method (adjustment when empty) and, for
+/// the method of constant stimuli, the outward figure's length it shows.
+inline constexpr std::string_view kMethodColumn = "method";
+inline constexpr std::string_view kComparisonLengthColumn = "comparison-length";
+
+/// The fewest different lengths a condition of the constant method shows: a
+/// psychometric function needs at least three points to be fitted at all.
+inline constexpr std::size_t kMinConstantLevels = 3;
 
 /// The largest conditions file read: thousands of rows of settings fit many
 /// times over, and a file given by mistake (a video, a disk image) is
@@ -45,7 +63,10 @@ public:
 /// ConditionsFault for an empty text, an unknown or repeated column, a row
 /// with another number of cells than the header, a cell that is not UTF-8 or
 /// holds a control character, a value the window would not take, a
-/// repetition count under 1, no rows, or more than kMaxScheduledTrials trials.
+/// repetition count under 1, an unknown method, a constant row without a
+/// comparison length (or an adjustment row with one), a constant condition
+/// (the rows that draw the same figure) with fewer than kMinConstantLevels
+/// lengths, no rows, or more than kMaxScheduledTrials trials.
 std::vector<Condition> readConditions(std::string_view contents, const std::string& name);
 
 /// Reads the file at path (UTF-8) once, whole: a folder, a file that cannot

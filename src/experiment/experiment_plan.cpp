@@ -39,16 +39,16 @@ std::optional<ScheduleOrder> orderNamed(std::string_view word)
 ExperimentPlan planExperiment(std::vector<Condition> conditions, std::string name, ScheduleOrder order,
                               std::uint32_t seed)
 {
-    std::vector<std::int32_t> repetitions;
-    repetitions.reserve(conditions.size());
+    std::vector<ScheduleRow> rows;
+    rows.reserve(conditions.size());
     for (const Condition& condition : conditions)
-        repetitions.push_back(condition.repetitions);
+        rows.push_back({condition.repetitions, condition.method == TrialMethod::Adjustment});
     ExperimentPlan plan;
     // Every record row carries the name: escaped as messages show it, whole,
     // it is UTF-8 text on one line whatever bytes the file's name has.
     plan.name = shownText(name, name.size());
     plan.conditions = std::move(conditions);
-    plan.schedule = makeSchedule(repetitions, order, seed);
+    plan.schedule = makeSchedule(rows, order, seed);
     plan.seed = seed;
     return plan;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "form/form_definition.h"
+#include "trial/trial_method.h"
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace ml {
 
@@ -21,5 +23,28 @@ std::string experimentProgress(std::size_t trial, std::size_t trials, const std:
 
 /// The box that ends an experiment: 「実験が終わりました（24 試行）。」
 std::string experimentEndMessage(std::size_t trials);
+
+/// The window's instruction for a trial of a method: Label6, Label24 and
+/// Label33 in turn, then Label7 under the length control. Adjustment's are
+/// the window's own captions.
+struct InstructionLabels {
+    std::string_view label6;
+    std::string_view label24;
+    std::string_view label33;
+    std::string_view label7;
+};
+InstructionLabels instructionLabels(TrialMethod method) noexcept;
+
+/// The participant screen's instruction line for a trial of a method, and
+/// the one after the last trial.
+std::string_view participantInstruction(TrialMethod method) noexcept;
+inline constexpr std::string_view kParticipantEndInstruction = "実験が終わりました。ありがとうございました。";
+
+/// The participant screen's progress line: 「試行 3 / 24」, nothing more.
+std::string participantProgress(std::size_t trial, std::size_t trials);
+
+/// What Esc asks on the participant screen before it stops the experiment.
+inline constexpr std::string_view kStopExperimentQuestion
+    = "実験を中止しますか？ここまでの試行は記録されています。";
 
 } // namespace ml

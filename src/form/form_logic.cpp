@@ -118,6 +118,8 @@ bool FormLogic::locked(ControlId control) const noexcept
         return false;
     if (experimentEnded_ && (control == ControlId::SpinEdit1 || control == ControlId::Button2))
         return true;
+    if (method_ != TrialMethod::Adjustment && control == ControlId::Button2)
+        return true;
     return lockedInExperiment(control);
 }
 
@@ -244,7 +246,7 @@ void FormLogic::startScheduledTrial()
         return;
     }
     if (recorder_ != nullptr)
-        recorder_->startTrial(TrialEnding::NextTrial, length_.value(), windowSettingsOf(frontEnd_));
+        recorder_->startTrial(endingOfRunningTrial(), length_.value(), windowSettingsOf(frontEnd_));
     const ScheduledTrial& trial = experiment_->schedule[scheduled_++];
     const Condition& condition = experiment_->conditions[trial.condition];
     for (const SettingRow& setting : settingRows()) {
@@ -257,11 +259,84 @@ void FormLogic::startScheduledTrial()
             frontEnd_.setEditText(controlOf(setting.id), text);
     }
     frontEnd_.setLabelText(ControlId::Label32, experimentProgress(scheduled_, total, experimentRecordName_, resumed_));
+    showMethod(condition.method);
+    showParticipantLines();
+    if (recorder_ != nullptr) {
+        ExperimentCells cells;
+        cells.experiment = experiment_->name;
+        cells.condition = std::to_string(trial.condition + 1);
+        cells.repetition = std::to_string(trial.repetition);
+        cells.seed = std::to_string(experiment_->seed);
+        cells.scheduled = std::to_string(scheduled_);
+        cells.planned = std::to_string(total);
+        cells.method = condition.method;
+        if (condition.method != TrialMethod::Adjustment)
+            cells.comparisonLength = condition.comparisonLength;
+        recorder_->experimentTrial(std::move(cells));
+    }
+    if (condition.method == TrialMethod::Adjustment) {
+        startFrom(trial.fromSecond ? ControlId::Edit13 : ControlId::Edit4);
+        return;
+    }
+    // The judged length, drawn as any start draws; the field shows no digit.
     if (recorder_ != nullptr)
-        recorder_->experimentTrial({experiment_->name, std::to_string(trial.condition + 1),
-                                    std::to_string(trial.repetition), std::to_string(experiment_->seed),
-                                    std::to_string(scheduled_), std::to_string(total)});
-    startFrom(trial.fromSecond ? ControlId::Edit13 : ControlId::Edit4);
+        recorder_->initialLength(condition.comparisonLength);
+    length_.setValue(condition.comparisonLength);
+    Button1Click();
+}
+
+TrialEnding FormLogic::endingOfRunningTrial() const noexcept
+{
+    return method_ == TrialMethod::Adjustment ? TrialEnding::NextTrial : TrialEnding::Answered;
+}
+
+// The window says what the trial asks for, and a judgment trial hides the
+// length and takes answers instead of steps; 次の試行 waits for the answer.
+void FormLogic::showMethod(TrialMethod method)
+{
+    const bool changed = method != method_;
+    method_ = method;
+    if (method == TrialMethod::Adjustment) {
+        length_.setJudging({});
+    } else {
+        length_.setJudging([this](StepDirection direction) {
+            answer_ = direction == StepDirection::Up ? Judgment::Longer : Judgment::Shorter;
+            run(&FormLogic::JudgmentGiven);
+        });
+    }
+    if (!changed)
+        return;
+    frontEnd_.enableInput(ControlId::Button2, method == TrialMethod::Adjustment);
+    const InstructionLabels labels = instructionLabels(method);
+    frontEnd_.setLabelText(ControlId::Label6, std::string(labels.label6));
+    frontEnd_.setLabelText(ControlId::Label24, std::string(labels.label24));
+    frontEnd_.setLabelText(ControlId::Label33, std::string(labels.label33));
+    frontEnd_.setLabelText(ControlId::Label7, std::string(labels.label7));
+}
+
+void FormLogic::showParticipantLines()
+{
+    if (experimentEnded_) {
+        frontEnd_.showParticipantLines(std::string(kParticipantEndInstruction),
+                                       participantProgress(scheduled_, experiment_->schedule.size()));
+        return;
+    }
+    frontEnd_.showParticipantLines(std::string(participantInstruction(method_)),
+                                   participantProgress(scheduled_, experiment_->schedule.size()));
+}
+
+// The answer ends the trial (its row says which) and the next one starts at
+// once: a participant judging a series does nothing else between answers.
+void FormLogic::JudgmentGiven()
+{
+    const std::optional<Judgment> answer = std::exchange(answer_, std::nullopt);
+    if (!answer || method_ == TrialMethod::Adjustment || experimentEnded_)
+        return;
+    // A held arrow or key must not answer the next trial too.
+    length_.cancelHolds();
+    if (recorder_ != nullptr)
+        recorder_->answered(*answer);
+    startScheduledTrial();
 }
 
 // The last trial ends as any trial does; the window keeps its stimulus and
@@ -269,9 +344,10 @@ void FormLogic::startScheduledTrial()
 void FormLogic::endExperiment()
 {
     if (recorder_ != nullptr)
-        recorder_->endLastTrial(length_.value(), windowSettingsOf(frontEnd_));
+        recorder_->endLastTrial(length_.value(), windowSettingsOf(frontEnd_), endingOfRunningTrial());
     experimentEnded_ = true;
     length_.cancelHolds();
+    showParticipantLines();
     frontEnd_.enableInput(ControlId::SpinEdit1, false);
     frontEnd_.enableInput(ControlId::Button2, false);
     notice_ = experimentEndMessage(experiment_->schedule.size());

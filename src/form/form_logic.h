@@ -4,6 +4,7 @@
 #include "form/form_settings.h"
 #include "form/length_control.h"
 #include "run/window_run.h"
+#include "trial/trial_method.h"
 
 #include <cstddef>
 #include <functional>
@@ -18,6 +19,7 @@ struct ExperimentPlan;
 class TrialRandom;
 class TrialRecorder;
 enum class ControlEvent; // form/event_bindings.h
+enum class TrialEnding;  // record/trial_recorder.h
 
 /// The window's behaviour, without a toolkit: its six event handlers and the
 /// length control's model. A front end implements FrontEnd, builds its controls
@@ -99,6 +101,14 @@ public:
     std::size_t experimentTrialsStarted() const noexcept { return scheduled_; }
     /// Whether the experiment has ended.
     bool experimentEnded() const noexcept { return experimentEnded_; }
+    /// How the running trial measures: a judgment trial (the constant method)
+    /// shows its scheduled length without digits, ↑ and ↓ answer 「長い」 and
+    /// 「短い」, the answer ends it and the next one starts; 次の試行 takes
+    /// no input meanwhile.
+    TrialMethod trialMethod() const noexcept { return method_; }
+
+    /// A judgment trial's answer, as ↑/↓ give it; the next trial starts.
+    void JudgmentGiven();
 
     /// SpinEdit1's model; its changes run SpinEdit1Change.
     LengthControl& lengthControl() noexcept { return length_; }
@@ -112,6 +122,9 @@ private:
     void startScheduledTrial();
     void startFrom(ControlId initialLength);
     void endExperiment();
+    void showMethod(TrialMethod method);
+    TrialEnding endingOfRunningTrial() const noexcept;
+    void showParticipantLines();
 
     FrontEnd& frontEnd_;
     RandomSource seedRandom_;
@@ -125,6 +138,8 @@ private:
     std::size_t scheduled_ = 0; // the experiment's trials started
     bool resumed_ = false;      // the experiment went on after trials an earlier run finished
     bool experimentEnded_ = false;
+    TrialMethod method_ = TrialMethod::Adjustment;
+    std::optional<Judgment> answer_; // the answer JudgmentGiven takes
     std::optional<std::string> notice_; // shown once the event's handlers have unwound
     int depth_ = 0;
     int drawPasses_ = 0;

@@ -9,4 +9,6 @@ void FrontEnd::saveImage(const Bitmap& bitmap, const std::string& typedPath)
     saveStimulus(bitmap, typedPath);
 }
 
+void FrontEnd::showParticipantLines(const std::string&, const std::string&) { }
+
 } // namespace ml

@@ -52,6 +52,11 @@ public:
     /// Shows a message that is no failure (an information box), and returns
     /// once the user has dismissed it; message as it stands, UTF-8.
     virtual void showNotice(const std::string& message) = 0;
+    /// A participant screen shows these two lines under the stimulus: what
+    /// to do in the trial now and the experiment's progress. Called as each
+    /// trial of an experiment starts and as it ends; a window without a
+    /// participant screen ignores it.
+    virtual void showParticipantLines(const std::string& instruction, const std::string& progress);
 };
 
 } // namespace ml

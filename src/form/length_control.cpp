@@ -69,6 +69,11 @@ void LengthControl::setValue(std::int32_t value)
 
 void LengthControl::textEdited(std::string text)
 {
+    if (judging()) {
+        if (show_)
+            show_({});
+        return;
+    }
     if (edited_)
         edited_(UserEdit::Typed);
     takeText(std::move(text), false);
@@ -76,6 +81,12 @@ void LengthControl::textEdited(std::string text)
 
 void LengthControl::step(StepDirection direction)
 {
+    if (judging()) {
+        // A copy: the answer may end the mode, which replaces answer_.
+        const std::function<void(StepDirection)> answer = answer_;
+        answer(direction);
+        return;
+    }
     if (edited_)
         edited_(direction == StepDirection::Up ? UserEdit::StepUp : UserEdit::StepDown);
     setValue(steppedLength(value(), direction));
@@ -114,6 +125,14 @@ void LengthControl::setOnUserEdit(std::function<void(UserEdit)> edited)
     edited_ = std::move(edited);
 }
 
+void LengthControl::setJudging(std::function<void(StepDirection)> answer)
+{
+    const bool was = judging();
+    answer_ = std::move(answer);
+    if (was != judging() && show_)
+        show_(judging() ? std::string() : text_);
+}
+
 void LengthControl::takeText(std::string text, bool show)
 {
     // Swapped in before comparing, rather than compared and then moved: the
@@ -122,7 +141,7 @@ void LengthControl::takeText(std::string text, bool show)
     if (text_ == text)
         return;
     if (show && show_)
-        show_(text_);
+        show_(judging() ? std::string() : text_);
     if (changed_)
         changed_();
 }

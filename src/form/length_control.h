@@ -76,6 +76,14 @@ public:
     /// makes (a change that fails still counts).
     void setOnUserEdit(std::function<void(UserEdit)> edited);
 
+    /// A judgment trial (answer not empty): the field shows no digits, so the
+    /// participant cannot read the length drawn, yet value() holds it; ↑/↓
+    /// and the arrows call answer instead of stepping, and typing changes
+    /// nothing (the field is shown empty again). An empty answer ends the
+    /// mode and shows the text again.
+    void setJudging(std::function<void(StepDirection)> answer);
+    bool judging() const noexcept { return static_cast<bool>(answer_); }
+
 private:
     void takeText(std::string text, bool show);
 
@@ -86,6 +94,7 @@ private:
     std::function<void(const std::string&)> show_;
     std::function<void()> changed_;
     std::function<void(UserEdit)> edited_;
+    std::function<void(StepDirection)> answer_;
 };
 
 } // namespace ml

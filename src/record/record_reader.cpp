@@ -215,6 +215,17 @@ RecordedRow RecordReader::rowOf(const CsvRecord& row) const
         return read;
     }
     trial.finalLength = *finalLength;
+    trial.cutOff = !cell(row, columnIndex(RecordColumn::Experiment)).empty()
+        && cell(row, columnIndex(RecordColumn::EndedBy)) == "closed";
+    const std::string& method = cell(row, columnIndex(RecordColumn::Method));
+    const std::optional<TrialMethod> known = method.empty() ? TrialMethod::Adjustment : methodNamed(method);
+    if (!known) {
+        read.leftOut = "method '" + method + "' is not one this version summarises";
+        return read;
+    }
+    trial.method = *known;
+    if (trial.method != TrialMethod::Adjustment)
+        return judgmentOf(row, std::move(read), std::move(trial));
     const std::string& series = cell(row, columnIndex(RecordColumn::Series));
     if (series != kAscendingWord && series != kDescendingWord) {
         read.leftOut = "series '" + series + "' is neither " + std::string(kAscendingWord) + " nor "
@@ -229,8 +240,27 @@ RecordedRow RecordReader::rowOf(const CsvRecord& row) const
         || cell(row, columnIndex(RecordColumn::StepsDown)) != "0"
         || cell(row, columnIndex(RecordColumn::Typed)) != "no"
         || recordedNumber(cell(row, columnIndex(RecordColumn::InitialLength))) != trial.finalLength;
-    trial.cutOff = !cell(row, columnIndex(RecordColumn::Experiment)).empty()
-        && cell(row, columnIndex(RecordColumn::EndedBy)) == "closed";
+    read.trial = std::move(trial);
+    return read;
+}
+
+RecordedRow RecordReader::judgmentOf(const CsvRecord& row, RecordedRow read, RecordedTrial trial) const
+{
+    const std::string& shown = cell(row, columnIndex(RecordColumn::ComparisonLength));
+    const std::optional<std::int32_t> length = recordedNumber(shown);
+    if (!length) {
+        read.leftOut = "comparison_length '" + shown + "' is not a number";
+        return read;
+    }
+    trial.comparisonLength = *length;
+    const std::string& answer = cell(row, columnIndex(RecordColumn::Response));
+    trial.response = judgmentNamed(answer);
+    if (!trial.response && !trial.cutOff) {
+        read.leftOut = "response '" + answer + "' is neither " + std::string(kLongerWord) + " nor "
+            + std::string(kShorterWord);
+        return read;
+    }
+    trial.adjusted = false;
     read.trial = std::move(trial);
     return read;
 }

@@ -2,6 +2,7 @@
 
 #include "record/csv_reader.h"
 #include "record/record_row.h"
+#include "trial/trial_method.h"
 
 #include <array>
 #include <cstddef>
@@ -36,6 +37,12 @@ struct RecordedTrial {
     bool adjusted = true;
     /// An experiment's trial that closing the window cut off: not an answer.
     bool cutOff = false;
+    /// How the trial measured: rows written before judgments existed were adjustments.
+    TrialMethod method = TrialMethod::Adjustment;
+    /// A judgment trial's length shown (its final length too) and its answer,
+    /// none when it was cut off before one.
+    std::int32_t comparisonLength = 0;
+    std::optional<Judgment> response;
 
     std::int32_t standard() const noexcept { return settings[0]; }
 };
@@ -79,7 +86,8 @@ public:
     /// error: a damaged file is not read in part. A row whose figure was not
     /// drawn (figure type none, a setting or final length that is not a
     /// number, as a failed draw records the texts typed) comes without a
-    /// trial, saying why. Whether a trial was adjusted is read from its
+    /// trial, saying why, and so does one of a method this reader does not
+    /// know (a later version's) or a judgment with an answer it cannot read. Whether a trial was adjusted is read from its
     /// steps, typed, initial and final lengths.
     std::optional<RecordedRow> next();
 
@@ -87,6 +95,8 @@ private:
     /// The cell under the column at `column` in the recorder's order.
     const std::string& cell(const CsvRecord& row, std::size_t column) const;
     RecordedRow rowOf(const CsvRecord& row) const;
+    /// The rest of a judgment trial's row: its length shown and its answer.
+    RecordedRow judgmentOf(const CsvRecord& row, RecordedRow read, RecordedTrial trial) const;
 
     std::string path_;
     std::ifstream in_;

@@ -38,8 +38,11 @@ enum class RecordColumn {
     Seed,
     Scheduled,
     Planned,
+    Method,
+    ComparisonLength,
+    Response,
 };
-inline constexpr std::size_t kFixedColumnCount = 25; // every RecordColumn
+inline constexpr std::size_t kFixedColumnCount = 28; // every RecordColumn
 
 /// The record file's layouts, oldest first. A generation only ever adds
 /// columns, at the end of the row: a file of any generation is read by every
@@ -47,7 +50,8 @@ inline constexpr std::size_t kFixedColumnCount = 25; // every RecordColumn
 inline constexpr int kFirstGeneration = 1;      // the first record files
 inline constexpr int kExperimentGeneration = 2; // + experiment, condition, repetition, seed, scheduled
 inline constexpr int kPlannedGeneration = 3;    // + planned: the experiment's number of trials
-inline constexpr int kCurrentGeneration = kPlannedGeneration;
+inline constexpr int kJudgmentGeneration = 4;   // + method, comparison_length, response
+inline constexpr int kCurrentGeneration = kJudgmentGeneration;
 
 /// One column of the file: a run or trial column or a setting's, and the
 /// generation that added it.
@@ -87,6 +91,8 @@ inline constexpr RecordColumnDefinition kColumns[] = {
     run(C::Repetition, kExperimentGeneration), run(C::Seed, kExperimentGeneration),
     run(C::Scheduled, kExperimentGeneration),
     run(C::Planned, kPlannedGeneration),
+    run(C::Method, kJudgmentGeneration), run(C::ComparisonLength, kJudgmentGeneration),
+    run(C::Response, kJudgmentGeneration),
 };
 // clang-format on
 

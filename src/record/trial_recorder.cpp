@@ -30,6 +30,8 @@ std::string endingName(TrialEnding ending)
         return "figure_type";
     case TrialEnding::ProgramClosed:
         return "closed";
+    case TrialEnding::Answered:
+        return "answered";
     }
     return "";
 }
@@ -63,9 +65,9 @@ void TrialRecorder::experimentTrial(ExperimentCells cells)
         trial_->experiment = std::move(cells);
 }
 
-void TrialRecorder::endLastTrial(std::int32_t finalLength, const SettingTexts& now)
+void TrialRecorder::endLastTrial(std::int32_t finalLength, const SettingTexts& now, TrialEnding ending)
 {
-    endTrial(TrialEnding::NextTrial, finalLength, now);
+    endTrial(ending, finalLength, now);
 }
 
 void TrialRecorder::initialLength(std::int32_t length)
@@ -86,6 +88,12 @@ void TrialRecorder::stepped(bool up)
 {
     if (trial_)
         ++(up ? trial_->up : trial_->down);
+}
+
+void TrialRecorder::answered(Judgment judgment)
+{
+    if (trial_)
+        trial_->answer = judgment;
 }
 
 void TrialRecorder::typed()
@@ -137,14 +145,17 @@ void TrialRecorder::endTrial(TrialEnding ending, std::int32_t finalLength, const
         row[setting.id] = value ? std::to_string(*value) : text;
     }
 
+    // A judgment trial shows one length and adjusts nothing: it has no
+    // series and no error of its own, only the answer.
+    const bool judged = trial.experiment && trial.experiment->method != TrialMethod::Adjustment;
     const std::optional<std::int32_t> standard = integerOf(settings[Setting::ShaftLength]);
     if (trial.initial) {
         row[C::InitialLength] = std::to_string(*trial.initial);
-        if (standard)
+        if (standard && !judged)
             row[C::Series] = seriesWord(seriesOf(*trial.initial, *standard));
     }
     row[C::FinalLength] = std::to_string(finalLength);
-    if (standard)
+    if (standard && !judged)
         row[C::ConstantError] = std::to_string(std::int64_t{finalLength} - *standard);
     row[C::DurationMs] = std::to_string(clock_.monotonicMs() - trial.startMs);
     row[C::StepsUp] = std::to_string(trial.up);
@@ -162,7 +173,12 @@ void TrialRecorder::endTrial(TrialEnding ending, std::int32_t finalLength, const
         row[C::Seed] = trial.experiment->seed;
         row[C::Scheduled] = trial.experiment->scheduled;
         row[C::Planned] = trial.experiment->planned;
+        if (trial.experiment->comparisonLength)
+            row[C::ComparisonLength] = std::to_string(*trial.experiment->comparisonLength);
     }
+    row[C::Method] = methodWord(trial.experiment ? trial.experiment->method : TrialMethod::Adjustment);
+    if (trial.answer)
+        row[C::Response] = judgmentWord(*trial.answer);
 
     pending_.push_back(std::move(row));
     flush();

@@ -2,6 +2,7 @@
 
 #include "record/record_row.h"
 #include "settings/setting_texts.h"
+#include "trial/trial_method.h"
 
 #include <cstdint>
 #include <deque>
@@ -16,7 +17,12 @@ class RecordClock;
 class RecordSink;
 
 /// How a trial ended.
-enum class TrialEnding { NextTrial, FigureTypeChange, ProgramClosed };
+enum class TrialEnding {
+    NextTrial,
+    FigureTypeChange,
+    ProgramClosed,
+    Answered, // a judgment trial's answer ended it
+};
 
 /// The display the stimulus is shown on: the whole-pixel factor of the image
 /// and the screen's size in pixels.
@@ -43,6 +49,9 @@ struct ExperimentCells {
     std::string seed;
     std::string scheduled;
     std::string planned; // the experiment's number of trials: a run that stopped short shows it
+    TrialMethod method = TrialMethod::Adjustment;
+    /// A judgment trial's length, shown as it was scheduled.
+    std::optional<std::int32_t> comparisonLength;
 };
 
 /// Turns the window's trial events into record rows. A trial runs from one
@@ -63,13 +72,17 @@ public:
     void experimentTrial(ExperimentCells cells);
     /// An experiment's last trial has ended (次の試行): its row is written, and
     /// no trial follows until the next startTrial().
-    void endLastTrial(std::int32_t finalLength, const SettingTexts& now);
+    void endLastTrial(std::int32_t finalLength, const SettingTexts& now,
+                      TrialEnding ending = TrialEnding::NextTrial);
     /// The initial length the new trial put into the length control.
     void initialLength(std::int32_t length);
     /// A draw pass ran with these settings; a failed one records them as typed.
     void drawPass(const SettingTexts& settings, bool succeeded);
     /// ↑ or ↓ by key or arrow button.
     void stepped(bool up);
+    /// The participant's answer to a judgment trial; the trial then ends as
+    /// TrialEnding::Answered.
+    void answered(Judgment judgment);
     /// Text typed, pasted or deleted in the length control.
     void typed();
     /// The program is closing: ends the running trial. No trial follows.
@@ -102,6 +115,7 @@ private:
         std::int64_t down = 0;
         bool typed = false;
         std::optional<ExperimentCells> experiment;
+        std::optional<Judgment> answer;
     };
 
     void endTrial(TrialEnding ending, std::int32_t finalLength, const SettingTexts& now);

@@ -35,4 +35,17 @@ inline constexpr std::int64_t kMaxScheduledTrials = 10000;
 std::vector<ScheduledTrial> makeSchedule(std::span<const std::int32_t> repetitions, ScheduleOrder order,
                                          std::uint32_t seed);
 
+/// A condition as the schedule sees it: how often it runs, and whether each
+/// repetition is a trial from each initial length (adjustment) or a single
+/// trial (a judgment at a length the condition fixes).
+struct ScheduleRow {
+    std::int32_t repetitions = 1;
+    bool fromBothStarts = true;
+};
+
+/// The same for conditions of either kind: a single-trial row's trials are
+/// its repetitions, shuffled in with all others (Random) or in their place
+/// (File). A schedule of fromBothStarts rows alone is the one above.
+std::vector<ScheduledTrial> makeSchedule(std::span<const ScheduleRow> rows, ScheduleOrder order, std::uint32_t seed);
+
 } // namespace ml

@@ -87,12 +87,26 @@ const RefusedCase kRefused[] = {
     {"unknown column", "fin-angle,colour\n15,red\n",
      "c.csv:1:2: 'colour' は条件ファイルの列ではありません（type, shaft-length, shaft-width, gap, frame-gray, "
      "fill-gray, fin-gray, frame-width, fin-width, fin-length, fin-angle, initial-length-1, initial-length-2, "
-     "repetitions）"},
+     "repetitions, method, comparison-length）"},
     {"the length control is no condition", "length\n120\n",
      "c.csv:1:1: 'length' は条件ファイルの列ではありません（type, shaft-length, shaft-width, gap, frame-gray, "
      "fill-gray, fin-gray, frame-width, fin-width, fin-length, fin-angle, initial-length-1, initial-length-2, "
-     "repetitions）"},
+     "repetitions, method, comparison-length）"},
     {"column twice", "gap,fin-angle,gap\n1,2,3\n", "c.csv:1:3: 列 'gap' が2つあります"},
+    {"unknown method", "method\nlimitz\n", "c.csv:2:1: method: 'limitz' は測定法ではありません（adjustment か constant）"},
+    {"constant without its length", "repetitions,method,comparison-length\n10,constant,\n",
+     "c.csv:2:2: method: 恒常法（constant）の行には比較刺激の長さ（comparison-length）が要ります"},
+    {"constant without the column", "method\nconstant\n",
+     "c.csv:2:1: method: 恒常法（constant）の行には比較刺激の長さ（comparison-length）が要ります"},
+    {"a length the window refuses", "method,comparison-length\nconstant,1.5\n",
+     "c.csv:2:2: comparison-length: '1.5' は整数ではありません"},
+    {"an adjustment row with a length", "method,comparison-length\n,140\n",
+     "c.csv:2:2: comparison-length: 比較刺激の長さは恒常法（method が constant）の行にだけ書きます"},
+    {"one level", "method,comparison-length\nconstant,140\nconstant,140\n",
+     "c.csv:2: 恒常法（constant）の条件には比較刺激の長さ（comparison-length）が 3 種類以上要ります（この図形の行は 1 種類です）"},
+    {"two levels of one figure", "fin-angle,method,comparison-length\n30,constant,140\n60,constant,140\n30,constant,150\n"
+     "30,constant,150\n60,constant,150\n60,constant,160\n",
+     "c.csv:2: 恒常法（constant）の条件には比較刺激の長さ（comparison-length）が 3 種類以上要ります（この図形の行は 2 種類です）"},
     {"bad value", "fin-length,fin-angle\n20,\n20,abc\n", "c.csv:3:2: fin-angle: 'abc' は整数ではありません"},
     {"value with a trailing space", "fin-angle\n\"15 \"\n", "c.csv:2:1: fin-angle: '15 ' は整数ではありません"},
     {"unknown figure type", "type\ncircle\n", "c.csv:2:1: type: 'circle' は図形の種類ではありません（stacked か brentano）"},
@@ -199,6 +213,24 @@ TEST(ExperimentPlan, IsReadOnceAndNamedByTheFile)
     ASSERT_EQ(plan.conditions.size(), 2U);
     EXPECT_EQ(text(plan.conditions[1], Setting::FinAngle), "30");
     EXPECT_EQ(plan.schedule.size(), 8U);
+}
+
+TEST(ExperimentPlan, AConstantRowIsOneLevelJudgedRepetitionsTimes)
+{
+    const ExperimentPlan plan = planExperiment(
+        readConditions("method,comparison-length,repetitions\nconstant,130,10\nconstant,150,10\n"
+                       "constant,170,10\n,,2\n",
+                       "c.csv"),
+        "c.csv", ScheduleOrder::Random, 7);
+    ASSERT_EQ(plan.conditions.size(), 4U);
+    EXPECT_EQ(plan.conditions[0].method, TrialMethod::Constant);
+    EXPECT_EQ(plan.conditions[2].comparisonLength, 170);
+    EXPECT_EQ(plan.conditions[3].method, TrialMethod::Adjustment);
+    EXPECT_EQ(plan.schedule.size(), 34U); // 3 levels × 10 judgments, 2 × 2 adjustments
+    std::size_t judged = 0;
+    for (const ScheduledTrial& trial : plan.schedule)
+        judged += trial.condition < 3 ? 1 : 0;
+    EXPECT_EQ(judged, 30U);
 }
 
 TEST(ExperimentPlan, NamesItsFileAsMessagesShowIt)

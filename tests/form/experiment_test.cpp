@@ -14,6 +14,7 @@
 #include "support/queued_coin.h"
 #include "support/same_image.h"
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -193,6 +194,66 @@ TEST_F(Experiment, LocksTheSettingsTheGroupAndTheDrawButtonAndAtTheEndTheTrials)
     EXPECT_TRUE(logic->locked(ControlId::Button2));
     EXPECT_FALSE(logic->locked(ControlId::Button3));
     EXPECT_FALSE(logic->locked(ControlId::Edit3));
+}
+
+// A judgment trial shows its length without digits and takes ↑/↓ as the
+// answer, which ends it; an adjustment trial between them is as ever.
+TEST_F(Experiment, AJudgmentTrialHidesItsLengthAndTheAnswerStartsTheNext)
+{
+    plan.conditions = readConditions("method,comparison-length,repetitions\n"
+                                     "constant,140,1\nconstant,150,1\nconstant,160,1\n,,1\n",
+                                     "levels.csv");
+    plan.schedule = {{0, 1, false}, {3, 1, true}, {2, 1, false}};
+    start();
+    EXPECT_EQ(logic->trialMethod(), TrialMethod::Constant);
+    EXPECT_EQ(logic->lengthControl().value(), 140);
+    EXPECT_EQ(ui.labels[ControlId::Label7], "矢印↑↓キーで判断");
+    EXPECT_TRUE(logic->locked(ControlId::Button2));
+    std::vector<std::string> log = takeLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "show 140"), 0) << "no digit of the length is shown";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "disable Button2"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(),
+                         "participant 外向図形が内向図形より長く見えたら ↑ キー、短く見えたら ↓ キーを押してください。 | 試行 1 / 3"),
+              1);
+
+    const int passes = logic->drawPassCount();
+    logic->dispatch(ControlId::Button2, ControlEvent::Click); // no skipping a judgment
+    EXPECT_EQ(logic->drawPassCount(), passes);
+    logic->lengthControl().step(StepDirection::Up); // 「長い」: the adjustment trial starts
+    EXPECT_EQ(logic->trialMethod(), TrialMethod::Adjustment);
+    EXPECT_EQ(logic->lengthControl().value(), 250);
+    EXPECT_EQ(ui.labels[ControlId::Label7], "矢印↑↓キーで調整");
+    EXPECT_FALSE(logic->locked(ControlId::Button2));
+    log = takeLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "show 250"), 1);
+    logic->lengthControl().step(StepDirection::Down);
+    logic->run(&FormLogic::Button2Click);
+
+    logic->lengthControl().textEdited("999"); // typing answers nothing and changes nothing
+    EXPECT_EQ(logic->lengthControl().value(), 160);
+    logic->lengthControl().step(StepDirection::Down); // 「短い」 to the last trial: the end
+    EXPECT_TRUE(logic->experimentEnded());
+    EXPECT_EQ(ui.notices, std::vector<std::string>{"実験が終わりました（3 試行）。"});
+    logic->lengthControl().step(StepDirection::Down);
+
+    std::vector<std::string> rows;
+    for (const RecordRow& row : sink.rows) {
+        std::string text;
+        for (const std::string_view name : {"condition", "method", "initial_length", "series", "final_length",
+                                            "constant_error", "steps_up", "steps_down", "comparison_length",
+                                            "response", "ended_by"})
+            for (std::size_t i = 0; i < kRecordColumnCount; ++i)
+                if (recordColumnName(i) == name)
+                    text += (text.empty() ? "" : " ") + (row.cells[i].empty() ? "-" : row.cells[i]);
+        rows.push_back(text);
+    }
+    // clang-format off
+    EXPECT_EQ(rows, (std::vector<std::string>{
+        "1 constant 140 - 140 - 0 0 140 longer answered",
+        "4 adjustment 250 descending 249 99 0 1 - - next_trial",
+        "3 constant 160 - 160 - 0 0 160 shorter answered",
+    }));
+    // clang-format on
 }
 
 // What the participant sees is what the window draws for the condition's

@@ -71,6 +71,10 @@ public:
         labels[label] = text;
         log.push_back("label " + std::string(definitionOf(label).name) + " " + text);
     }
+    void showParticipantLines(const std::string& instruction, const std::string& progress) override
+    {
+        log.push_back("participant " + instruction + " | " + progress);
+    }
     void showNotice(const std::string& message) override
     {
         notices.push_back(message);

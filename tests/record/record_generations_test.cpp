@@ -37,6 +37,7 @@ RecordRow newRow()
                                 Setting::InitialLength2};
     for (std::size_t i = 0; i < std::size(settings); ++i)
         row[settings[i]] = values[i];
+    row[RecordColumn::Method] = "adjustment";
     row[RecordColumn::InitialLength] = "50";
     row[RecordColumn::Series] = "ascending";
     row[RecordColumn::FinalLength] = "145";
@@ -61,6 +62,7 @@ TEST(RecordGenerations, EachLayoutIsAppendedToWithItsOwnColumnsAndReadBack)
         {"generation-1.csv", 1, 32, {132, 140}, 30},
         {"generation-2.csv", 2, 37, {136, 128}, 30},
         {"generation-3.csv", 3, 38, {126, 138}, 45},
+        {"generation-4.csv", 4, 41, {121, 140}, 60},
     };
     // clang-format on
     ASSERT_EQ(std::size(cases), static_cast<std::size_t>(kCurrentGeneration)) << "a fixture for each generation";

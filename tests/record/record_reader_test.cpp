@@ -35,6 +35,8 @@ const std::vector<std::string> kCells = {
     "angles.csv", "2",
     "1",          "20261216",
     "5",          "8",
+    "adjustment", "",
+    "",
 };
 // The same trial as written before experiments: without their columns.
 const std::vector<std::string> kPlainCells(kCells.begin(), kCells.begin() + columnCountOf(kFirstGeneration));
@@ -42,8 +44,8 @@ const std::vector<std::string> kPlainCells(kCells.begin(), kCells.begin() + colu
 std::string line(const std::vector<std::string>& cells)
 {
     std::string text;
-    for (const std::string& cell : cells)
-        text += (text.empty() ? "" : ",") + cell;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        text += (i == 0 ? "" : ",") + cells[i];
     return text + "\r\n";
 }
 
@@ -105,7 +107,7 @@ TEST(RecordReader, FindsTheColumnsByTheHeadersNames)
             {":2" + kTrial, ":3 P01 stacked 150 1 150 0 255 0 1 1 50 30 final 140 descending",
              ":4 left out: figure_type 'none' draws no figure"}},
         {"a row of today's cells only",line(names) + line(kCells),
-            {":2 fault: the header has 39 cells, this row 38"}},
+            {":2 fault: the header has 42 cells, this row 41"}},
         {"a file written before experiments", recordHeader(kFirstGeneration) + line(kPlainCells),
             {":2" + kTrial}},
     };
@@ -212,6 +214,48 @@ TEST(RecordReader, ReadsTheJsPsychTrialTypesRowsOfJsPsychsCsv)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(readAll(c.contents), c.rows);
     }
+}
+
+} // namespace
+} // namespace ml
+
+namespace ml {
+namespace {
+
+// A judgment row: its length shown and its answer, or why it is left out.
+TEST(RecordReader, ReadsAJudgmentsLengthAndAnswer)
+{
+    const auto judged = [](const std::string& length, const std::string& response, const std::string& ending) {
+        std::vector<std::string> cells = kCells;
+        cells[columnIndex(RecordColumn::Series)] = "";
+        cells[columnIndex(RecordColumn::ConstantError)] = "";
+        cells[columnIndex(RecordColumn::EndedBy)] = ending;
+        cells[columnIndex(RecordColumn::Method)] = "constant";
+        cells[columnIndex(RecordColumn::ComparisonLength)] = length;
+        cells[columnIndex(RecordColumn::Response)] = response;
+        return line(cells);
+    };
+    const test::TempFolder folder;
+    const std::string contents = recordHeader() + judged("140", "longer", "answered")
+        + judged("160", "shorter", "answered") + judged("150", "", "closed") + judged("150", "maybe", "answered")
+        + judged("x", "longer", "answered");
+    test::writeBytes(folder / "j.csv", {contents.begin(), contents.end()});
+    RecordReader reader(folder / "j.csv");
+    std::vector<std::string> read;
+    while (const std::optional<RecordedRow> row = reader.next()) {
+        if (!row->trial) {
+            read.push_back(row->leftOut);
+            continue;
+        }
+        const RecordedTrial& t = *row->trial;
+        read.push_back(std::string(methodWord(t.method)) + ' ' + std::to_string(t.comparisonLength) + ' '
+                       + (t.response ? std::string(judgmentWord(*t.response)) : "none")
+                       + (t.cutOff ? " cut off" : ""));
+    }
+    const std::vector<std::string> expected = {
+        "constant 140 longer", "constant 160 shorter", "constant 150 none cut off",
+        "response 'maybe' is neither longer nor shorter", "comparison_length 'x' is not a number"};
+    EXPECT_EQ(read, expected);
 }
 
 } // namespace

@@ -102,6 +102,17 @@ TEST(TrialSchedule, EachSeedGivesItsOwnBalancedOrder)
     }
 }
 
+// A judgment row's repetitions are single trials (all "a"), shuffled in with
+// the adjustment rows' pairs; a file of adjustment rows alone keeps its order.
+TEST(TrialSchedule, JudgmentRowsAddOneTrialPerRepetition)
+{
+    const ScheduleRow rows[] = {{1, true}, {3, false}, {2, false}};
+    EXPECT_EQ(written(makeSchedule(rows, ScheduleOrder::Random, 20261218)), "2.3a 2.1a 3.1a 1.1a 1.1b 3.2a 2.2a");
+    EXPECT_EQ(written(makeSchedule(rows, ScheduleOrder::File, 20261218)), "1.1a 1.1b 2.1a 2.2a 2.3a 3.1a 3.2a");
+    const ScheduleRow pairs[] = {{2, true}, {2, true}, {2, true}, {2, true}};
+    EXPECT_EQ(written(makeSchedule(pairs, ScheduleOrder::Random, 20261216)), kScheduleCases[1].expected);
+}
+
 TEST(TrialSchedule, TheLargestScheduleIsWhole)
 {
     const std::vector<std::int32_t> repetitions(50, 100); // 50 conditions × 100 × 2 = 10 000 trials

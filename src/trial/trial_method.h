@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace ml {
+
+/// How a trial measures the illusion: the participant adjusts the outward
+/// figure (the method of adjustment), or judges one shown at a length the
+/// schedule sets (the method of constant stimuli).
+enum class TrialMethod { Adjustment, Constant };
+
+/// The participant's answer to a judgment trial: the outward figure looks
+/// longer (↑) or shorter (↓) than the inward one.
+enum class Judgment { Longer, Shorter };
+
+/// The words conditions files and records use.
+inline constexpr std::string_view kAdjustmentWord = "adjustment";
+inline constexpr std::string_view kConstantWord = "constant";
+inline constexpr std::string_view kLongerWord = "longer";
+inline constexpr std::string_view kShorterWord = "shorter";
+
+constexpr std::string_view methodWord(TrialMethod method) noexcept
+{
+    return method == TrialMethod::Constant ? kConstantWord : kAdjustmentWord;
+}
+
+/// The method a word names; nothing for any other word.
+constexpr std::optional<TrialMethod> methodNamed(std::string_view word) noexcept
+{
+    if (word == kAdjustmentWord)
+        return TrialMethod::Adjustment;
+    if (word == kConstantWord)
+        return TrialMethod::Constant;
+    return std::nullopt;
+}
+
+constexpr std::string_view judgmentWord(Judgment judgment) noexcept
+{
+    return judgment == Judgment::Longer ? kLongerWord : kShorterWord;
+}
+
+constexpr std::optional<Judgment> judgmentNamed(std::string_view word) noexcept
+{
+    if (word == kLongerWord)
+        return Judgment::Longer;
+    if (word == kShorterWord)
+        return Judgment::Shorter;
+    return std::nullopt;
+}
+
+} // namespace ml
