@@ -7,6 +7,7 @@
 #include "form/event_bindings.h"
 
 #include "experiment/experiment_plan.h"
+#include "form/participant_screen.h"
 #include "form/screenless_form.h"
 #include "record/record_file.h"
 #include "record/record_time.h"
@@ -254,6 +255,59 @@ TEST_F(Experiment, AJudgmentTrialHidesItsLengthAndTheAnswerStartsTheNext)
         "3 constant 160 - 160 - 0 0 160 shorter answered",
     }));
     // clang-format on
+}
+
+// The participant screen's keys reach the logic as the window's would; a
+// key the system repeats never answers twice, and Esc asks before it stops.
+TEST_F(Experiment, TheParticipantScreensKeysAnswerOnceAndEscAsksFirst)
+{
+    plan.conditions = readConditions("method,comparison-length,repetitions\n"
+                                     "constant,140,1\nconstant,150,1\nconstant,160,1\n,,1\n",
+                                     "levels.csv");
+    plan.schedule = {{0, 1, false}, {1, 1, false}, {3, 1, false}};
+    start();
+    const auto press = [this](ParticipantKey key, bool repeat = false) {
+        return pressParticipantKey(*logic, key, repeat);
+    };
+    EXPECT_EQ(press(ParticipantKey::Enter), ParticipantAction::None); // a judgment is not skipped
+    EXPECT_EQ(logic->experimentTrialsStarted(), 1U);
+    press(ParticipantKey::Down);
+    press(ParticipantKey::Down, true); // still held as the next trial starts
+    EXPECT_EQ(logic->experimentTrialsStarted(), 2U);
+    EXPECT_EQ(press(ParticipantKey::Escape), ParticipantAction::AskToStop);
+    press(ParticipantKey::Up);
+    EXPECT_EQ(logic->lengthControl().value(), 50); // the adjustment trial, from initial-length-1
+    press(ParticipantKey::Up);
+    press(ParticipantKey::Up, true); // a held key steps an adjustment on
+    EXPECT_EQ(logic->lengthControl().value(), 52);
+    press(ParticipantKey::Enter);
+    EXPECT_TRUE(logic->experimentEnded());
+    EXPECT_EQ(press(ParticipantKey::Escape), ParticipantAction::Close);
+    ASSERT_EQ(sink.rows.size(), 3U);
+    EXPECT_EQ(sink.rows[0][RecordColumn::Response], "shorter");
+    EXPECT_EQ(sink.rows[1][RecordColumn::Response], "longer");
+    EXPECT_EQ(sink.rows[2][RecordColumn::FinalLength], "52");
+}
+
+TEST(ParticipantLayout, CentresTheImageAndPutsTheLinesUnderIt)
+{
+    // clang-format off
+    const struct { std::int32_t w, h, line; ParticipantLayout expected; } cases[] = {
+        {1920, 1080, 24, {660, 340, 764, 800, 24}},
+        {1921, 1081, 24, {660, 340, 764, 800, 24}}, // the odd pixel to the right and bottom
+        {3840, 2160, 48, {1620, 880, 1328, 1400, 48}},
+        { 500,  300, 20, {0, 0, 420, 450, 20}},      // smaller than the image: from the corner
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        const ParticipantLayout l = participantLayout(c.w, c.h, 600, 400, c.line);
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        EXPECT_EQ(l.imageLeft, c.expected.imageLeft);
+        EXPECT_EQ(l.imageTop, c.expected.imageTop);
+        EXPECT_EQ(l.instructionTop, c.expected.instructionTop);
+        EXPECT_EQ(l.progressTop, c.expected.progressTop);
+        EXPECT_EQ(l.lineHeight, c.expected.lineHeight);
+    }
 }
 
 // What the participant sees is what the window draws for the condition's
