@@ -49,7 +49,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/docs/window.png DESTINATION ${doc_dir}/docs)
 # (at the path the package installs it to, under CPACK_PACKAGING_INSTALL_PREFIX);
 # in the data folder, which a minimal system's dpkg does not leave out as it
 # may leave out documentation.
-install(FILES ${PROJECT_SOURCE_DIR}/docs/experiment-example.csv
+install(FILES ${PROJECT_SOURCE_DIR}/docs/experiment-example.csv ${PROJECT_SOURCE_DIR}/docs/constant-example.csv
   DESTINATION ${CMAKE_INSTALL_DATADIR}/${ML_PACKAGE_NAME})
 
 # Debian wants the package's change log beside them and a manual page,

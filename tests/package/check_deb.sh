@@ -62,6 +62,7 @@ example=/usr/share/muller-lyer/experiment-example.csv
 [ "$(action_exec experiment)" = "muller-lyer --experiment $example" ] \
   || fail "the experiment action runs '$(action_exec experiment)'"
 [ -f "$root$example" ] || fail "the experiment action's conditions file is not in the package"
+has /usr/share/muller-lyer/constant-example.csv
 has /usr/bin/muller-lyer
 [ -x "$root/usr/bin/muller-lyer" ] || fail "the program is not executable"
 has /usr/bin/muller-lyer-render
