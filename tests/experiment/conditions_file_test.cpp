@@ -233,6 +233,23 @@ TEST(ExperimentPlan, AConstantRowIsOneLevelJudgedRepetitionsTimes)
     EXPECT_EQ(judged, 30U);
 }
 
+// The examples the documentation runs plan as many trials as it says.
+TEST(ExperimentPlan, TheDocumentedExamplesRunAsDescribed)
+{
+    const struct {
+        const char* file;
+        std::size_t conditions;
+        std::size_t trials;
+    } cases[] = {{"experiment-example.csv", 4, 16}, {"constant-example.csv", 7, 70}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const ExperimentPlan plan
+            = planExperiment(std::string(ML_DOCS_FOLDER "/") + c.file, ScheduleOrder::Random, 20261216);
+        EXPECT_EQ(plan.conditions.size(), c.conditions);
+        EXPECT_EQ(plan.schedule.size(), c.trials);
+    }
+}
+
 TEST(ExperimentPlan, NamesItsFileAsMessagesShowIt)
 {
     // The name goes into every record row's experiment cell, which is UTF-8
