@@ -1,10 +1,9 @@
 // A series of the method of limits: where it goes, where it stops and the
 // points it finds, all as literals (points as twice their length: 213 is
 // 106.5).
+#include "support/judgment_text.h"
 #include "trial/limits_order.h"
 #include "trial/limits_series.h"
-
-#include "judgment_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,8 @@
 // The one-up one-down staircase: its lengths, reversals, stop and estimate as
 // literals, and the random interleaving of its tracks.
+#include "support/judgment_text.h"
 #include "trial/staircase_interleave.h"
 #include "trial/staircase_track.h"
-
-#include "judgment_text.h"
 
 #include <gtest/gtest.h>
 
