@@ -12,15 +12,15 @@ bool ascending(const LimitsSetup& setup) noexcept
 }
 
 /// The answer that ends a series: the comparison has crossed the standard.
-JudgmentAnswer endAnswer(const LimitsSetup& setup) noexcept
+Judgment endAnswer(const LimitsSetup& setup) noexcept
 {
-    return ascending(setup) ? JudgmentAnswer::Longer : JudgmentAnswer::Shorter;
+    return ascending(setup) ? Judgment::Longer : Judgment::Shorter;
 }
 
 /// The answer a series starts from, on its own side of the standard.
-JudgmentAnswer startAnswer(const LimitsSetup& setup) noexcept
+Judgment startAnswer(const LimitsSetup& setup) noexcept
 {
-    return ascending(setup) ? JudgmentAnswer::Shorter : JudgmentAnswer::Longer;
+    return ascending(setup) ? Judgment::Shorter : Judgment::Longer;
 }
 
 } // namespace
@@ -39,9 +39,9 @@ std::optional<std::int32_t> LimitsSeries::nextLength() const
     return next_;
 }
 
-bool LimitsSeries::answer(JudgmentAnswer answer)
+bool LimitsSeries::answer(Judgment answer)
 {
-    if (ended() || (answer == JudgmentAnswer::Same && setup_.categories != 3))
+    if (ended() || (answer == Judgment::Same && setup_.categories != 3))
         return false;
     lengths_.push_back(next_);
     answers_.push_back(answer);

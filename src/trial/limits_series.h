@@ -1,7 +1,7 @@
 #pragma once
 
 #include "settings/setting_words.h"
-#include "trial/judgment_answer.h"
+#include "trial/trial_method.h"
 
 #include <cstdint>
 #include <optional>
@@ -71,7 +71,7 @@ public:
     /// Takes the answer to the length nextLength() gave. False, and nothing
     /// changes, for an answer the series cannot take: any once it has ended,
     /// 「同じ」 with two categories.
-    bool answer(JudgmentAnswer answer);
+    bool answer(Judgment answer);
 
     bool ended() const noexcept { return end_ != LimitsEnd::Running; }
     LimitsEnd end() const noexcept { return end_; }
@@ -79,14 +79,14 @@ public:
 
     const LimitsSetup& setup() const noexcept { return setup_; }
     const std::vector<std::int32_t>& lengths() const noexcept { return lengths_; }
-    const std::vector<JudgmentAnswer>& answers() const noexcept { return answers_; }
+    const std::vector<Judgment>& answers() const noexcept { return answers_; }
 
 private:
     LimitsSetup setup_;
     std::int32_t next_ = 0;
     LimitsEnd end_ = LimitsEnd::Running;
     std::vector<std::int32_t> lengths_;
-    std::vector<JudgmentAnswer> answers_;
+    std::vector<Judgment> answers_;
 };
 
 } // namespace ml

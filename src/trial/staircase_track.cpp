@@ -4,7 +4,7 @@
 
 namespace ml {
 
-std::vector<bool> reversalFlags(const std::vector<JudgmentAnswer>& answers)
+std::vector<bool> reversalFlags(const std::vector<Judgment>& answers)
 {
     std::vector<bool> flags(answers.size(), false);
     for (std::size_t i = 1; i < answers.size(); ++i)
@@ -30,9 +30,9 @@ std::optional<std::int32_t> StaircaseTrack::nextLength() const
     return next_;
 }
 
-bool StaircaseTrack::answer(JudgmentAnswer answer)
+bool StaircaseTrack::answer(Judgment answer)
 {
-    if (stopped() || answer == JudgmentAnswer::Same)
+    if (stopped() || answer == Judgment::Same)
         return false;
     if (!answers_.empty() && answers_.back() != answer)
         ++reversalCount_;
@@ -47,7 +47,7 @@ bool StaircaseTrack::answer(JudgmentAnswer answer)
     // draw, and the next opposite answer turns it back from there. In 64
     // bits, so that a step near the int32 range cannot overflow.
     const std::int64_t moved
-        = std::int64_t{next_} + (answer == JudgmentAnswer::Longer ? -setup_.step : setup_.step);
+        = std::int64_t{next_} + (answer == Judgment::Longer ? -setup_.step : setup_.step);
     next_ = static_cast<std::int32_t>(std::clamp<std::int64_t>(moved, setup_.minimum, setup_.maximum));
     return true;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trial/judgment_answer.h"
+#include "trial/trial_method.h"
 
 #include <cstdint>
 #include <optional>
@@ -37,7 +37,7 @@ struct LengthMean {
 
 /// Whether each answer reverses the track: it differs from the answer before
 /// it (the first answer never does).
-std::vector<bool> reversalFlags(const std::vector<JudgmentAnswer>& answers);
+std::vector<bool> reversalFlags(const std::vector<Judgment>& answers);
 
 /// A one-up one-down staircase converges on the length judged longer half the
 /// time: after 「長い」 the next length is step shorter, after 「短い」 step
@@ -52,14 +52,14 @@ public:
 
     /// Takes the answer to the length nextLength() gave: 「長い」 or 「短い」.
     /// False, and nothing changes, for 「同じ」 or once the track has stopped.
-    bool answer(JudgmentAnswer answer);
+    bool answer(Judgment answer);
 
     bool stopped() const noexcept { return stop_ != StaircaseStop::Running; }
     StaircaseStop stop() const noexcept { return stop_; }
 
     const StaircaseSetup& setup() const noexcept { return setup_; }
     const std::vector<std::int32_t>& lengths() const noexcept { return lengths_; }
-    const std::vector<JudgmentAnswer>& answers() const noexcept { return answers_; }
+    const std::vector<Judgment>& answers() const noexcept { return answers_; }
     std::int32_t reversalCount() const noexcept { return reversalCount_; }
 
     /// The mean of the reversal lengths after the first `discard`; none while
@@ -72,7 +72,7 @@ private:
     std::int32_t reversalCount_ = 0;
     StaircaseStop stop_ = StaircaseStop::Running;
     std::vector<std::int32_t> lengths_;
-    std::vector<JudgmentAnswer> answers_;
+    std::vector<Judgment> answers_;
 };
 
 } // namespace ml

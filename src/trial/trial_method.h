@@ -11,14 +11,16 @@ namespace ml {
 enum class TrialMethod { Adjustment, Constant };
 
 /// The participant's answer to a judgment trial: the outward figure looks
-/// longer (↑) or shorter (↓) than the inward one.
-enum class Judgment { Longer, Shorter };
+/// longer (↑ 「長い」) or shorter (↓ 「短い」) than the inward one, or, where
+/// three categories are asked for, the same (Space 「同じ」).
+enum class Judgment { Longer, Shorter, Same };
 
 /// The words conditions files and records use.
 inline constexpr std::string_view kAdjustmentWord = "adjustment";
 inline constexpr std::string_view kConstantWord = "constant";
 inline constexpr std::string_view kLongerWord = "longer";
 inline constexpr std::string_view kShorterWord = "shorter";
+inline constexpr std::string_view kSameWord = "same";
 
 constexpr std::string_view methodWord(TrialMethod method) noexcept
 {
@@ -37,7 +39,15 @@ constexpr std::optional<TrialMethod> methodNamed(std::string_view word) noexcept
 
 constexpr std::string_view judgmentWord(Judgment judgment) noexcept
 {
-    return judgment == Judgment::Longer ? kLongerWord : kShorterWord;
+    switch (judgment) {
+    case Judgment::Longer:
+        return kLongerWord;
+    case Judgment::Shorter:
+        return kShorterWord;
+    case Judgment::Same:
+        return kSameWord;
+    }
+    return {};
 }
 
 constexpr std::optional<Judgment> judgmentNamed(std::string_view word) noexcept
@@ -46,6 +56,8 @@ constexpr std::optional<Judgment> judgmentNamed(std::string_view word) noexcept
         return Judgment::Longer;
     if (word == kShorterWord)
         return Judgment::Shorter;
+    if (word == kSameWord)
+        return Judgment::Same;
     return std::nullopt;
 }
 

@@ -75,7 +75,7 @@ TEST(LimitsFigures, PrintsTheFiguresOfSeriesRunToTheirPoints)
         std::vector<LimitsResult> results;
         for (const SeriesRun& run : c.series) {
             LimitsSeries series({run.direction, run.start, run.step, 10, run.maximum, c.categories});
-            for (const JudgmentAnswer answer : answersOf(run.answers))
+            for (const Judgment answer : answersOf(run.answers))
                 ASSERT_TRUE(series.answer(answer));
             results.push_back(series.result());
         }

@@ -58,7 +58,7 @@ TEST(StaircaseFigures, PrintsEachTracksEstimateAndTheirMean)
         std::vector<StaircaseTrack> tracks;
         for (const TrackRun& run : c.tracks) {
             tracks.emplace_back(run.setup);
-            for (const JudgmentAnswer answer : answersOf(run.answers))
+            for (const Judgment answer : answersOf(run.answers))
                 ASSERT_TRUE(tracks.back().answer(answer));
         }
         const StaircaseFigures figures = staircaseFigures(tracks, 100);
@@ -77,7 +77,7 @@ TEST(StaircaseFigures, PrintsEachTracksEstimateAndTheirMean)
 TEST(StaircaseFigures, ShowEachPresentationAndItsReversal)
 {
     StaircaseTrack track({110, 2, 10, 200, 5, 20, 1});
-    for (const JudgmentAnswer answer : answersOf("LLLSLSSLLS"))
+    for (const Judgment answer : answersOf("LLLSLSSLLS"))
         ASSERT_TRUE(track.answer(answer));
     const StaircaseTrack tracks[] = {track};
     const StaircaseFigures figures = staircaseFigures(tracks, 100);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "trial/judgment_answer.h"
+#include "trial/trial_method.h"
 
 #include <cstdint>
 #include <string>
@@ -10,13 +10,13 @@
 namespace ml {
 
 /// Answers written one letter each: S 「短い」, E 「同じ」, L 「長い」.
-inline std::vector<JudgmentAnswer> answersOf(std::string_view letters)
+inline std::vector<Judgment> answersOf(std::string_view letters)
 {
-    std::vector<JudgmentAnswer> answers;
+    std::vector<Judgment> answers;
     for (const char letter : letters)
-        answers.push_back(letter == 'S'       ? JudgmentAnswer::Shorter
-                              : letter == 'E' ? JudgmentAnswer::Same
-                                              : JudgmentAnswer::Longer);
+        answers.push_back(letter == 'S'       ? Judgment::Shorter
+                              : letter == 'E' ? Judgment::Same
+                                              : Judgment::Longer);
     return answers;
 }
 

@@ -55,7 +55,7 @@ TEST(LimitsSeries, StepsUntilTheAnswerChangesAndFindsItsPoints)
     for (const SeriesCase& c : kSeriesCases) {
         SCOPED_TRACE(c.name);
         LimitsSeries series(c.setup);
-        for (const JudgmentAnswer answer : answersOf(c.answers)) {
+        for (const Judgment answer : answersOf(c.answers)) {
             ASSERT_FALSE(series.ended());
             ASSERT_TRUE(series.nextLength().has_value());
             ASSERT_TRUE(series.answer(answer));
@@ -76,16 +76,16 @@ TEST(LimitsSeries, StepsUntilTheAnswerChangesAndFindsItsPoints)
 TEST(LimitsSeries, RefusesAnswersItCannotTake)
 {
     LimitsSeries series({kUp, 100, 2, 10, 200, 2});
-    EXPECT_FALSE(series.answer(JudgmentAnswer::Same)); // two categories
+    EXPECT_FALSE(series.answer(Judgment::Same)); // two categories
     EXPECT_TRUE(series.lengths().empty());
     EXPECT_EQ(series.nextLength(), 100);
-    ASSERT_TRUE(series.answer(JudgmentAnswer::Shorter));
-    ASSERT_TRUE(series.answer(JudgmentAnswer::Longer));
-    EXPECT_FALSE(series.answer(JudgmentAnswer::Longer)); // ended
+    ASSERT_TRUE(series.answer(Judgment::Shorter));
+    ASSERT_TRUE(series.answer(Judgment::Longer));
+    EXPECT_FALSE(series.answer(Judgment::Longer)); // ended
     EXPECT_EQ(lengthsText(series.lengths()), "100 102");
 
     LimitsSeries running({kDown, 120, 2, 10, 200, 3});
-    ASSERT_TRUE(running.answer(JudgmentAnswer::Longer));
+    ASSERT_TRUE(running.answer(Judgment::Longer));
     EXPECT_EQ(running.nextLength(), 118);
     EXPECT_EQ(running.result().end, Running);
     EXPECT_EQ(running.result().twiceUpper, kNone);

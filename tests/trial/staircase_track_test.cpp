@@ -43,7 +43,7 @@ TEST(StaircaseTrack, StepsAgainstEachAnswerAndStopsAtWhicheverLimitComesFirst)
     for (const TrackCase& c : kTrackCases) {
         SCOPED_TRACE(c.name);
         StaircaseTrack track(c.setup);
-        for (const JudgmentAnswer answer : answersOf(c.answers)) {
+        for (const Judgment answer : answersOf(c.answers)) {
             ASSERT_FALSE(track.stopped());
             ASSERT_TRUE(track.nextLength().has_value());
             ASSERT_TRUE(track.answer(answer));
@@ -55,7 +55,7 @@ TEST(StaircaseTrack, StepsAgainstEachAnswerAndStopsAtWhicheverLimitComesFirst)
         EXPECT_EQ(flags, c.reversals);
         EXPECT_EQ(track.stop(), c.stop);
         EXPECT_EQ(track.nextLength(), std::nullopt);
-        EXPECT_FALSE(track.answer(JudgmentAnswer::Longer));
+        EXPECT_FALSE(track.answer(Judgment::Longer));
         const std::optional<LengthMean> estimate = track.estimate();
         EXPECT_EQ(estimate.has_value(), c.estimateCount != 0);
         if (estimate) {
@@ -68,9 +68,9 @@ TEST(StaircaseTrack, StepsAgainstEachAnswerAndStopsAtWhicheverLimitComesFirst)
 TEST(StaircaseTrack, TakesOnlyLongerOrShorter)
 {
     StaircaseTrack track({90, 2, 10, 200, 5, 20, 1});
-    EXPECT_FALSE(track.answer(JudgmentAnswer::Same));
+    EXPECT_FALSE(track.answer(Judgment::Same));
     EXPECT_TRUE(track.lengths().empty());
-    ASSERT_TRUE(track.answer(JudgmentAnswer::Shorter));
+    ASSERT_TRUE(track.answer(Judgment::Shorter));
     EXPECT_EQ(track.nextLength(), 92);
     EXPECT_EQ(track.stop(), Running);
     EXPECT_EQ(track.estimate(), std::nullopt);
@@ -88,7 +88,7 @@ TEST(StaircaseInterleave, DrawsAmongTheRunningTracksFromTheSeed)
         std::string order;
         while (const std::optional<std::size_t> next = interleave.next(tracks)) {
             order += std::to_string(*next);
-            ASSERT_TRUE(tracks[*next].answer(JudgmentAnswer::Longer));
+            ASSERT_TRUE(tracks[*next].answer(Judgment::Longer));
         }
         EXPECT_EQ(order, "110100");
     }
@@ -99,7 +99,7 @@ TEST(StaircaseInterleave, DrawsAmongTheRunningTracksFromTheSeed)
         tracks.emplace_back(StaircaseSetup{110, 2, 10, 200, 50, trials, 0});
     StaircaseInterleave interleave(20261216);
     while (const std::optional<std::size_t> next = interleave.next(tracks))
-        ASSERT_TRUE(tracks[*next].answer(JudgmentAnswer::Longer));
+        ASSERT_TRUE(tracks[*next].answer(Judgment::Longer));
     for (std::size_t i = 0; i < tracks.size(); ++i)
         EXPECT_EQ(tracks[i].lengths().size(), i + 1);
 }
