@@ -222,23 +222,11 @@ TEST(RecordReader, ReadsTheJsPsychTrialTypesRowsOfJsPsychsCsv)
 namespace ml {
 namespace {
 
-// A judgment row: its length shown and its answer, or why it is left out.
-TEST(RecordReader, ReadsAJudgmentsLengthAndAnswer)
+/// Each judgment row as the reader gives it: its method, length shown and
+/// answer, or why it is left out.
+std::vector<std::string> readJudgments(const std::string& contents)
 {
-    const auto judged = [](const std::string& length, const std::string& response, const std::string& ending) {
-        std::vector<std::string> cells = kCells;
-        cells[columnIndex(RecordColumn::Series)] = "";
-        cells[columnIndex(RecordColumn::ConstantError)] = "";
-        cells[columnIndex(RecordColumn::EndedBy)] = ending;
-        cells[columnIndex(RecordColumn::Method)] = "constant";
-        cells[columnIndex(RecordColumn::ComparisonLength)] = length;
-        cells[columnIndex(RecordColumn::Response)] = response;
-        return line(cells);
-    };
     const test::TempFolder folder;
-    const std::string contents = recordHeader() + judged("140", "longer", "answered")
-        + judged("160", "shorter", "answered") + judged("150", "", "closed") + judged("150", "maybe", "answered")
-        + judged("x", "longer", "answered");
     test::writeBytes(folder / "j.csv", {contents.begin(), contents.end()});
     RecordReader reader(folder / "j.csv");
     std::vector<std::string> read;
@@ -252,10 +240,53 @@ TEST(RecordReader, ReadsAJudgmentsLengthAndAnswer)
                        + (t.response ? std::string(judgmentWord(*t.response)) : "none")
                        + (t.cutOff ? " cut off" : ""));
     }
-    const std::vector<std::string> expected = {
-        "constant 140 longer", "constant 160 shorter", "constant 150 none cut off",
-        "response 'maybe' is neither longer nor shorter", "comparison_length 'x' is not a number"};
-    EXPECT_EQ(read, expected);
+    return read;
+}
+
+// A judgment row: its length shown and its answer, or why it is left out;
+// in a record file, and in jsPsych's CSV, whose judgment rows leave series
+// and the steps empty and time the answer as rt.
+TEST(RecordReader, ReadsAJudgmentsLengthAndAnswer)
+{
+    const auto judged = [](const std::string& length, const std::string& response, const std::string& ending) {
+        std::vector<std::string> cells = kCells;
+        cells[columnIndex(RecordColumn::Series)] = "";
+        cells[columnIndex(RecordColumn::ConstantError)] = "";
+        cells[columnIndex(RecordColumn::EndedBy)] = ending;
+        cells[columnIndex(RecordColumn::Method)] = "constant";
+        cells[columnIndex(RecordColumn::ComparisonLength)] = length;
+        cells[columnIndex(RecordColumn::Response)] = response;
+        return line(cells);
+    };
+    const std::string jsPsychHeader = "\"rt\",\"trial_type\",\"trial_index\",\"figure_type\",\"shaft_length\","
+        "\"shaft_width\",\"gap\",\"frame_gray\",\"fill_gray\",\"fin_gray\",\"frame_width\",\"fin_width\","
+        "\"fin_length\",\"fin_angle\",\"initial_length\",\"final_length\",\"series\",\"steps_up\","
+        "\"steps_down\",\"method\",\"comparison_length\",\"response\"\r\n";
+    const auto jsPsych = [](const std::string& method, const std::string& length, const std::string& response,
+                            const std::string& series, const std::string& steps) {
+        return "\"812\",\"muller-lyer\",\"3\",\"stacked\",\"150\",\"1\",\"150\",\"0\",\"255\",\"0\",\"1\","
+               "\"1\",\"50\",\"30\",\""
+            + length + "\",\"" + length + "\",\"" + series + "\",\"" + steps + "\",\"" + steps + "\",\"" + method
+            + "\",\"" + length + "\",\"" + response + "\"\r\n";
+    };
+    // clang-format off
+    const struct { const char* name; std::string contents; std::vector<std::string> read; } cases[] = {
+        {"a record file",
+            recordHeader() + judged("140", "longer", "answered") + judged("160", "shorter", "answered")
+                + judged("150", "", "closed") + judged("150", "maybe", "answered") + judged("x", "longer", "answered"),
+            {"constant 140 longer", "constant 160 shorter", "constant 150 none cut off",
+             "response 'maybe' is neither longer nor shorter", "comparison_length 'x' is not a number"}},
+        {"jsPsych's CSV",
+            jsPsychHeader + jsPsych("constant", "144", "shorter", "", "") + jsPsych("constant", "156", "longer", "", "")
+                + jsPsych("adjustment", "140", "", "ascending", "3") + jsPsych("constant", "150", "", "", ""),
+            {"constant 144 shorter", "constant 156 longer", "adjustment 0 none",
+             "response '' is neither longer nor shorter"}},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readJudgments(c.contents), c.read);
+    }
 }
 
 } // namespace
