@@ -1,7 +1,7 @@
 #include "export/png_encoder.h"
 
-#include "platform/canvas/bitmap.h"
 #include "export/png_writer.h"
+#include "platform/canvas/bitmap.h"
 
 #include <new>
 

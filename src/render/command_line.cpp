@@ -89,7 +89,9 @@ CommandLine parseCommandLine(std::span<const std::string_view> args)
             continue;
         }
         const RenderOption* setting = name.starts_with("--") ? findOption(name.substr(2)) : nullptr;
-        if (setting == nullptr && !isAny(name, {"-o", "--output", "--batch", "--summary", "--format", "--levels", "--psychometric"}))
+        if (setting == nullptr
+            && !isAny(name,
+                      {"-o", "--output", "--batch", "--summary", "--format", "--levels", "--psychometric"}))
             throw InvalidValue("unknown option '" + std::string(name) + "'");
         if (!hasValue) {
             if (i + 1 == args.size())
@@ -125,8 +127,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args)
 
     if (command.keepUnadjusted && !summary)
         throw InvalidValue("--keep-unadjusted is for --summary");
-    for (const auto& [given, option] :
-         {std::pair{&command.levelsFile, "--levels"}, std::pair{&command.psychometricFile, "--psychometric"}}) {
+    for (const auto& [given, option] : {std::pair{&command.levelsFile, "--levels"},
+                                        std::pair{&command.psychometricFile, "--psychometric"}}) {
         if (!given->empty() && !summary)
             throw InvalidValue(std::string(option) + " is for --summary");
         if (*given == kStandardOutput)

@@ -55,14 +55,16 @@ std::optional<std::vector<std::string>> filesToRead(const std::vector<std::strin
     std::vector<std::pair<std::optional<FileIdentity>, const NamedOutput*>> targets;
     for (const NamedOutput& output : outputs) {
         if (namesOpenFile(*output.path, fileno(table))) {
-            console.error(output.option, "'" + *output.path + "' is standard output, where the table goes: give "
-                                             + output.option + " a file");
+            console.error(output.option,
+                          "'" + *output.path + "' is standard output, where the table goes: give "
+                              + output.option + " a file");
             return std::nullopt;
         }
         const std::optional<FileIdentity> target = FileIdentity::of(*output.path);
         for (const auto& [other, named] : targets) {
             if (target && target == other) {
-                console.error(output.option, "'" + *output.path + "' is the file " + named->option + " writes");
+                console.error(output.option,
+                              "'" + *output.path + "' is the file " + named->option + " writes");
                 return std::nullopt;
             }
         }
@@ -173,8 +175,8 @@ std::string constantTables(const summary::ConstantSummary& constant, std::size_t
         + summary::constantLevelsTable(constant)
         + "\n# fits (guess and lapse rates 0): pse where p = 0.5, dl = (x75 - x25) / 2, se_pse by the delta "
           "method; pse_interpolated by linear interpolation\n"
-        + summary::constantFitTable(constant)
-        + "\n# the class: the mean of the estimable participants' pse\n" + summary::constantClassTable(constant);
+        + summary::constantFitTable(constant) + "\n# the class: the mean of the estimable participants' pse\n"
+        + summary::constantClassTable(constant);
 }
 
 } // namespace
@@ -200,8 +202,9 @@ int runSummary(const std::vector<std::string>& recordFiles, const SummaryOutputs
         console.error(fault.where, fault.message);
         return kInvalid;
     }
-    summary::countEachRunAndTrialOnce(
-        trials, [&console](const std::string& where, const std::string& note) { console.error(where, note); });
+    summary::countEachRunAndTrialOnce(trials, [&console](const std::string& where, const std::string& note) {
+        console.error(where, note);
+    });
     const std::vector<RecordedTrial> judgments = summary::takeJudgments(trials);
     if (trials.empty() && judgments.empty()) {
         console.error("--summary", "no trial to summarise");
@@ -221,7 +224,8 @@ int runSummary(const std::vector<std::string>& recordFiles, const SummaryOutputs
             status = writePlot(layOutSummary(summary), "-o", outputs.picture, format, console);
         else
             status = kInvalid;
-        text = pseTable(summary) + '\n' + summary::classTable(summary) + '\n' + summary::participantTable(summary);
+        text = pseTable(summary) + '\n' + summary::classTable(summary) + '\n'
+            + summary::participantTable(summary);
     }
     const summary::ConstantSummary constant = summary::summariseConstant(judgments);
     if (!judgments.empty()) {
@@ -233,7 +237,8 @@ int runSummary(const std::vector<std::string>& recordFiles, const SummaryOutputs
         if (!outputs.psychometric.empty())
             pictures.push_back({"--psychometric", &outputs.psychometric});
         if (!pictures.empty()
-            && fitsOnePicture(constant.grouping.participants.size(), constant.grouping.conditions.size(), console)) {
+            && fitsOnePicture(constant.grouping.participants.size(), constant.grouping.conditions.size(),
+                              console)) {
             const SummaryPlot plot = summary::layOutPsychometric(constant);
             for (const NamedOutput& picture : pictures)
                 status = worse(status, writePlot(plot, picture.option, *picture.path, format, console));
@@ -245,7 +250,8 @@ int runSummary(const std::vector<std::string>& recordFiles, const SummaryOutputs
     if (!outputs.levels.empty()) {
         const std::string csv = summary::constantLevelsCsv(constant);
         ImageFileWriter writer;
-        const std::string failure = writer.writeBytes(outputs.levels, std::vector<std::uint8_t>(csv.begin(), csv.end()));
+        const std::string failure
+            = writer.writeBytes(outputs.levels, std::vector<std::uint8_t>(csv.begin(), csv.end()));
         if (!failure.empty()) {
             console.error("--levels", failure);
             status = worse(status, kWriteFailed);

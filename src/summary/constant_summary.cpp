@@ -144,8 +144,9 @@ std::vector<std::string> constantNotes(const ConstantSummary& summary)
 {
     std::vector<std::string> notes;
     for (const ConstantCell& cell : summary.cells) {
-        const std::string who = "participant " + participantWord(summary.grouping.participants[cell.participant])
-            + ", " + conditionName(summary.grouping.conditions[cell.condition]) + ": ";
+        const std::string who = "participant "
+            + participantWord(summary.grouping.participants[cell.participant]) + ", "
+            + conditionName(summary.grouping.conditions[cell.condition]) + ": ";
         const PsychometricFit& probit = cell.probit;
         if (!probit.fallsAt.empty()) {
             std::string at;

@@ -50,9 +50,9 @@ std::string constantLevelsTable(const ConstantSummary& summary)
 
 std::string constantFitTable(const ConstantSummary& summary)
 {
-    std::vector<std::vector<std::string>> rows{{"participant", "condition", "standard", "levels", "n", "model",
-                                                "fit", "pse", "x25", "x75", "dl", "se_pse", "constant_error",
-                                                "magnitude_pct", "pse_interpolated"}};
+    std::vector<std::vector<std::string>> rows{{"participant", "condition", "standard", "levels", "n",
+                                                "model", "fit", "pse", "x25", "x75", "dl", "se_pse",
+                                                "constant_error", "magnitude_pct", "pse_interpolated"}};
     for (const ConstantCell& cell : summary.cells) {
         int n = 0;
         for (const PsychometricLevel& level : cell.levels)
@@ -62,9 +62,9 @@ std::string constantFitTable(const ConstantSummary& summary)
             const ConstantFigures f = constantFigures(cell.fit(model), standard);
             rows.push_back({participantWord(summary.grouping.participants[cell.participant]),
                             conditionOf(summary, cell), std::to_string(standard),
-                            std::to_string(cell.levels.size()), std::to_string(n), std::string(modelWord(model)),
-                            f.outcome, f.pse, f.x25, f.x75, f.dl, f.pseStandardError, f.constantError,
-                            f.magnitude, f.interpolated});
+                            std::to_string(cell.levels.size()), std::to_string(n),
+                            std::string(modelWord(model)), f.outcome, f.pse, f.x25, f.x75, f.dl,
+                            f.pseStandardError, f.constantError, f.magnitude, f.interpolated});
         }
     }
     return alignedColumns(rows, 2);
@@ -99,8 +99,8 @@ std::string constantLevelsCsv(const ConstantSummary& summary)
         for (const std::int32_t value : condition.settings)
             fixed += ',' + std::to_string(value);
         for (const PsychometricLevel& level : cell.levels)
-            csv += fixed + ',' + whole(level.x) + ',' + std::to_string(level.k) + ',' + std::to_string(level.n)
-                + "\r\n";
+            csv += fixed + ',' + whole(level.x) + ',' + std::to_string(level.k) + ','
+                + std::to_string(level.n) + "\r\n";
     }
     return csv;
 }

@@ -65,17 +65,19 @@ struct XAxis {
     std::int64_t low = 0;
     std::int64_t high = 1;
     std::int64_t step = 1;
-    int left = 0;  // the panel's data area, kDataInset in from its edges
+    int left = 0; // the panel's data area, kDataInset in from its edges
     int right = 0;
 
     int xOf(double value) const
     {
-        return left + nearestPixel((value - static_cast<double>(low)) / static_cast<double>(high - low)
-                                   * (right - left));
+        return left
+            + nearestPixel((value - static_cast<double>(low)) / static_cast<double>(high - low)
+                           * (right - left));
     }
     double valueAt(int x) const
     {
-        return static_cast<double>(low) + static_cast<double>(x - left) / (right - left) * static_cast<double>(high - low);
+        return static_cast<double>(low)
+            + static_cast<double>(x - left) / (right - left) * static_cast<double>(high - low);
     }
 };
 
@@ -132,16 +134,17 @@ void layOutPanel(const ConstantSummary& summary, std::size_t condition, int pane
         layers.grid.push_back(PlotBox{panelLeft, row, panelRight, row + 1, kGrid});
         layers.frame.push_back(PlotBox{panelLeft - 1 - kTickLength, row, panelLeft - 1, row + 1, kBlack});
         const std::string& number = kProportionTicks[i];
-        layers.frame.push_back(text(panelLeft - kTickNumberGap - textWidth(number, kTextScale),
-                                    row - kTextHeight / 2, number));
+        layers.frame.push_back(
+            text(panelLeft - kTickNumberGap - textWidth(number, kTextScale), row - kTextHeight / 2, number));
     }
     layers.grid.push_back(PlotDash{panelLeft, panelRight, yOf(0.5), 1, 0, kGuide});
     for (std::int64_t value = axis.low; value <= axis.high; value += axis.step) {
         const int column = axis.xOf(static_cast<double>(value));
-        layers.frame.push_back(PlotBox{column, kPlotBottom, column + 1, kPlotBottom + 1 + kTickLength, kBlack});
+        layers.frame.push_back(
+            PlotBox{column, kPlotBottom, column + 1, kPlotBottom + 1 + kTickLength, kBlack});
         const std::string number = std::to_string(value);
-        layers.frame.push_back(text(column - textWidth(number, kTextScale) / 2, kPlotBottom + kTickLength + 6,
-                                    number));
+        layers.frame.push_back(
+            text(column - textWidth(number, kTextScale) / 2, kPlotBottom + kTickLength + 6, number));
     }
     const int standard = axis.xOf(shown.standard());
     layers.grid.push_back(PlotBox{standard, kPlotTop, standard + 1, kPlotBottom, kGuide});
@@ -163,8 +166,8 @@ void layOutPanel(const ConstantSummary& summary, std::size_t condition, int pane
         const Rgb color = participantColor(cell.participant);
         for (const PsychometricLevel& level : cell.levels) {
             const int radius = kSmallestDisc + (kDiscGrowth * level.n + largestLevel / 2) / largestLevel;
-            layers.data.push_back(PlotDisc{axis.xOf(level.x), yOf(static_cast<double>(level.k) / level.n),
-                                           radius, color});
+            layers.data.push_back(
+                PlotDisc{axis.xOf(level.x), yOf(static_cast<double>(level.k) / level.n), radius, color});
         }
         const PsychometricFit& fit = cell.probit;
         if (fit.outcome != FitOutcome::Fitted)
@@ -215,10 +218,11 @@ int layOutLegend(const ConstantSummary& summary, int left, Layers& layers)
     layers.frame.push_back(PlotBox{sampleMiddle - 1, top, sampleMiddle + 1, top + kTextHeight, kBlack});
     for (std::size_t p = 0; p < summary.grouping.participants.size(); ++p) {
         const int line = kFirstParticipantLine + static_cast<int>(p);
-        top = entry(line, participantText(textLeft, kPlotTop + line * kLineHeight, p,
-                                          summary.grouping.participants[p]));
-        layers.frame.push_back(PlotDisc{sampleMiddle, top + kTextHeight / 2, kSmallestDisc + 1,
-                                        participantColor(p)});
+        top = entry(
+            line,
+            participantText(textLeft, kPlotTop + line * kLineHeight, p, summary.grouping.participants[p]));
+        layers.frame.push_back(
+            PlotDisc{sampleMiddle, top + kTextHeight / 2, kSmallestDisc + 1, participantColor(p)});
     }
     return textRight;
 }
