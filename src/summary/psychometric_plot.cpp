@@ -44,9 +44,15 @@ constexpr Rgb kGuide = 0x909090;
 
 const std::vector<std::string> kProportionTicks = {"1", "0.75", "0.5", "0.25", "0"};
 
+/// A fit far off its levels (a PSE of 10¹²) lands far outside the picture:
+/// held within reach of an int, where a conversion is defined.
 int nearestPixel(double value)
 {
-    return static_cast<int>(std::floor(value + 0.5));
+    constexpr double kFarOut = 1e9;
+    const double nearest = std::floor(value + 0.5);
+    if (!(nearest > -kFarOut))
+        return static_cast<int>(-kFarOut);
+    return nearest < kFarOut ? static_cast<int>(nearest) : static_cast<int>(kFarOut);
 }
 
 PlotText text(int left, int top, const std::string& ascii)

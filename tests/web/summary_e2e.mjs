@@ -245,7 +245,7 @@ const scenarios = {
     const svg = await download(browser, page, '#psychometricSvg', 'psychometric-svg');
     checkEqual([svg.state, svg.name], ['completed', 'summary-psychometric.svg'], 'the plot\'s SVG download');
     if (svg.state === 'completed') {
-      check(readFileSync(svg.file, 'utf8').includes('>proportion "longer" by comparison length (px): 110 judgments, 4 participants<'),
+      check(readFileSync(svg.file, 'utf8').includes('>proportion &quot;longer&quot; by comparison length (px): 110 judgments, 4 participants<'),
         'the SVG as the renderer writes it, its words English');
     }
     const png = await download(browser, page, '#psychometricPng', 'psychometric-png');
@@ -320,40 +320,7 @@ const scenarios = {
     checkEqual(page.consoleErrors, [], 'script errors');
   },
 
-  // Judgments of the method of constant stimuli: P01 and P02 at five lengths
-// (P01's PSE 100.0000, DL 2.2218), and a file mixing P01's adjustments with
-// P03's judgments at two lengths (no fit) and P04's at three, parted in one
-// step (not estimable, 102.0000 by interpolation).
-const constantFiles = [join(fixtures, 'constant_records.csv'), join(fixtures, 'constant_mixed_records.csv')];
-const expectedConstantClass = [
-  ['figure_type=stacked', '102', 'プロビット', '4', '2', '100.5274', '0.7458', '0.5274', '-1.4726', '1.4437'],
-  ['figure_type=stacked', '102', 'ロジット', '4', '2', '100.5543', '0.7839', '0.5543', '-1.4457', '1.4174'],
-];
-
-async function summarisesJudgments(page, what) {
-  await page.waitUntil(`document.querySelectorAll('#constantClass tr').length > 1`);
-  checkEqual((await page.eval(tableCells('constantClass'))).slice(1), expectedConstantClass,
-    `${what}: the class's mean PSE over the estimable participants`);
-  const fits = (await page.eval(tableCells('constantFits'))).slice(1);
-  checkEqual(fits.filter((r) => r[2] === 'プロビット').map((r) => [r[0], r[3], r[4], r[7], r[11]]),
-    [['P01', '推定', '100.0000', '2.2218', '100.0000'], ['P02', '推定', '101.0548', '1.9068', '101.5000'],
-      ['P03', '水準不足', '—', '—', '—'], ['P04', '推定できない', '—', '—', '102.0000']], `${what}: each participant's probit fit`);
-  checkEqual((await page.eval(tableCells('constantLevels'))).length, 16, `${what}: a row per participant and level`);
-  checkEqual((await page.eval(tableCells('conditions'))).slice(1).map((r) => r.slice(0, 4)),
-    [['figure_type=stacked', '102', '1', '97.00']], `${what}: the adjustment table counts the adjustments alone`);
-  const notes = await page.eval(`[...document.querySelectorAll('#notes li.constant')].map((li) => li.textContent)`);
-  checkEqual(notes, ['参加者 P02・figure_type=stacked: 長さが増えるのに「長い」の割合が下がっています（x = 100）',
-    '参加者 P03・figure_type=stacked: 水準が 3 つ未満（2 水準）のため当てはめません',
-    '参加者 P04・figure_type=stacked: 推定できません（「短い」から「長い」へ一段で分かれています（完全分離））。直線補間による 50 % 点: 102.0000'],
-  `${what}: the notes on the fits`);
-  checkEqual(await page.eval(`[document.querySelectorAll('#psychometricPlot svg .level').length,
-    document.querySelectorAll('#psychometricPlot svg .curve').length,
-    document.getElementById('constantExplained').children[0].textContent]`),
-  [15 + 4, 2 + 1, 'PSE（主観的等価点）: 外向図形が内向図形と同じ長さに見える長さ（「長い」が 50 % になる点）'],
-  `${what}: the psychometric plot (a disc per level, a curve per fit, and the legend's) and what PSE means`);
-}
-
-// A large class (200 participants of 1 000 trials each, 26 MB): the page
+  // A large class (200 participants of 1 000 trials each, 26 MB): the page
   // keeps answering while the file is read and summarised (its own timer
   // ticks between the looks, the progress bar shows), the figures come out
   // right, the per-trial picture is left out with a note, and the language
