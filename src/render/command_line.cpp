@@ -89,7 +89,9 @@ CommandLine parseCommandLine(std::span<const std::string_view> args)
             continue;
         }
         const RenderOption* setting = name.starts_with("--") ? findOption(name.substr(2)) : nullptr;
-        if (setting == nullptr && !isAny(name, {"-o", "--output", "--batch", "--summary", "--format"}))
+        if (setting == nullptr
+            && !isAny(name,
+                      {"-o", "--output", "--batch", "--summary", "--format", "--levels", "--psychometric"}))
             throw InvalidValue("unknown option '" + std::string(name) + "'");
         if (!hasValue) {
             if (i + 1 == args.size())
@@ -105,6 +107,10 @@ CommandLine parseCommandLine(std::span<const std::string_view> args)
         } else if (name == "--summary") {
             summary = true;
             records.push_back(value);
+        } else if (name == "--levels") {
+            command.levelsFile = fileName(name, value);
+        } else if (name == "--psychometric") {
+            command.psychometricFile = fileName(name, value);
         } else if (name == "--format") {
             format = true;
             command.format = formatNamed(value);
@@ -121,6 +127,14 @@ CommandLine parseCommandLine(std::span<const std::string_view> args)
 
     if (command.keepUnadjusted && !summary)
         throw InvalidValue("--keep-unadjusted is for --summary");
+    for (const auto& [given, option] : {std::pair{&command.levelsFile, "--levels"},
+                                        std::pair{&command.psychometricFile, "--psychometric"}}) {
+        if (!given->empty() && !summary)
+            throw InvalidValue(std::string(option) + " is for --summary");
+        if (*given == kStandardOutput)
+            throw InvalidValue("--summary prints its tables on standard output: give " + std::string(option)
+                               + " a file");
+    }
     if (summary) {
         if (batch || !command.settings.empty())
             throw InvalidValue("--summary draws from the record files alone: no settings or --batch");

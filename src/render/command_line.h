@@ -24,6 +24,8 @@ struct CommandLine {
     std::string batchFile;                // --batch, for Batch
     std::vector<std::string> recordFiles; // --summary and the names after it, for Summary
     bool keepUnadjusted = false;          // --keep-unadjusted, for Summary
+    std::string levelsFile;               // --levels, for Summary: the constant method's levels as CSV
+    std::string psychometricFile;         // --psychometric, for Summary: the constant method's picture
     /// Setting options in the order given, each with its text as typed.
     std::vector<std::pair<const RenderOption*, std::string>> settings;
 };
@@ -37,7 +39,8 @@ struct CommandLine {
 /// other than bmp or png (or svg, for --summary). --summary takes its first
 /// file as its value and every argument that is not an option as one more;
 /// it needs -o with a file (standard output carries its table) and takes no
-/// settings or --batch; --keep-unadjusted is for --summary alone.
+/// settings or --batch; --keep-unadjusted, --levels and --psychometric are
+/// for --summary alone.
 CommandLine parseCommandLine(std::span<const std::string_view> args);
 
 } // namespace ml::render

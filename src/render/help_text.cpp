@@ -46,7 +46,8 @@ std::string helpText()
 {
     std::string help = "Usage: muller-lyer-render [OPTIONS] -o FILE\n"
                        "       muller-lyer-render --batch FILE.csv\n"
-                       "       muller-lyer-render --summary RECORDS.csv... [--keep-unadjusted] -o FILE\n"
+                       "       muller-lyer-render --summary RECORDS.csv... [--keep-unadjusted]\n"
+                       "                          [--psychometric FILE] [--levels FILE.csv] -o FILE\n"
                        "\n"
                        "Draws the 600 x 400 stimulus exactly as the window saves it when, right after\n"
                        "it starts, the settings are typed in and the draw button is pressed.\n"
@@ -87,7 +88,23 @@ std::string helpText()
     help += entry("", "participant's mean final length counted once: pse, sd, se,");
     help += entry("", "magnitude_pct, pse_asc, pse_desc) and each participant's");
     help += entry("", "(trials, pse, magnitude_pct)");
+    help += entry("", "Judgment trials (method constant) are summarised on their");
+    help += entry("", "own, after the adjustment tables (or alone), under lines");
+    help += entry("", "starting with #: per participant and condition the levels");
+    help += entry("", "(x n k p), the probit and logit maximum-likelihood fits");
+    help += entry("", "(pse, x25, x75, dl, se_pse, constant_error, magnitude_pct;");
+    help += entry("", "when not estimable, NA and pse_interpolated, the linear 50 %");
+    help += entry("", "point), then the class's mean pse over the estimable fits;");
+    help += entry("", "a fit refused (fewer than 3 levels), not estimable or with a");
+    help += entry("", "falling p is noted. With judgments alone, FILE is their");
+    help += entry("", "picture: p against x per condition, each participant's");
+    help += entry("", "probit curve, PSE and x25/x75 marked");
     help += entry("--keep-unadjusted", "for --summary: count the trials nobody adjusted too");
+    help += entry("--psychometric FILE", "for --summary: the judgments' picture (PNG, or SVG by");
+    help += entry("", "name or --format svg), also beside adjustment trials");
+    help += entry("--levels FILE.csv", "for --summary: the judgments' levels in long format for R,");
+    help += entry("", "a row per participant, condition and level: participant,");
+    help += entry("", "condition, figure_type, the settings, x, k, n (UTF-8 CSV)");
     help += entry("-h, --help", "show this help");
     help += entry("--version", "show the version");
     help += "\n"

@@ -8,7 +8,7 @@
 #ifndef _WIN32
 #include "export/write_signals.h"
 #endif
-#include "render/png_encoder.h"
+#include "export/png_encoder.h"
 
 #include <algorithm>
 #include <cctype>

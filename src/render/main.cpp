@@ -83,8 +83,8 @@ int run(const std::vector<std::string>& arguments, Console& console)
     case CommandLine::Action::Batch:
         return runBatch(command.batchFile, console);
     case CommandLine::Action::Summary:
-        return runSummary(command.recordFiles, command.output, command.format, command.keepUnadjusted,
-                          console, stdout);
+        return runSummary(command.recordFiles, {command.output, command.psychometricFile, command.levelsFile},
+                          command.format, command.keepUnadjusted, console, stdout);
     case CommandLine::Action::Render:
         break;
     }

@@ -5,6 +5,9 @@
 #include "render/exit_status.h"
 #include "render/file_identity.h"
 #include "render/image_file.h"
+#include "summary/constant_summary.h"
+#include "summary/constant_table.h"
+#include "summary/psychometric_plot.h"
 #include "summary/summary_conditions.h"
 #include "summary/summary_image.h"
 #include "summary/summary_plot.h"
@@ -36,25 +39,46 @@ using summary::summarySvg;
 /// class's picture, and no more than any machine that runs the program holds.
 constexpr std::int64_t kMostPixels = 40000000;
 
+/// An output file and the option that names it.
+struct NamedOutput {
+    const char* option;
+    const std::string* path;
+};
+
 /// The record files to read, each file once however it is named, or nothing
-/// when output would write over one of them or over the table (standard
-/// output): then the console has heard why.
+/// when an output would write over one of them, over another output or over
+/// the table (standard output): then the console has heard why.
 std::optional<std::vector<std::string>> filesToRead(const std::vector<std::string>& recordFiles,
-                                                    const std::string& output, Console& console,
+                                                    const std::vector<NamedOutput>& outputs, Console& console,
                                                     std::FILE* table)
 {
-    if (namesOpenFile(output, fileno(table))) {
-        console.error("-o", "'" + output + "' is standard output, where the table goes: give -o a file");
-        return std::nullopt;
+    std::vector<std::pair<std::optional<FileIdentity>, const NamedOutput*>> targets;
+    for (const NamedOutput& output : outputs) {
+        if (namesOpenFile(*output.path, fileno(table))) {
+            console.error(output.option,
+                          "'" + *output.path + "' is standard output, where the table goes: give "
+                              + output.option + " a file");
+            return std::nullopt;
+        }
+        const std::optional<FileIdentity> target = FileIdentity::of(*output.path);
+        for (const auto& [other, named] : targets) {
+            if (target && target == other) {
+                console.error(output.option,
+                              "'" + *output.path + "' is the file " + named->option + " writes");
+                return std::nullopt;
+            }
+        }
+        targets.emplace_back(target, &output);
     }
-    const std::optional<FileIdentity> target = FileIdentity::of(output);
     std::vector<std::string> files;
     std::vector<std::pair<FileIdentity, const std::string*>> read;
     for (const std::string& path : recordFiles) {
         const std::optional<FileIdentity> file = FileIdentity::of(path);
-        if (file && file == target) {
-            console.error("-o", "'" + output + "' is one of the summary's record files");
-            return std::nullopt;
+        for (const auto& [target, output] : targets) {
+            if (file && file == target) {
+                console.error(output->option, "'" + *output->path + "' is one of the summary's record files");
+                return std::nullopt;
+            }
         }
         // Only a file that is there has an identity of its own; a missing
         // one is refused when it is read.
@@ -84,20 +108,26 @@ bool wantsSvg(const std::string& path, ImageFormat format)
 
 namespace {
 
-/// Writes the summary's picture to output; kWritten, or what kept it from
-/// being written (said on the console).
-int writePicture(const Summary& summary, const std::string& output, ImageFormat format, Console& console)
+/// Whether one picture shows them all; if not, the console hears why.
+bool fitsOnePicture(std::size_t participants, std::size_t conditions, Console& console)
 {
-    for (const auto& [count, what] : {std::pair{summary.participants.size(), "participants"},
-                                      std::pair{summary.conditions.size(), "conditions"}}) {
+    for (const auto& [count, what] :
+         {std::pair{participants, "participants"}, std::pair{conditions, "conditions"}}) {
         if (count > kMostPlotted) {
             console.error("--summary",
                           std::to_string(count) + ' ' + what + ": one picture shows at most "
                               + std::to_string(kMostPlotted) + "; no picture written, the tables follow");
-            return kInvalid;
+            return false;
         }
     }
-    const SummaryPlot plot = layOutSummary(summary);
+    return true;
+}
+
+/// Writes a picture to output; kWritten, or what kept it from being
+/// written (said on the console).
+int writePlot(const SummaryPlot& plot, const char* option, const std::string& output, ImageFormat format,
+              Console& console)
+{
     const bool svg = wantsSvg(output, format);
     if (!svg && static_cast<std::int64_t>(plot.width) * plot.height > kMostPixels) {
         console.error("--summary",
@@ -116,18 +146,50 @@ int writePicture(const Summary& summary, const std::string& output, ImageFormat 
             = writer.write(output, drawSummary(plot), format == ImageFormat::Bmp ? format : ImageFormat::Png);
     }
     if (!failure.empty()) {
-        console.error("-o", failure);
+        console.error(option, failure);
         return kWriteFailed;
     }
     return kWritten;
 }
 
+/// The worse of two outcomes: a write failure over a refusal over success.
+int worse(int a, int b)
+{
+    if (a == kWriteFailed || b == kWriteFailed)
+        return kWriteFailed;
+    return a == kWritten ? b : a;
+}
+
+/// The constant method's tables, each under a title line that R's
+/// read.table takes for a comment.
+std::string constantTables(const summary::ConstantSummary& constant, std::size_t adjustmentTrials)
+{
+    const std::size_t people = constant.grouping.participants.size();
+    std::string text = "# method of constant stimuli: " + std::to_string(constant.judgments)
+        + (constant.judgments == 1 ? " judgment of " : " judgments of ") + std::to_string(people)
+        + (people == 1 ? " participant" : " participants");
+    if (adjustmentTrials > 0)
+        text += " (the tables above count the " + std::to_string(adjustmentTrials) + " adjustment "
+            + (adjustmentTrials == 1 ? "trial" : "trials") + " alone)";
+    return text + "\n# levels: n presentations, k answered \"longer\", p = k / n\n"
+        + summary::constantLevelsTable(constant)
+        + "\n# fits (guess and lapse rates 0): pse where p = 0.5, dl = (x75 - x25) / 2, se_pse by the delta "
+          "method; pse_interpolated by linear interpolation\n"
+        + summary::constantFitTable(constant) + "\n# the class: the mean of the estimable participants' pse\n"
+        + summary::constantClassTable(constant);
+}
+
 } // namespace
 
-int runSummary(const std::vector<std::string>& recordFiles, const std::string& output, ImageFormat format,
+int runSummary(const std::vector<std::string>& recordFiles, const SummaryOutputs& outputs, ImageFormat format,
                bool keepUnadjusted, Console& console, std::FILE* table)
 {
-    const std::optional<std::vector<std::string>> files = filesToRead(recordFiles, output, console, table);
+    std::vector<NamedOutput> named{{"-o", &outputs.picture}};
+    if (!outputs.psychometric.empty())
+        named.push_back({"--psychometric", &outputs.psychometric});
+    if (!outputs.levels.empty())
+        named.push_back({"--levels", &outputs.levels});
+    const std::optional<std::vector<std::string>> files = filesToRead(recordFiles, named, console, table);
     if (!files)
         return kInvalid;
     std::vector<RecordedTrial> trials;
@@ -140,28 +202,67 @@ int runSummary(const std::vector<std::string>& recordFiles, const std::string& o
         console.error(fault.where, fault.message);
         return kInvalid;
     }
-    summary::countEachRunAndTrialOnce(
-        trials, [&console](const std::string& where, const std::string& note) { console.error(where, note); });
-    if (trials.empty()) {
+    summary::countEachRunAndTrialOnce(trials, [&console](const std::string& where, const std::string& note) {
+        console.error(where, note);
+    });
+    const std::vector<RecordedTrial> judgments = summary::takeJudgments(trials);
+    if (trials.empty() && judgments.empty()) {
         console.error("--summary", "no trial to summarise");
         return kInvalid;
     }
 
-    const Summary summary = summarise(trials);
-    const int pictured = writePicture(summary, output, format, console);
-
-    // The tables whatever became of the picture: a class too large for one
-    // picture still gets its figures. Today's table first and unchanged, for
-    // those who read it by column; the per-participant figures follow, each
-    // table after a blank line.
-    const std::string text
-        = pseTable(summary) + '\n' + summary::classTable(summary) + '\n' + summary::participantTable(summary);
+    // The tables whatever became of the pictures: a class too large for one
+    // picture still gets its figures. The adjustment's tables first and
+    // unchanged, for those who read them by column; the per-participant
+    // figures follow, each table after a blank line; then the constant
+    // method's.
+    int status = kWritten;
+    std::string text;
+    if (!trials.empty()) {
+        const Summary summary = summarise(trials);
+        if (fitsOnePicture(summary.participants.size(), summary.conditions.size(), console))
+            status = writePlot(layOutSummary(summary), "-o", outputs.picture, format, console);
+        else
+            status = kInvalid;
+        text = pseTable(summary) + '\n' + summary::classTable(summary) + '\n'
+            + summary::participantTable(summary);
+    }
+    const summary::ConstantSummary constant = summary::summariseConstant(judgments);
+    if (!judgments.empty()) {
+        for (const std::string& note : summary::constantNotes(constant))
+            console.error("--summary", note);
+        std::vector<NamedOutput> pictures;
+        if (trials.empty())
+            pictures.push_back(named.front());
+        if (!outputs.psychometric.empty())
+            pictures.push_back({"--psychometric", &outputs.psychometric});
+        if (!pictures.empty()
+            && fitsOnePicture(constant.grouping.participants.size(), constant.grouping.conditions.size(),
+                              console)) {
+            const SummaryPlot plot = summary::layOutPsychometric(constant);
+            for (const NamedOutput& picture : pictures)
+                status = worse(status, writePlot(plot, picture.option, *picture.path, format, console));
+        } else if (!pictures.empty()) {
+            status = worse(status, kInvalid);
+        }
+        text += (text.empty() ? "" : "\n") + constantTables(constant, trials.size());
+    }
+    if (!outputs.levels.empty()) {
+        const std::string csv = summary::constantLevelsCsv(constant);
+        ImageFileWriter writer;
+        const std::string failure
+            = writer.writeBytes(outputs.levels, std::vector<std::uint8_t>(csv.begin(), csv.end()));
+        if (!failure.empty()) {
+            console.error("--levels", failure);
+            status = worse(status, kWriteFailed);
+        }
+    }
     errno = 0;
     if (std::fputs(text.c_str(), table) < 0 || std::fflush(table) != 0) {
         console.error({}, std::string("cannot write to standard output: ") + std::strerror(errno));
         return kWriteFailed;
     }
-    return pictured;
+    return status;
 }
 
 } // namespace ml::render

@@ -79,6 +79,33 @@ struct Painter {
         }
     }
 
+    void operator()(const PlotLine& line) const
+    {
+        if (line.points.empty())
+            return;
+        canvas.SetPenColor(colorOf(line.color));
+        canvas.SetPenWidth(line.thickness);
+        canvas.MoveTo(line.points.front().first, line.points.front().second);
+        for (const auto& [x, y] : line.points)
+            canvas.LineTo(x, y);
+        canvas.SetPenWidth(1);
+    }
+
+    void operator()(const PlotDisc& disc) const
+    {
+        // r² + r: the disc's edge through the middle of its outermost pixels.
+        const int reach = disc.radius * disc.radius + disc.radius;
+        for (int dy = -disc.radius; dy <= disc.radius; ++dy) {
+            const int y = disc.y + dy;
+            if (y < 0 || y >= bitmap.height())
+                continue;
+            int dx = disc.radius;
+            while (dx * dx + dy * dy > reach)
+                --dx;
+            bitmap.fillSpan(y, disc.x - dx, disc.x + dx, disc.color);
+        }
+    }
+
     void operator()(const PlotText& text) const
     {
         drawText(bitmap, text.left, text.top, text.ascii, 0x000000, kTextScale);

@@ -110,8 +110,10 @@ PlotText text(int left, int top, std::string ascii)
     return {left, top, ascii, ascii};
 }
 
-/// "#2 P02": the number always, so that the PNG, which draws only ASCII,
-/// and the SVG, which shows any ID, name the participant alike.
+} // namespace
+
+/// The number always, so that the PNG, which draws only ASCII, and the SVG,
+/// which shows any ID, name the participant alike.
 PlotText participantText(int left, int top, std::size_t index, const std::string& id)
 {
     const std::string number = '#' + std::to_string(index + 1);
@@ -122,6 +124,8 @@ PlotText participantText(int left, int top, std::size_t index, const std::string
         ascii += ' ' + (id.size() <= kLongestShownId ? id : id.substr(0, kLongestShownId - 3) + "...");
     return {left, top, ascii, number + ' ' + shownText(id, kLongestShownId)};
 }
+
+namespace {
 
 int widest(const std::vector<std::string>& lines)
 {
@@ -295,6 +299,11 @@ int layOutLegend(const Summary& summary, int plotRight, Layers& layers)
 }
 
 } // namespace
+
+Rgb participantColor(std::size_t index) noexcept
+{
+    return kPalette[index % kPalette.size()];
+}
 
 SummaryPlot layOutSummary(const Summary& summary)
 {

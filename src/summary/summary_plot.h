@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -56,7 +57,24 @@ struct PlotText {
 };
 inline constexpr int kTextScale = 2;
 
-using PlotItem = std::variant<PlotBox, PlotDash, PlotMarker, PlotText>;
+/// A line through whole pixels' centres, `thickness` pixels wide (a pen of
+/// that width, round at its ends): the psychometric plot's fitted curve.
+struct PlotLine {
+    std::vector<std::pair<int, int>> points;
+    int thickness = 1;
+    Rgb color = 0;
+};
+
+/// A filled disc of the pixels within `radius` of pixel (x, y): a level's
+/// proportion, sized by its number of presentations.
+struct PlotDisc {
+    int x = 0;
+    int y = 0;
+    int radius = 1;
+    Rgb color = 0;
+};
+
+using PlotItem = std::variant<PlotBox, PlotDash, PlotMarker, PlotText, PlotLine, PlotDisc>;
 
 /// The summary picture as items to draw in order, later over earlier, on a
 /// white width × height image. All in whole pixels, so that the PNG and the
@@ -77,6 +95,14 @@ struct SummaryPlot {
 /// kMostPlotted participants and conditions, which keeps every coordinate
 /// far inside an int.
 SummaryPlot layOutSummary(const Summary& summary);
+
+/// The colour of participant `index` (numbered from 0) in every picture:
+/// six told apart with any colour vision, then again.
+Rgb participantColor(std::size_t index) noexcept;
+
+/// "#2 P02" for the legends: the number always, the ID as the PNG's font
+/// and the SVG can show it.
+PlotText participantText(int left, int top, std::size_t index, const std::string& id);
 inline constexpr std::size_t kMostPlotted = 1000;
 
 } // namespace ml::summary

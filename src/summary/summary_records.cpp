@@ -21,7 +21,7 @@ std::vector<RecordedTrial> readRecordFiles(const std::vector<std::string>& paths
                 note(row->where, "trial left out: an experiment's trial cut off by closing the window");
                 continue;
             }
-            if (!row->trial->adjusted && !keepUnadjusted) {
+            if (row->trial->method == TrialMethod::Adjustment && !row->trial->adjusted && !keepUnadjusted) {
                 note(row->where,
                      "trial left out: not adjusted (no step, nothing typed; --keep-unadjusted counts it)");
                 continue;
@@ -32,6 +32,16 @@ std::vector<RecordedTrial> readRecordFiles(const std::vector<std::string>& paths
         }
     }
     return trials;
+}
+
+std::vector<RecordedTrial> takeJudgments(std::vector<RecordedTrial>& trials)
+{
+    std::vector<RecordedTrial> judgments;
+    std::vector<RecordedTrial> adjusted;
+    for (RecordedTrial& trial : trials)
+        (trial.method == TrialMethod::Constant ? judgments : adjusted).push_back(std::move(trial));
+    trials = std::move(adjusted);
+    return judgments;
 }
 
 void countEachRunAndTrialOnce(std::vector<RecordedTrial>& trials, const RecordNote& note)

@@ -20,12 +20,20 @@ using RecordNote = std::function<void(const std::string& where, const std::strin
 /// summary counts. Throws RecordFault for any file the reader refuses (a
 /// damaged file is not summarised in part) or for more than
 /// kMaxSummaryTrials trials. A whole row that did not draw a figure is left
-/// out, and so is a trial nobody adjusted unless keepUnadjusted (its final
-/// length is where the trial began, no setting), and always an experiment's
-/// trial cut off by closing the window (ended_by closed); `note` hears of each
-/// ("trial left out: …") as it is read.
+/// out, and so is an adjustment trial nobody adjusted unless keepUnadjusted
+/// (its final length is where the trial began, no setting), and always an
+/// experiment's trial cut off by closing the window (ended_by closed, a
+/// judgment without its answer too); `note` hears of each ("trial left out:
+/// …") as it is read. Judgment trials (method constant) are kept, whatever
+/// keepUnadjusted: takeJudgments parts them from the adjustments.
 std::vector<RecordedTrial> readRecordFiles(const std::vector<std::string>& paths, const RecordNote& note,
                                            bool keepUnadjusted);
+
+/// Moves the judgment trials (the method of constant stimuli) out of trials,
+/// in their order, leaving the adjustments: each method is summarised on its
+/// own, as a mixed file's adjustment figures must not count a judgment's
+/// length as a setting.
+std::vector<RecordedTrial> takeJudgments(std::vector<RecordedTrial>& trials);
 
 /// Makes the trials of all the files read one class's. A run recorded
 /// without a participant code counts as a participant of its own, named by

@@ -123,6 +123,22 @@ struct Writer {
         out += " fill=\"" + colorText(color) + "\"/>\n";
     }
 
+    void operator()(const PlotLine& line) const
+    {
+        std::string points;
+        for (const auto& [x, y] : line.points)
+            points += (points.empty() ? "" : " ") + half(x) + ',' + half(y);
+        out += "<polyline class=\"curve\" points=\"" + points + "\" fill=\"none\" stroke=\""
+            + colorText(line.color) + "\" stroke-width=\"" + std::to_string(line.thickness)
+            + "\" stroke-linejoin=\"round\" stroke-linecap=\"round\"/>\n";
+    }
+
+    void operator()(const PlotDisc& disc) const
+    {
+        out += "<circle class=\"level\" cx=\"" + half(disc.x) + "\" cy=\"" + half(disc.y) + "\" r=\""
+            + half(disc.radius) + "\" fill=\"" + colorText(disc.color) + "\"/>\n";
+    }
+
     void operator()(const PlotText& text) const
     {
         // The baseline is the bitmap glyphs' bottom edge.

@@ -2,6 +2,7 @@
 
 #include "summary/summary_conditions.h"
 #include "summary/summary_figures.h"
+#include "summary/table_text.h"
 
 #include <algorithm>
 #include <array>
@@ -19,43 +20,6 @@ constexpr std::array<const char*, kColumnCount> kHeader = {
 std::string meanText(const SeriesTotal& series)
 {
     return series.count == 0 ? "NA" : fixedDecimal(series.sum, series.count);
-}
-
-/// Rows of cells as space-aligned columns: the first `leftColumns` to the
-/// left, numbers to the right of their columns.
-template <std::size_t N>
-std::string alignedTable(const std::vector<std::array<std::string, N>>& rows, std::size_t leftColumns)
-{
-    std::array<std::size_t, N> widths{};
-    for (const auto& row : rows)
-        for (std::size_t i = 0; i < N; ++i)
-            widths[i] = std::max(widths[i], row[i].size());
-    std::string table;
-    for (const auto& row : rows) {
-        for (std::size_t i = 0; i < N; ++i) {
-            const std::string padding(widths[i] - row[i].size(), ' ');
-            if (i != 0)
-                table += "  ";
-            if (i < leftColumns)
-                table += row[i] + (i + 1 == N ? "" : padding);
-            else
-                table += padding + row[i];
-        }
-        table += '\n';
-    }
-    return table;
-}
-
-/// A participant ID as one word: quoted when it is empty or holds a space
-/// or a quote, which a statistics package would otherwise split or lose.
-std::string participantWord(const std::string& id)
-{
-    if (!id.empty() && id.find_first_of(" \t\"'") == std::string::npos)
-        return id;
-    std::string word = "\"";
-    for (const char c : id)
-        word += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return word + '"';
 }
 
 } // namespace
@@ -79,9 +43,8 @@ std::string fixedDecimal(std::int64_t numerator, std::int64_t denominator, bool 
 
 std::string pseTable(const Summary& summary)
 {
-    std::vector<std::array<std::string, kColumnCount>> rows;
-    rows.push_back({});
-    std::copy(kHeader.begin(), kHeader.end(), rows.back().begin());
+    std::vector<std::vector<std::string>> rows;
+    rows.emplace_back(kHeader.begin(), kHeader.end());
     for (const SummaryCondition& condition : summary.conditions) {
         const SeriesTotal both = condition.both();
         rows.push_back({
@@ -97,12 +60,12 @@ std::string pseTable(const Summary& summary)
         });
     }
 
-    return alignedTable(rows, 1);
+    return alignedColumns(rows, 1);
 }
 
 std::string classTable(const Summary& summary)
 {
-    std::vector<std::array<std::string, 9>> rows{
+    std::vector<std::vector<std::string>> rows{
         {"condition", "standard", "participants", "pse", "sd", "se", "magnitude_pct", "pse_asc", "pse_desc"}};
     for (const SummaryCondition& condition : summary.conditions) {
         const ConditionFigures figures = conditionFigures(condition);
@@ -110,18 +73,18 @@ std::string classTable(const Summary& summary)
                         std::to_string(figures.participants), figures.pse, figures.sd, figures.se,
                         figures.magnitude, figures.pseAscending, figures.pseDescending});
     }
-    return alignedTable(rows, 1);
+    return alignedColumns(rows, 1);
 }
 
 std::string participantTable(const Summary& summary)
 {
-    std::vector<std::array<std::string, 5>> rows{
+    std::vector<std::vector<std::string>> rows{
         {"participant", "condition", "trials", "pse", "magnitude_pct"}};
     for (const ParticipantFigures& figures : participantFigures(summary))
         rows.push_back({participantWord(summary.participants[figures.participant]),
                         conditionName(summary.conditions[figures.condition]), std::to_string(figures.trials),
                         figures.pse, figures.magnitude});
-    return alignedTable(rows, 2);
+    return alignedColumns(rows, 2);
 }
 
 } // namespace ml::summary

@@ -186,21 +186,27 @@ TEST(RecordReader, AHeaderLackingOrRepeatingOneOfTodaysColumnsIsNoRecordFile)
 // types in between, and no participant or typed column.
 TEST(RecordReader, ReadsTheJsPsychTrialTypesRowsOfJsPsychsCsv)
 {
-    const std::string kHeader = "\"rt\",\"stimulus\",\"trial_type\",\"trial_index\",\"figure_type\",\"shaft_length\","
-        "\"shaft_width\",\"gap\",\"frame_gray\",\"fill_gray\",\"fin_gray\",\"frame_width\",\"fin_width\","
-        "\"fin_length\",\"fin_angle\",\"initial_length\",\"final_length\",\"series\",\"constant_error\","
-        "\"steps_up\",\"steps_down\",\"display_scale\",\"version\",\"build\"\r\n";
-    const std::string kWelcome = "\"2300\",\"<p>ようこそ, \"\"始め\"\"</p>\",\"html-keyboard-response\",\"0\","
-        "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n";
-    const std::string kTrial1 = "\"5120\",\"\",\"muller-lyer\",\"1\",\"brentano\",\"150\",\"1\",\"150\",\"0\","
-        "\"255\",\"0\",\"1\",\"1\",\"50\",\"750\",\"250\",\"163\",\"descending\",\"13\",\"0\",\"87\",\"2\","
-        "\"1.0\",\"jspsych\"\r\n";
-    const std::string kTrial2 = "\"900\",\"\",\"muller-lyer\",\"2\",\"stacked\",\"150\",\"1\",\"150\",\"0\","
-        "\"255\",\"0\",\"1\",\"1\",\"50\",\"30\",\"50\",\"50\",\"ascending\",\"-100\",\"0\",\"0\",\"1\","
-        "\"1.0\",\"jspsych\"\r\n";
+    const std::string kHeader
+        = "\"rt\",\"stimulus\",\"trial_type\",\"trial_index\",\"figure_type\",\"shaft_length\","
+          "\"shaft_width\",\"gap\",\"frame_gray\",\"fill_gray\",\"fin_gray\",\"frame_width\",\"fin_width\","
+          "\"fin_length\",\"fin_angle\",\"initial_length\",\"final_length\",\"series\",\"constant_error\","
+          "\"steps_up\",\"steps_down\",\"display_scale\",\"version\",\"build\"\r\n";
+    const std::string kWelcome
+        = "\"2300\",\"<p>ようこそ, \"\"始め\"\"</p>\",\"html-keyboard-response\",\"0\","
+          "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+          "\"\"\r\n";
+    const std::string kTrial1
+        = "\"5120\",\"\",\"muller-lyer\",\"1\",\"brentano\",\"150\",\"1\",\"150\",\"0\","
+          "\"255\",\"0\",\"1\",\"1\",\"50\",\"750\",\"250\",\"163\",\"descending\",\"13\",\"0\",\"87\",\"2\","
+          "\"1.0\",\"jspsych\"\r\n";
+    const std::string kTrial2
+        = "\"900\",\"\",\"muller-lyer\",\"2\",\"stacked\",\"150\",\"1\",\"150\",\"0\","
+          "\"255\",\"0\",\"1\",\"1\",\"50\",\"30\",\"50\",\"50\",\"ascending\",\"-100\",\"0\",\"0\",\"1\","
+          "\"1.0\",\"jspsych\"\r\n";
     const std::string kNoFinal = "\"trial_type\",\"figure_type\",\"shaft_length\",\"shaft_width\",\"gap\","
-        "\"frame_gray\",\"fill_gray\",\"fin_gray\",\"frame_width\",\"fin_width\",\"fin_length\",\"fin_angle\","
-        "\"initial_length\",\"series\",\"steps_up\",\"steps_down\"\r\n";
+                                 "\"frame_gray\",\"fill_gray\",\"fin_gray\",\"frame_width\",\"fin_width\","
+                                 "\"fin_length\",\"fin_angle\","
+                                 "\"initial_length\",\"series\",\"steps_up\",\"steps_down\"\r\n";
     // clang-format off
     const struct { const char* name; std::string contents; std::vector<std::string> rows; } cases[] = {
         {"two trials among others", kHeader + kWelcome + kTrial1 + kTrial2,
@@ -222,23 +228,11 @@ TEST(RecordReader, ReadsTheJsPsychTrialTypesRowsOfJsPsychsCsv)
 namespace ml {
 namespace {
 
-// A judgment row: its length shown and its answer, or why it is left out.
-TEST(RecordReader, ReadsAJudgmentsLengthAndAnswer)
+/// Each judgment row as the reader gives it: its method, length shown and
+/// answer, or why it is left out.
+std::vector<std::string> readJudgments(const std::string& contents)
 {
-    const auto judged = [](const std::string& length, const std::string& response, const std::string& ending) {
-        std::vector<std::string> cells = kCells;
-        cells[columnIndex(RecordColumn::Series)] = "";
-        cells[columnIndex(RecordColumn::ConstantError)] = "";
-        cells[columnIndex(RecordColumn::EndedBy)] = ending;
-        cells[columnIndex(RecordColumn::Method)] = "constant";
-        cells[columnIndex(RecordColumn::ComparisonLength)] = length;
-        cells[columnIndex(RecordColumn::Response)] = response;
-        return line(cells);
-    };
     const test::TempFolder folder;
-    const std::string contents = recordHeader() + judged("140", "longer", "answered")
-        + judged("160", "shorter", "answered") + judged("150", "", "closed") + judged("150", "maybe", "answered")
-        + judged("x", "longer", "answered");
     test::writeBytes(folder / "j.csv", {contents.begin(), contents.end()});
     RecordReader reader(folder / "j.csv");
     std::vector<std::string> read;
@@ -252,10 +246,55 @@ TEST(RecordReader, ReadsAJudgmentsLengthAndAnswer)
                        + (t.response ? std::string(judgmentWord(*t.response)) : "none")
                        + (t.cutOff ? " cut off" : ""));
     }
-    const std::vector<std::string> expected = {
-        "constant 140 longer", "constant 160 shorter", "constant 150 none cut off",
-        "response 'maybe' is neither longer nor shorter", "comparison_length 'x' is not a number"};
-    EXPECT_EQ(read, expected);
+    return read;
+}
+
+// A judgment row: its length shown and its answer, or why it is left out;
+// in a record file, and in jsPsych's CSV, whose judgment rows leave series
+// and the steps empty and time the answer as rt.
+TEST(RecordReader, ReadsAJudgmentsLengthAndAnswer)
+{
+    const auto judged
+        = [](const std::string& length, const std::string& response, const std::string& ending) {
+              std::vector<std::string> cells = kCells;
+              cells[columnIndex(RecordColumn::Series)] = "";
+              cells[columnIndex(RecordColumn::ConstantError)] = "";
+              cells[columnIndex(RecordColumn::EndedBy)] = ending;
+              cells[columnIndex(RecordColumn::Method)] = "constant";
+              cells[columnIndex(RecordColumn::ComparisonLength)] = length;
+              cells[columnIndex(RecordColumn::Response)] = response;
+              return line(cells);
+          };
+    const std::string jsPsychHeader
+        = "\"rt\",\"trial_type\",\"trial_index\",\"figure_type\",\"shaft_length\","
+          "\"shaft_width\",\"gap\",\"frame_gray\",\"fill_gray\",\"fin_gray\",\"frame_width\",\"fin_width\","
+          "\"fin_length\",\"fin_angle\",\"initial_length\",\"final_length\",\"series\",\"steps_up\","
+          "\"steps_down\",\"method\",\"comparison_length\",\"response\"\r\n";
+    const auto jsPsych = [](const std::string& method, const std::string& length, const std::string& response,
+                            const std::string& series, const std::string& steps) {
+        return "\"812\",\"muller-lyer\",\"3\",\"stacked\",\"150\",\"1\",\"150\",\"0\",\"255\",\"0\",\"1\","
+               "\"1\",\"50\",\"30\",\""
+            + length + "\",\"" + length + "\",\"" + series + "\",\"" + steps + "\",\"" + steps + "\",\""
+            + method + "\",\"" + length + "\",\"" + response + "\"\r\n";
+    };
+    // clang-format off
+    const struct { const char* name; std::string contents; std::vector<std::string> read; } cases[] = {
+        {"a record file",
+            recordHeader() + judged("140", "longer", "answered") + judged("160", "shorter", "answered")
+                + judged("150", "", "closed") + judged("150", "maybe", "answered") + judged("x", "longer", "answered"),
+            {"constant 140 longer", "constant 160 shorter", "constant 150 none cut off",
+             "response 'maybe' is neither longer nor shorter", "comparison_length 'x' is not a number"}},
+        {"jsPsych's CSV",
+            jsPsychHeader + jsPsych("constant", "144", "shorter", "", "") + jsPsych("constant", "156", "longer", "", "")
+                + jsPsych("adjustment", "140", "", "ascending", "3") + jsPsych("constant", "150", "", "", ""),
+            {"constant 144 shorter", "constant 156 longer", "adjustment 0 none",
+             "response '' is neither longer nor shorter"}},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(readJudgments(c.contents), c.read);
+    }
 }
 
 } // namespace

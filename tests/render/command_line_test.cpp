@@ -49,6 +49,12 @@ const Failure kFailures[] = {
         "muller-lyer-render: --keep-unadjusted is for --summary (see --help)\n"},
     {"keep-unadjusted=yes",   {"--summary", "r.csv", "--keep-unadjusted=yes", "-o", "s.png"}, 2,
         "muller-lyer-render: option '--keep-unadjusted' takes no value (see --help)\n"},
+    {"levels alone",          {"--levels", "l.csv", "-o", "x.bmp"},    2,
+        "muller-lyer-render: --levels is for --summary (see --help)\n"},
+    {"levels to standard output", {"--summary", "r.csv", "--levels", "-", "-o", "s.png"}, 2,
+        "muller-lyer-render: --summary prints its tables on standard output: give --levels a file (see --help)\n"},
+    {"psychometric as -o",    {"--summary", "r.csv", "--psychometric", "s.png", "-o", "s.png"}, 2,
+        "muller-lyer-render: --psychometric: 's.png' is the file -o writes\n"},
 };
 // clang-format on
 

@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace ml::render {
@@ -20,6 +22,10 @@ namespace {
 // Two participants (P01 and 佐藤), fin angles 30 and 60, ascending and
 // descending series, and one trial with no figure (line 8).
 const std::string kFixture = ML_SUMMARY_FIXTURE;
+// Judgments of P01 and P02 at five lengths, ten each; and adjustments of P01
+// beside judgments of P03 (two lengths) and P04 (three, parted in one step).
+const std::string kConstantFixture = ML_CONSTANT_FIXTURE;
+const std::string kConstantMixedFixture = ML_CONSTANT_MIXED_FIXTURE;
 
 /// A temporary stream standing in for standard error or output.
 struct Captured {
@@ -168,6 +174,109 @@ TEST(Summary, MorePeopleOrConditionsThanOnePictureHoldsAreRefused)
         EXPECT_EQ(run.errors, "muller-lyer-render: --summary: " + c.error + "\n");
         EXPECT_EQ(folder.entries(), std::set<std::string>{"r.csv"});
     }
+}
+
+
+// Judgment trials summarised on their own: a file of judgments alone (the
+// picture at -o is theirs), and one mixed with adjustments (the adjustment
+// tables count those alone; a cut-off judgment, too few levels and a fit that
+// is not estimable are noted); the levels table for R beside them.
+TEST(Summary, JudgmentsAreSummarisedOnTheirOwnPerParticipantAndCondition)
+{
+    const test::TempFolder folder;
+    Captured err;
+    Captured out;
+    Console console(err.file.get(), false);
+    EXPECT_EQ(runSummary({kConstantFixture}, {folder / "c.png", "", folder / "levels.csv"}, ImageFormat::ByName,
+                         false, console, out.file.get()),
+              kWritten);
+    // P01 answers 1, 3, 5, 7, 9 "longer" of 10 at 96 … 104: PSE 100, DL 2.2218.
+    // clang-format off
+    EXPECT_EQ(out.text(),
+              "# method of constant stimuli: 100 judgments of 2 participants\n"
+              "# levels: n presentations, k answered \"longer\", p = k / n\n"
+              "participant  condition            standard    x   n  k       p\n"
+              "P01          figure_type=stacked       102   96  10  1  0.1000\n"
+              "P01          figure_type=stacked       102   98  10  3  0.3000\n"
+              "P01          figure_type=stacked       102  100  10  5  0.5000\n"
+              "P01          figure_type=stacked       102  102  10  7  0.7000\n"
+              "P01          figure_type=stacked       102  104  10  9  0.9000\n"
+              "P02          figure_type=stacked       102   96  10  0  0.0000\n"
+              "P02          figure_type=stacked       102   98  10  3  0.3000\n"
+              "P02          figure_type=stacked       102  100  10  2  0.2000\n"
+              "P02          figure_type=stacked       102  102  10  6  0.6000\n"
+              "P02          figure_type=stacked       102  104  10  9  0.9000\n"
+              "\n"
+              "# fits (guess and lapse rates 0): pse where p = 0.5, dl = (x75 - x25) / 2, se_pse by the delta method; pse_interpolated by linear interpolation\n"
+              "participant  condition            standard  levels   n   model     fit       pse      x25       x75      dl  se_pse  constant_error  magnitude_pct  pse_interpolated\n"
+              "P01          figure_type=stacked       102       5  50  probit  fitted  100.0000  97.7782  102.2218  2.2218  0.6615         -2.0000         1.9608          100.0000\n"
+              "P01          figure_type=stacked       102       5  50   logit  fitted  100.0000  97.8288  102.1712  2.1712  0.6790         -2.0000         1.9608          100.0000\n"
+              "P02          figure_type=stacked       102       5  50  probit  fitted  101.0548  99.1480  102.9616  1.9068  0.6080         -0.9452         0.9267          101.5000\n"
+              "P02          figure_type=stacked       102       5  50   logit  fitted  101.1085  99.2644  102.9526  1.8441  0.6213         -0.8915         0.8740          101.5000\n"
+              "\n"
+              "# the class: the mean of the estimable participants' pse\n"
+              "condition            standard   model  participants  estimable       pse      sd      se  constant_error  magnitude_pct\n"
+              "figure_type=stacked       102  probit             2          2  100.5274  0.7458  0.5274         -1.4726         1.4437\n"
+              "figure_type=stacked       102   logit             2          2  100.5543  0.7839  0.5543         -1.4457         1.4174\n");
+    // clang-format on
+    EXPECT_EQ(err.text(), "muller-lyer-render: --summary: participant P02, figure_type=stacked: the proportion of "
+                          "\"longer\" falls as x rises (at x = 100)\n");
+    std::ifstream levels(folder / "levels.csv", std::ios::binary);
+    const std::string csv{std::istreambuf_iterator<char>(levels), {}};
+    EXPECT_EQ(csv.substr(0, csv.find("P01,", csv.find("P01,") + 1)),
+              "participant,condition,figure_type,shaft_length,shaft_width,gap,frame_gray,fill_gray,fin_gray,"
+              "frame_width,fin_width,fin_length,fin_angle,x,k,n\r\n"
+              "P01,figure_type=stacked,stacked,102,1,150,0,255,0,1,1,50,30,96,1,10\r\n");
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 11);
+    EXPECT_EQ(folder.entries(), (std::set<std::string>{"c.png", "levels.csv"}));
+
+    Captured mixedErr;
+    Captured mixedOut;
+    Console mixedConsole(mixedErr.file.get(), false);
+    EXPECT_EQ(runSummary({kConstantMixedFixture}, {folder / "m.png", folder / "m.svg"}, ImageFormat::ByName, false,
+                         mixedConsole, mixedOut.file.get()),
+              kWritten);
+    // clang-format off
+    EXPECT_EQ(mixedOut.text(),
+              "condition            standard  n_asc  pse_asc  n_desc  pse_desc  n    pse  constant_error\n"
+              "figure_type=stacked       102      1    95.00       1     99.00  2  97.00           -5.00\n"
+              "\n"
+              "condition            standard  participants    pse  sd  se  magnitude_pct  pse_asc  pse_desc\n"
+              "figure_type=stacked       102             1  97.00  NA  NA           4.90    95.00     99.00\n"
+              "\n"
+              "participant  condition            trials    pse  magnitude_pct\n"
+              "P01          figure_type=stacked       2  97.00           4.90\n"
+              "\n"
+              "# method of constant stimuli: 10 judgments of 2 participants (the tables above count the 2 adjustment trials alone)\n"
+              "# levels: n presentations, k answered \"longer\", p = k / n\n"
+              "participant  condition            standard    x  n  k       p\n"
+              "P03          figure_type=stacked       102   96  2  0  0.0000\n"
+              "P03          figure_type=stacked       102  104  2  2  1.0000\n"
+              "P04          figure_type=stacked       102   96  2  0  0.0000\n"
+              "P04          figure_type=stacked       102  100  2  0  0.0000\n"
+              "P04          figure_type=stacked       102  104  2  2  1.0000\n"
+              "\n"
+              "# fits (guess and lapse rates 0): pse where p = 0.5, dl = (x75 - x25) / 2, se_pse by the delta method; pse_interpolated by linear interpolation\n"
+              "participant  condition            standard  levels  n   model            fit  pse  x25  x75  dl  se_pse  constant_error  magnitude_pct  pse_interpolated\n"
+              "P03          figure_type=stacked       102       2  4  probit        refused   NA   NA   NA  NA      NA              NA             NA                NA\n"
+              "P03          figure_type=stacked       102       2  4   logit        refused   NA   NA   NA  NA      NA              NA             NA                NA\n"
+              "P04          figure_type=stacked       102       3  6  probit  not_estimable   NA   NA   NA  NA      NA              NA             NA          102.0000\n"
+              "P04          figure_type=stacked       102       3  6   logit  not_estimable   NA   NA   NA  NA      NA              NA             NA          102.0000\n"
+              "\n"
+              "# the class: the mean of the estimable participants' pse\n"
+              "condition            standard   model  participants  estimable  pse  sd  se  constant_error  magnitude_pct\n"
+              "figure_type=stacked       102  probit             2          0   NA  NA  NA              NA             NA\n"
+              "figure_type=stacked       102   logit             2          0   NA  NA  NA              NA             NA\n");
+    // clang-format on
+    EXPECT_EQ(mixedErr.text(),
+              "muller-lyer-render: " + kConstantMixedFixture
+                  + ":14: trial left out: an experiment's trial cut off by closing the window\n"
+                    "muller-lyer-render: --summary: participant P03, figure_type=stacked: no fit: a fit needs at "
+                    "least 3 levels; these trials have 2\n"
+                    "muller-lyer-render: --summary: participant P04, figure_type=stacked: not estimable: the answers "
+                    "change from \"shorter\" to \"longer\" in one step (complete separation); the 50 % point by "
+                    "linear interpolation: 102.0000\n");
+    EXPECT_EQ(folder.entries(), (std::set<std::string>{"c.png", "levels.csv", "m.png", "m.svg"}));
 }
 
 } // namespace

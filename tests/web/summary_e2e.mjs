@@ -93,6 +93,39 @@ async function summarisesTheClass(browser, page, what) {
   [true, true], `${what}: the per-trial plot, in Japanese`);
 }
 
+// Judgments of the method of constant stimuli: P01 and P02 at five lengths
+// (P01's PSE 100.0000, DL 2.2218), and a file mixing P01's adjustments with
+// P03's judgments at two lengths (no fit) and P04's at three, parted in one
+// step (not estimable, 102.0000 by interpolation).
+const constantFiles = [join(fixtures, 'constant_records.csv'), join(fixtures, 'constant_mixed_records.csv')];
+const expectedConstantClass = [
+  ['figure_type=stacked', '102', 'プロビット', '4', '2', '100.5274', '0.7458', '0.5274', '-1.4726', '1.4437'],
+  ['figure_type=stacked', '102', 'ロジット', '4', '2', '100.5543', '0.7839', '0.5543', '-1.4457', '1.4174'],
+];
+
+async function summarisesJudgments(page, what) {
+  await page.waitUntil(`document.querySelectorAll('#constantClass tr').length > 1`);
+  checkEqual((await page.eval(tableCells('constantClass'))).slice(1), expectedConstantClass,
+    `${what}: the class's mean PSE over the estimable participants`);
+  const fits = (await page.eval(tableCells('constantFits'))).slice(1);
+  checkEqual(fits.filter((r) => r[2] === 'プロビット').map((r) => [r[0], r[3], r[4], r[7], r[11]]),
+    [['P01', '推定', '100.0000', '2.2218', '100.0000'], ['P02', '推定', '101.0548', '1.9068', '101.5000'],
+      ['P03', '水準不足', '—', '—', '—'], ['P04', '推定できない', '—', '—', '102.0000']], `${what}: each participant's probit fit`);
+  checkEqual((await page.eval(tableCells('constantLevels'))).length, 16, `${what}: a row per participant and level`);
+  checkEqual((await page.eval(tableCells('conditions'))).slice(1).map((r) => r.slice(0, 4)),
+    [['figure_type=stacked', '102', '1', '97.00']], `${what}: the adjustment table counts the adjustments alone`);
+  const notes = await page.eval(`[...document.querySelectorAll('#notes li.constant')].map((li) => li.textContent)`);
+  checkEqual(notes, ['参加者 P02・figure_type=stacked: 長さが増えるのに「長い」の割合が下がっています（x = 100）',
+    '参加者 P03・figure_type=stacked: 水準が 3 つ未満（2 水準）のため当てはめません',
+    '参加者 P04・figure_type=stacked: 推定できません（「短い」から「長い」へ一段で分かれています（完全分離））。直線補間による 50 % 点: 102.0000'],
+  `${what}: the notes on the fits`);
+  checkEqual(await page.eval(`[document.querySelectorAll('#psychometricPlot svg .level').length,
+    document.querySelectorAll('#psychometricPlot svg .curve').length,
+    document.getElementById('constantExplained').children[0].textContent]`),
+  [15 + 4, 2 + 1, 'PSE（主観的等価点）: 外向図形が内向図形と同じ長さに見える長さ（「長い」が 50 % になる点）'],
+  `${what}: the psychometric plot (a disc per level, a curve per fit, and the legend's) and what PSE means`);
+}
+
 // A large class (200 participants of 1 000 trials each, 26 MB), written
 // once; participant p adjusts to 130 + 5 (p mod 4) + 1 on average: PSEs 131,
 // 136, 141 and 146, 50 each.
@@ -183,6 +216,47 @@ const scenarios = {
     checkEqual(page.consoleErrors, [], 'script errors');
   },
 
+  // Judgments: their tables, notes and plot; the tables' CSV with its
+  // byte-order mark, the levels table for R, the plot's SVG and PNG as the
+  // module wrote them.
+  async constant(browser, site) {
+    const page = await browser.newPage();
+    await page.send('Emulation.setDeviceMetricsOverride', { width: 1000, height: 1400, deviceScaleFactor: 1, mobile: false });
+    await page.goto(site.origin + '/summary.html');
+    await page.waitUntil(`document.body.dataset.ready === 'true'`);
+    await chooseFiles(browser, page, constantFiles);
+    await summarisesJudgments(page, 'constant');
+    const csv = await download(browser, page, '#constantClassCsv', 'constant-csv');
+    checkEqual([csv.state, csv.name], ['completed', 'summary-constant-conditions.csv'], 'the class table\'s CSV download');
+    if (csv.state === 'completed') {
+      const text = readFileSync(csv.file, 'utf8');
+      check(text.startsWith('\ufeff'), 'the CSV begins with a byte-order mark');
+      checkEqual(text.split('\r\n')[1], 'figure_type=stacked,102,probit,4,2,100.5274,0.7458,0.5274,-1.4726,1.4437',
+        'the CSV keeps the model\'s word');
+    }
+    const levels = await download(browser, page, '#constantLevelsCsv', 'levels');
+    checkEqual([levels.state, levels.name], ['completed', 'summary-levels.csv'], 'the levels table\'s download');
+    if (levels.state === 'completed') {
+      const lines = readFileSync(levels.file, 'utf8').split('\r\n');
+      checkEqual([lines[0], lines[1], lines.length], ['participant,condition,figure_type,shaft_length,shaft_width,gap,'
+        + 'frame_gray,fill_gray,fin_gray,frame_width,fin_width,fin_length,fin_angle,x,k,n',
+      'P01,figure_type=stacked,stacked,102,1,150,0,255,0,1,1,50,30,96,1,10', 17], 'the levels table for R, without a mark');
+    }
+    const svg = await download(browser, page, '#psychometricSvg', 'psychometric-svg');
+    checkEqual([svg.state, svg.name], ['completed', 'summary-psychometric.svg'], 'the plot\'s SVG download');
+    if (svg.state === 'completed') {
+      check(readFileSync(svg.file, 'utf8').includes('>proportion &quot;longer&quot; by comparison length (px): 110 judgments, 4 participants<'),
+        'the SVG as the renderer writes it, its words English');
+    }
+    const png = await download(browser, page, '#psychometricPng', 'psychometric-png');
+    checkEqual([png.state, png.name], ['completed', 'summary-psychometric.png'], 'the plot\'s PNG download');
+    if (png.state === 'completed') {
+      const bytes = readFileSync(png.file);
+      checkEqual([bytes.subarray(1, 4).toString(), bytes.readUInt32BE(16) > 600], ['PNG', true], 'the PNG file');
+    }
+    checkEqual(page.consoleErrors, [], 'script errors');
+  },
+
   // A record file of each layout the programs have written (the first ends
   // at screen_height, the second goes on with the experiment's columns),
   // summarised together.
@@ -270,6 +344,12 @@ const scenarios = {
       await single.waitUntil(`document.querySelectorAll('#conditions tr').length > 1`);
       checkEqual((await single.eval(tableCells('conditions'))).slice(1), expectedConditions, 'Firefox, the one file: the class figures');
       checkEqual(single.consoleErrors, [], 'Firefox, the one file: script errors');
+      const judged = await firefox.newPage({ width: 1000, height: 900, ratio: 1 });
+      await judged.goto(site.origin + '/summary.html');
+      await judged.waitUntil(`document.body.dataset.ready === 'true'`);
+      await judged.setFiles('#files', constantFiles);
+      await summarisesJudgments(judged, 'Firefox, judgments');
+      checkEqual(judged.consoleErrors, [], 'Firefox, judgments: script errors');
       const page = await firefox.newPage({ width: 1000, height: 900, ratio: 1 });
       await page.goto(site.origin + '/summary.html');
       await summarisesLargeClass(page, (file) => page.setFiles('#files', [file]), async (x, y) => {

@@ -39,6 +39,31 @@ const mlSummaryTexts = {
     moreNotes: (count) => `ほかに ${count} 件の注記があります（省略）`,
     moreRows: (count) => `ほかに ${count} 行あります（表示を省略。CSV にはすべて入っています）`,
     settingNames: mlSettingLabels('labelJa'),
+    constantTitle: '恒常法（判断試行）の結果',
+    constantScope: (judgments, people, adjustments) => `判断試行 ${judgments} 回（${people} 名）をまとめました。`
+      + (adjustments > 0 ? `上の調整法の表は調整試行 ${adjustments} 回だけを数えています。` : ''),
+    constantExplained: [
+      'PSE（主観的等価点）: 外向図形が内向図形と同じ長さに見える長さ（「長い」が 50 % になる点）',
+      'DL（弁別閾）: (x75 − x25) / 2。「長い」が 25 % から 75 % になるまでの長さの半分で、小さいほど判断が鋭いことを示します',
+      '錯視量: (標準 − PSE) / 標準 × 100 %（調整法と同じ定義）。正なら外向図形が長く見えています',
+    ],
+    constantClassTitle: '条件ごとの結果（推定できた参加者の PSE の平均）',
+    constantFitsTitle: '参加者ごとの心理測定関数（最尤法、推測率・見落とし率 0）',
+    constantLevelsTitle: '提示した長さごとの回答',
+    psychometricTitle: '心理測定関数の図（プロビット）',
+    levelsCsv: 'R 用の水準表（CSV）を保存',
+    constantClassColumns: ['条件', '標準刺激の長さ', 'モデル', '参加者数', '推定できた人数', 'PSE', 'SD', 'SE', '恒常誤差', '錯視量 (%)'],
+    constantFitColumns: ['参加者', '条件', 'モデル', '当てはめ', 'PSE', 'x25', 'x75', 'DL', 'PSE の SE', '恒常誤差', '錯視量 (%)', '直線補間の 50 % 点'],
+    constantLevelColumns: ['参加者', '条件', '長さ x', '提示回数 n', '「長い」k', '割合 p'],
+    models: { probit: 'プロビット', logit: 'ロジット' },
+    outcomes: { fitted: '推定', not_estimable: '推定できない', not_converged: '収束しない', refused: '水準不足' },
+    who: (id, condition) => `参加者 ${id}・${condition}`,
+    fallsAt: (who, at) => `${who}: 長さが増えるのに「長い」の割合が下がっています（x = ${at}）`,
+    curveFalls: (who) => `${who}: 当てはめた曲線が右下がりです（DL が負）`,
+    notEstimable: (who, why, point) => `${who}: 推定できません（${why}）。直線補間による 50 % 点: ${point}`,
+    notConverged: (who, model) => `${who}: ${model}の当てはめが収束しませんでした`,
+    tooFewLevels: (who, levels) => `${who}: 水準が 3 つ未満（${levels} 水準）のため当てはめません`,
+    whyNot: { shorter: 'すべて「短い」', longer: 'すべて「長い」', separation: '「短い」から「長い」へ一段で分かれています（完全分離）' },
   },
   en: {
     title: 'Summary of trial records',
@@ -66,6 +91,31 @@ const mlSummaryTexts = {
     moreNotes: (count) => `${count} more notes (not shown)`,
     moreRows: (count) => `${count} more rows (not shown; the CSV holds them all)`,
     settingNames: mlSettingLabels('labelEn'),
+    constantTitle: 'Method of constant stimuli (judgment trials)',
+    constantScope: (judgments, people, adjustments) => `${judgments} judgments of ${people} participants.`
+      + (adjustments > 0 ? ` The adjustment tables above count the ${adjustments} adjustment trials alone.` : ''),
+    constantExplained: [
+      'PSE (point of subjective equality): the outward figure\'s length that looks as long as the inward figure (where "longer" is 50 %)',
+      'DL (difference limen): (x75 − x25) / 2, half the lengths from 25 % to 75 % "longer"; the smaller, the sharper the judgments',
+      'Magnitude: (standard − PSE) / standard × 100 %, as for adjustment; positive when the outward figure looks longer',
+    ],
+    constantClassTitle: 'Per condition (mean of the estimable participants\' PSEs)',
+    constantFitsTitle: 'Psychometric function per participant (maximum likelihood, guess and lapse rates 0)',
+    constantLevelsTitle: 'Answers per length shown',
+    psychometricTitle: 'Psychometric functions (probit)',
+    levelsCsv: 'Save the levels table for R (CSV)',
+    constantClassColumns: ['Condition', 'Standard', 'Model', 'Participants', 'Estimable', 'PSE', 'SD', 'SE', 'Constant error', 'Magnitude (%)'],
+    constantFitColumns: ['Participant', 'Condition', 'Model', 'Fit', 'PSE', 'x25', 'x75', 'DL', 'SE of PSE', 'Constant error', 'Magnitude (%)', '50 % point (interpolated)'],
+    constantLevelColumns: ['Participant', 'Condition', 'Length x', 'Shown n', '"Longer" k', 'Proportion p'],
+    models: { probit: 'probit', logit: 'logit' },
+    outcomes: { fitted: 'fitted', not_estimable: 'not estimable', not_converged: 'not converged', refused: 'too few levels' },
+    who: (id, condition) => `Participant ${id}, ${condition}`,
+    fallsAt: (who, at) => `${who}: the proportion of "longer" falls as the length rises (x = ${at})`,
+    curveFalls: (who) => `${who}: the fitted curve falls (DL negative)`,
+    notEstimable: (who, why, point) => `${who}: not estimable (${why}); the 50 % point by linear interpolation: ${point}`,
+    notConverged: (who, model) => `${who}: the ${model} fit did not converge`,
+    tooFewLevels: (who, levels) => `${who}: fewer than 3 levels (${levels}): no fit`,
+    whyNot: { shorter: 'every answer "shorter"', longer: 'every answer "longer"', separation: '"shorter" and "longer" parted in one step (complete separation)' },
   },
 };
 
@@ -246,14 +296,18 @@ function mlShowTexts() {
   const texts = mlText();
   document.documentElement.lang = mlSummary.language;
   document.title = texts.title;
-  for (const id of ['title', 'privacy', 'conditionsTitle', 'participantsTitle', 'magnitudeTitle', 'trialsTitle']) {
+  for (const id of ['title', 'privacy', 'conditionsTitle', 'participantsTitle', 'magnitudeTitle', 'trialsTitle',
+    'constantTitle', 'constantClassTitle', 'constantFitsTitle', 'constantLevelsTitle', 'psychometricTitle']) {
     document.getElementById(id).textContent = texts[id];
   }
   document.getElementById('language').textContent = texts.language;
   document.getElementById('chooseText').textContent = texts.choose;
-  for (const id of ['conditionsCsv', 'participantsCsv']) document.getElementById(id).textContent = texts.csv;
-  for (const id of ['magnitudeSvg', 'trialsSvg']) document.getElementById(id).textContent = texts.svg;
-  for (const id of ['magnitudePng', 'trialsPng']) document.getElementById(id).textContent = texts.png;
+  for (const id of ['conditionsCsv', 'participantsCsv', 'constantClassCsv', 'constantFitsCsv']) {
+    document.getElementById(id).textContent = texts.csv;
+  }
+  document.getElementById('constantLevelsCsv').textContent = texts.levelsCsv;
+  for (const id of ['magnitudeSvg', 'trialsSvg', 'psychometricSvg']) document.getElementById(id).textContent = texts.svg;
+  for (const id of ['magnitudePng', 'trialsPng', 'psychometricPng']) document.getElementById(id).textContent = texts.png;
 }
 
 // A place in a note with the file's name for the module's path: the whole
@@ -290,7 +344,10 @@ function mlShowNotes() {
     list.append(mlElement('li', { class: note.leftOut ? 'file' : 'row' }, text));
   }
   if (notes.length > mlMostShown) list.append(mlElement('li', { class: 'row' }, texts.moreNotes(notes.length - mlMostShown)));
-  if (mlSummary.result.conditions.length === 0) list.append(mlElement('li', { class: 'file' }, texts.noTrial));
+  for (const note of mlConstantNotes().slice(0, mlMostShown)) list.append(mlElement('li', { class: 'row constant' }, note));
+  if (mlSummary.result.conditions.length === 0 && mlSummary.result.constant.judgments === 0) {
+    list.append(mlElement('li', { class: 'file' }, texts.noTrial));
+  }
 }
 
 // The figures of the two tables, as the page shows them and as CSV holds
@@ -314,6 +371,76 @@ function mlParticipantRows(shown) {
     return [shown && id === '' ? texts.noParticipant : id, conditions[row.condition].name, String(row.trials),
       figure(row.pse), figure(row.magnitude)];
   });
+}
+
+// The constant method's tables: per condition and model, per participant,
+// condition and model, per level. "NA" shows as a dash, stays "NA" in CSV.
+function mlConstantClassRows(shown) {
+  const texts = mlText();
+  const figure = (value) => (!shown || value !== 'NA' ? value : texts.notAvailable);
+  const rows = [];
+  for (const c of mlSummary.result.constant.conditions) {
+    for (const model of ['probit', 'logit']) {
+      const f = c[model];
+      rows.push([c.name, String(c.standard), shown ? texts.models[model] : model, String(f.participants),
+        String(f.estimable), figure(f.pse), figure(f.sd), figure(f.se), figure(f.constantError), figure(f.magnitude)]);
+    }
+  }
+  return rows;
+}
+
+function mlConstantWho(cell) {
+  const { participants, conditions } = mlSummary.result.constant;
+  const id = participants[cell.participant];
+  return [id === '' ? mlText().noParticipant : id, conditions[cell.condition].name];
+}
+
+function mlConstantFitRows(shown) {
+  const texts = mlText();
+  const figure = (value) => (!shown || value !== 'NA' ? value : texts.notAvailable);
+  const rows = [];
+  for (const cell of mlSummary.result.constant.cells) {
+    const [id, condition] = mlConstantWho(cell);
+    for (const model of ['probit', 'logit']) {
+      const f = cell[model];
+      rows.push([shown ? id : mlSummary.result.constant.participants[cell.participant], condition,
+        shown ? texts.models[model] : model, shown ? texts.outcomes[f.outcome] : f.outcome, figure(f.pse),
+        figure(f.x25), figure(f.x75), figure(f.dl), figure(f.se), figure(f.constantError), figure(f.magnitude),
+        figure(f.interpolated)]);
+    }
+  }
+  return rows;
+}
+
+function mlConstantLevelRows() {
+  const rows = [];
+  for (const cell of mlSummary.result.constant.cells) {
+    const [id, condition] = mlConstantWho(cell);
+    for (const level of cell.levels) rows.push([id, condition, String(level.x), String(level.n), String(level.k), level.p]);
+  }
+  return rows;
+}
+
+// What a reader of the constant method's figures must know, cell by cell.
+function mlConstantNotes() {
+  const texts = mlText();
+  const notes = [];
+  for (const cell of mlSummary.result.constant.cells) {
+    const who = texts.who(...mlConstantWho(cell));
+    if (cell.fallsAt.length > 0) notes.push(texts.fallsAt(who, cell.fallsAt.join(', ')));
+    const probit = cell.probit;
+    if (probit.outcome === 'fitted' && probit.falling) notes.push(texts.curveFalls(who));
+    if (probit.outcome === 'not_estimable') {
+      const why = /"shorter"$/.test(cell.why) ? texts.whyNot.shorter : /"longer"$/.test(cell.why) ? texts.whyNot.longer
+        : texts.whyNot.separation;
+      notes.push(texts.notEstimable(who, why, probit.interpolated === 'NA' ? texts.notAvailable : probit.interpolated));
+    }
+    if (probit.outcome === 'refused') notes.push(texts.tooFewLevels(who, cell.levels.length));
+    for (const model of ['probit', 'logit']) {
+      if (cell[model].outcome === 'not_converged') notes.push(texts.notConverged(who, texts.models[model]));
+    }
+  }
+  return notes;
 }
 
 // The most notes and table rows shown: a class has far fewer; a huge input's
@@ -343,6 +470,7 @@ function mlShow() {
   if (!mlSummary.result) return;
   mlShowNotes();
   const texts = mlText();
+  mlShowConstant();
   const any = mlSummary.result.conditions.length > 0;
   document.getElementById('results').classList.toggle('hidden', !any);
   if (!any) return;
@@ -355,14 +483,38 @@ function mlShow() {
   mlTranslatePicture(document.getElementById('trialsPlot').querySelector('svg'));
 }
 
-// A new summary: its per-trial picture put in once, then shown.
-function mlShowResult() {
-  const trials = document.getElementById('trialsPlot');
-  trials.innerHTML = mlSummary.result.picture.replace(/^<\?xml[^>]*>\s*/, '');
-  for (const text of trials.querySelectorAll('svg text')) text.dataset.en = text.textContent;
-  for (const element of trials.querySelectorAll('svg [font-family]')) {
+// The constant method's section, when there are judgments.
+function mlShowConstant() {
+  const texts = mlText();
+  const { constant, trials } = mlSummary.result;
+  const any = constant.judgments > 0;
+  document.getElementById('constantResults').classList.toggle('hidden', !any);
+  if (!any) return;
+  document.getElementById('constantScope').textContent = texts.constantScope(constant.judgments,
+    constant.participants.length, trials);
+  document.getElementById('constantExplained').replaceChildren(...texts.constantExplained.map((line) => mlElement('li', {}, line)));
+  mlFillTable(document.getElementById('constantClass'), texts.constantClassColumns, mlConstantClassRows(true), 1);
+  mlFillTable(document.getElementById('constantFits'), texts.constantFitColumns, mlConstantFitRows(true), 4);
+  mlFillTable(document.getElementById('constantLevels'), texts.constantLevelColumns, mlConstantLevelRows(), 2);
+  mlTranslatePicture(document.getElementById('psychometricPlot').querySelector('svg'));
+}
+
+// A picture of the module's (SVG text) into its container, each text
+// keeping its English words for the way back from Japanese.
+function mlPutPicture(container, svg) {
+  container.innerHTML = svg.replace(/^<\?xml[^>]*>\s*/, '');
+  for (const text of container.querySelectorAll('svg text')) text.dataset.en = text.textContent;
+  for (const element of container.querySelectorAll('svg [font-family]')) {
     element.dataset.font = element.getAttribute('font-family');
   }
+}
+
+// A new summary: its per-trial picture put in once, then shown.
+function mlShowResult() {
+  mlPutPicture(document.getElementById('psychometricPlot'), mlSummary.result.constant.picture);
+  document.getElementById('psychometricSvg').disabled = mlSummary.result.constant.picture === '';
+  document.getElementById('psychometricPng').disabled = mlSummary.result.constant.png === '';
+  mlPutPicture(document.getElementById('trialsPlot'), mlSummary.result.picture);
   const none = mlSummary.result.picture === '';
   document.getElementById('trialsSvg').disabled = none;
   document.getElementById('trialsPng').disabled = none;
@@ -376,12 +528,14 @@ function mlShowResult() {
 function mlTranslatePicture(svg) {
   if (!svg) return;
   const ja = mlSummary.language === 'ja';
-  const words = { standard: '標準刺激', mean: '平均', ascending: '上昇系列', descending: '下降系列' };
+  const words = { standard: '標準刺激', mean: '平均', ascending: '上昇系列', descending: '下降系列',
+    'fitted probit': 'プロビットの当てはめ', 'PSE (50 %)': 'PSE（50 %）', 'x25, x75': 'x25・x75' };
   for (const text of svg.querySelectorAll('text')) {
     const english = text.dataset.en;
     const title = /^final length \(px\) by condition: (\d+) trials?, (\d+) participants?$/.exec(english);
+    const judged = /^proportion "longer" by comparison length \(px\): (\d+) judgments?, (\d+) participants?$/.exec(english);
     text.textContent = !ja ? english : title ? `条件ごとの最後の長さ（px）: ${title[1]} 試行、${title[2]} 名`
-      : words[english] || english;
+      : judged ? `長さ（px）ごとの「長い」の割合: ${judged[1]} 判断、${judged[2]} 名` : words[english] || english;
   }
   for (const element of svg.querySelectorAll('[font-family]')) {
     element.setAttribute('font-family', ja ? 'IPAGothic, "Noto Sans CJK JP", "Yu Gothic", Meiryo, monospace'
@@ -556,6 +710,23 @@ function mlWirePage() {
     new Blob([mlCsv(mlText().conditionColumns, mlConditionRows(false), 1)], csvType)));
   document.getElementById('participantsCsv').addEventListener('click', () => mlOffer('summary-participants.csv',
     new Blob([mlCsv(mlText().participantColumns, mlParticipantRows(false), 2)], csvType)));
+  document.getElementById('constantClassCsv').addEventListener('click', () => mlOffer('summary-constant-conditions.csv',
+    new Blob([mlCsv(mlText().constantClassColumns, mlConstantClassRows(false), 1)], csvType)));
+  document.getElementById('constantFitsCsv').addEventListener('click', () => mlOffer('summary-constant-participants.csv',
+    new Blob([mlCsv(mlText().constantFitColumns, mlConstantFitRows(false), 2)], csvType)));
+  // The levels table, the psychometric picture's SVG and PNG: the module's
+  // bytes, which are those muller-lyer-render --summary writes (the levels
+  // without a byte-order mark, so that R reads them as they are).
+  document.getElementById('constantLevelsCsv').addEventListener('click', () => mlOffer('summary-levels.csv',
+    new Blob([mlSummary.result.constant.levels], csvType)));
+  document.getElementById('psychometricSvg').addEventListener('click', () => mlOffer('summary-psychometric.svg',
+    new Blob([mlSummary.result.constant.picture], { type: 'image/svg+xml' })));
+  document.getElementById('psychometricPng').addEventListener('click', () => {
+    const text = atob(mlSummary.result.constant.png);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
+    mlOffer('summary-psychometric.png', new Blob([bytes], { type: 'image/png' }));
+  });
   for (const plot of ['magnitude', 'trials']) {
     const container = document.getElementById(plot + 'Plot');
     document.getElementById(plot + 'Svg').addEventListener('click', () => mlOffer(`summary-${plot}.svg`,

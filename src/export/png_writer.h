@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace ml::render {
+namespace ml {
 
 /// Appends to out the PNG file of width × height 8-bit RGB pixels, rows top
 /// to bottom without padding, as Debian's stb_image_write writes it: the
@@ -12,4 +12,4 @@ namespace ml::render {
 /// library of the system. False when memory runs out.
 bool writeRgbPng(const std::uint8_t* rgb, int width, int height, std::vector<std::uint8_t>& out);
 
-} // namespace ml::render
+} // namespace ml

@@ -1,11 +1,11 @@
-#include "render/png_encoder.h"
+#include "export/png_encoder.h"
 
+#include "export/png_writer.h"
 #include "platform/canvas/bitmap.h"
-#include "render/png_writer.h"
 
 #include <new>
 
-namespace ml::render {
+namespace ml {
 
 std::vector<std::uint8_t> encodePng(const Bitmap& bitmap)
 {
@@ -28,4 +28,4 @@ std::vector<std::uint8_t> encodePng(const Bitmap& bitmap)
     return bytes;
 }
 
-} // namespace ml::render
+} // namespace ml

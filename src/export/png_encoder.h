@@ -7,7 +7,7 @@ namespace ml {
 class Bitmap;
 }
 
-namespace ml::render {
+namespace ml {
 
 /// The whole PNG file for the bitmap: 8-bit RGB, not interlaced, with the
 /// chunks IHDR, IDAT and IEND only. No gamma, chromaticity or colour-profile
@@ -15,4 +15,4 @@ namespace ml::render {
 /// BMP's. Throws std::bad_alloc when memory runs out.
 std::vector<std::uint8_t> encodePng(const Bitmap& bitmap);
 
-} // namespace ml::render
+} // namespace ml

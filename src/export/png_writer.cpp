@@ -6,11 +6,11 @@
 #define STBI_WRITE_NO_STDIO
 #include <stb_image_write.h>
 
-#include "render/png_writer.h"
+#include "export/png_writer.h"
 
 #include <new>
 
-namespace ml::render {
+namespace ml {
 
 namespace {
 
@@ -40,4 +40,4 @@ bool writeRgbPng(const std::uint8_t* rgb, int width, int height, std::vector<std
     return written != 0 && !output.outOfMemory;
 }
 
-} // namespace ml::render
+} // namespace ml
