@@ -170,7 +170,10 @@ bool SpinEdit::event(QEvent* event)
 void SpinEdit::keyPressEvent(QKeyEvent* event)
 {
     if (isStepKey(*event)) {
-        event->key() == Qt::Key_Up ? stepUp() : stepDown();
+        // A judgment is answered once per press: the key still held as the
+        // next trial starts must not answer that one too.
+        if (!(event->isAutoRepeat() && model_->judging()))
+            event->key() == Qt::Key_Up ? stepUp() : stepDown();
         event->accept();
         return;
     }
