@@ -123,6 +123,12 @@ void ParticipantScreen::paintEvent(QPaintEvent*)
     painter.drawImage(QPoint(0, 0), frame);
 }
 
+void ParticipantScreen::keyReleaseEvent(QKeyEvent* event)
+{
+    repeat_.released(*event);
+    QWidget::keyReleaseEvent(event);
+}
+
 void ParticipantScreen::keyPressEvent(QKeyEvent* event)
 {
     const std::optional<ParticipantKey> key = participantKey(*event);
@@ -131,7 +137,7 @@ void ParticipantScreen::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    switch (pressParticipantKey(form_.logic(), *key, event->isAutoRepeat())) {
+    switch (pressParticipantKey(form_.logic(), *key, repeat_.isRepeat(*event))) {
     case ParticipantAction::None:
         return;
     case ParticipantAction::AskToStop:

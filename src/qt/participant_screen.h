@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/participant_screen.h"
+#include "qt/widgets/key_repeat.h"
 
 #include <QWidget>
 
@@ -33,6 +34,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -42,6 +44,7 @@ private:
     TForm1& form_;
     QLabel* instruction_ = nullptr;
     QLabel* progress_ = nullptr;
+    KeyRepeat repeat_;
 };
 
 } // namespace ml
