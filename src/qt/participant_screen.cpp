@@ -114,12 +114,13 @@ void ParticipantScreen::paintEvent(QPaintEvent*)
     // In device pixels, one per image pixel: the window's own view enlarges
     // the image with the display, the participant screen never does.
     const Bitmap& bitmap = form_.control<ControlId::Image1>()->picture().bitmap();
-    const QImage frame(reinterpret_cast<const uchar*>(bitmap.pixels().data()), bitmap.width(), bitmap.height(),
-                       bitmap.width() * 4, QImage::Format_RGB32);
+    const QImage frame(reinterpret_cast<const uchar*>(bitmap.pixels().data()), bitmap.width(),
+                       bitmap.height(), bitmap.width() * 4, QImage::Format_RGB32);
     const ParticipantLayout parts = layout();
     const QTransform toDevice = painter.deviceTransform();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.setWorldTransform(QTransform::fromTranslate(parts.imageLeft, parts.imageTop) * toDevice.inverted());
+    painter.setWorldTransform(QTransform::fromTranslate(parts.imageLeft, parts.imageTop)
+                              * toDevice.inverted());
     painter.drawImage(QPoint(0, 0), frame);
 }
 

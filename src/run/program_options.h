@@ -22,7 +22,7 @@ struct ProgramOptions {
     /// --full-screen: the experiment on the participant screen (the stimulus
     /// alone on the whole screen) instead of the window.
     bool fullScreen = false;
-    std::string error;                 // non-empty: the command line is not understood
+    std::string error; // non-empty: the command line is not understood
 };
 
 /// args: the arguments after the program's name, UTF-8. FILE is the argument

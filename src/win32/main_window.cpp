@@ -150,7 +150,8 @@ void MainWindow::reportError(const std::string& message)
 {
     static const std::wstring title = applicationTitle();
     // A record file's message may name a file whose name is no Unicode text.
-    ::MessageBoxW(boxOwner(), widenName(withClosingPeriod(message)).c_str(), title.c_str(), MB_OK | MB_ICONSTOP);
+    ::MessageBoxW(boxOwner(), widenName(withClosingPeriod(message)).c_str(), title.c_str(),
+                  MB_OK | MB_ICONSTOP);
 }
 
 void MainWindow::setEditText(ControlId edit, const std::string& text)

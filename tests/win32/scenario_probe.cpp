@@ -19,9 +19,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -168,12 +168,14 @@ std::string line(int number)
         if (classOf(child) == L"Static" && ::GetWindowRect(child, &box))
             lines.emplace_back(box, child);
     }
-    std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first.top < b.first.top; });
+    std::sort(lines.begin(), lines.end(),
+              [](const auto& a, const auto& b) { return a.first.top < b.first.top; });
     if (number < 1 || number > static_cast<int>(lines.size()))
         return "-";
     const auto& [box, child] = lines[static_cast<std::size_t>(number - 1)];
-    return std::to_string(box.left) + " " + std::to_string(box.top) + " " + std::to_string(box.right - box.left)
-        + " " + std::to_string(box.bottom - box.top) + " " + textOf(child);
+    return std::to_string(box.left) + " " + std::to_string(box.top) + " "
+        + std::to_string(box.right - box.left) + " " + std::to_string(box.bottom - box.top) + " "
+        + textOf(child);
 }
 
 std::string state()

@@ -13,7 +13,8 @@ void KeyRepeat::released(const QKeyEvent& release) noexcept
 bool KeyRepeat::isRepeat(const QKeyEvent& press) const noexcept
 {
     // A time of 0 is none: an event made by program, not the server.
-    return press.isAutoRepeat() || (releasedAt_ != 0 && press.key() == key_ && press.timestamp() == releasedAt_);
+    return press.isAutoRepeat()
+        || (releasedAt_ != 0 && press.key() == key_ && press.timestamp() == releasedAt_);
 }
 
 } // namespace ml
