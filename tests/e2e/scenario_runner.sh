@@ -123,21 +123,22 @@ line_is() { line_of "$1" && [ "$line_text" = "$2" ]; }
 # the right and below), and nothing but white outside it and the two lines'
 # boxes: no control, no digit of the length.
 participant_screen_equals() {
-  import -window root "$work/screen.png" 2>/dev/null || return 1
+  # MIFF: the whole screen, uncompressed, is quicker to write and read than PNG.
+  import -window root "$work/screen.miff" 2>/dev/null || return 1
   local screen_width screen_height width height left top n
-  read -r screen_width screen_height <<<"$(identify -format '%w %h' "$work/screen.png")"
+  read -r screen_width screen_height <<<"$(identify -format '%w %h' "$work/screen.miff")"
   read -r width height <<<"$(identify -format '%w %h' "$1")"
   left=$(((screen_width - width) / 2)) top=$(((screen_height - height) / 2))
-  convert "$work/screen.png" -crop "${width}x${height}+${left}+${top}" +repage "$work/stimulus.png"
+  convert "$work/screen.miff" -crop "${width}x${height}+${left}+${top}" +repage "$work/stimulus.png"
   [ "$(compare -metric AE "$work/stimulus.png" "$1" null: 2>&1)" = 0 ] || return 1
   local boxes="rectangle $left,$top $((left + width - 1)),$((top + height - 1))"
   for n in 1 2; do
     line_of $n || return 1
     boxes+=" rectangle $line_left,$line_top $((line_left + line_width - 1)),$((line_top + line_height - 1))"
   done
-  convert "$work/screen.png" -fill white -draw "$boxes" "$work/rest.png"
-  convert -size "${screen_width}x${screen_height}" xc:white "$work/white.png"
-  [ "$(compare -metric AE "$work/rest.png" "$work/white.png" null: 2>&1)" = 0 ]
+  convert "$work/screen.miff" -fill white -draw "$boxes" "$work/rest.miff"
+  convert -size "${screen_width}x${screen_height}" xc:white "$work/white.miff"
+  [ "$(compare -metric AE "$work/rest.miff" "$work/white.miff" null: 2>&1)" = 0 ]
 }
 
 focus_is() {
