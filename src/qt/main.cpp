@@ -1,6 +1,7 @@
 #include "form/program_name.h"
 #include "form/version_text.h"
 #include "qt/main_window.h"
+#include "qt/participant_screen.h"
 #include "qt/record_start.h"
 #include "qt/termination.h"
 #include "qt/widgets/error_box.h"
@@ -9,13 +10,15 @@
 #include "trial/trial_random.h"
 
 #include <QApplication>
+#include <QScreen>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 // Reads only its own options (--record [FILE] [--participant ID], --version,
-// --experiment FILE [--seed N] [--order random|file], each value also as
+// --experiment FILE [--seed N] [--order random|file] [--full-screen], each value also as
 // --name=value), refuses other options starting with "--",
 // ignores any other argument, and reads no configuration: every run starts
 // from the window definition. --version prints the version and the licence
@@ -47,9 +50,24 @@ int main(int argc, char* argv[])
     if (!run.prepare(ml::qtRecordHost(reporter), ml::kProgramName))
         return 2;
     ml::TForm1 form(ml::makeClockSeededRandom, reporter, nullptr, run.windowRun());
-    run.describeDisplay([&form] { return ml::screenDisplay(form); });
-    ml::closeOnTermination(form);
-    form.show();
+    // On the participant screen the window stays hidden behind it, running
+    // the logic; closing the screen ends the program as closing the window does.
+    std::unique_ptr<ml::ParticipantScreen> screen;
+    if (run.options().fullScreen) {
+        screen = std::make_unique<ml::ParticipantScreen>(form);
+        reporter.setOwner(screen.get());
+        run.describeDisplay([&screen] { return ml::screenDisplay(*screen, true); });
+        ml::closeOnTermination(*screen);
+        // Without a window manager to make it so, the screen's size is set here.
+        if (const QScreen* shownOn = screen->screen())
+            screen->setGeometry(shownOn->geometry());
+        screen->showFullScreen();
+        screen->activateWindow();
+    } else {
+        run.describeDisplay([&form] { return ml::screenDisplay(form); });
+        ml::closeOnTermination(form);
+        form.show();
+    }
     const int status = QApplication::exec();
     form.logic().close();
     return run.finish(status);

@@ -94,6 +94,7 @@ Picture& TForm1::picture()
 void TForm1::refreshImage()
 {
     control<ControlId::Image1>()->refresh();
+    emit imageRefreshed();
 }
 
 void TForm1::setFocus(ControlId id)
@@ -140,6 +141,13 @@ void TForm1::setLabelText(ControlId label, const std::string& text)
 void TForm1::showNotice(const std::string& message)
 {
     reporter_.inform(QString::fromStdString(message));
+}
+
+void TForm1::showParticipantLines(const std::string& instruction, const std::string& progress)
+{
+    instruction_ = QString::fromStdString(instruction);
+    progress_ = QString::fromStdString(progress);
+    emit participantLinesChanged();
 }
 
 } // namespace ml

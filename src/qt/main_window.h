@@ -70,6 +70,18 @@ public:
     /// SaveDialog1, which shows nothing.
     QWidget* widget(ControlId id) const { return controls_[static_cast<std::size_t>(id)]; }
 
+    /// The lines a participant screen shows under the stimulus, as the logic
+    /// last gave them (instruction, progress); empty before an experiment.
+    const QString& participantInstruction() const noexcept { return instruction_; }
+    const QString& participantProgress() const noexcept { return progress_; }
+
+signals:
+    /// The picture has been drawn on: a view of it other than the window's
+    /// own shows it anew.
+    void imageRefreshed();
+    /// The participant screen's two lines have changed.
+    void participantLinesChanged();
+
 private:
     // FrontEnd
     std::string editText(ControlId edit) const override;
@@ -83,12 +95,15 @@ private:
     void enableInput(ControlId control, bool enabled) override;
     void setLabelText(ControlId label, const std::string& text) override;
     void showNotice(const std::string& message) override;
+    void showParticipantLines(const std::string& instruction, const std::string& progress) override;
 
     void connectEvents();
 
     ErrorReporter& reporter_;
     FormLogic logic_;
     std::array<QWidget*, kControlCount> controls_{};
+    QString instruction_;
+    QString progress_;
 };
 
 /// The one window of the run, from its creation to its destruction.

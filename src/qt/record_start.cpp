@@ -39,7 +39,7 @@ std::optional<QSize> x11SingleScreenSize()
 
 } // namespace
 
-DisplayInfo screenDisplay(const QWidget& window)
+DisplayInfo screenDisplay(const QWidget& window, bool oneToOne)
 {
     const QScreen* screen = window.screen();
     if (screen == nullptr)
@@ -48,7 +48,7 @@ DisplayInfo screenDisplay(const QWidget& window)
     // a ratio forced past the whole one (QT_SCALE_FACTOR=1.5) still shows it
     // 1 : 1.
     const qreal ratio = screen->devicePixelRatio();
-    const int block = ImageView::pixelBlock(ratio);
+    const int block = oneToOne ? 1 : ImageView::pixelBlock(ratio);
     // Qt gives the screen's size only in its own units, rounded: at a
     // fractional ratio the size in device pixels is then not certain to the
     // pixel (1024 / 1.5 → 683 → 1024.5). The X server tells it exactly; where

@@ -14,6 +14,8 @@ RecordHost qtRecordHost(ErrorReporter& reporter);
 
 /// The display facts of the screen window is on: the whole factor its image is
 /// shown at and the screen's size in device pixels; defaults when it is on none.
-DisplayInfo screenDisplay(const QWidget& window);
+/// oneToOne: the window shows the image at one pixel per device pixel (the
+/// participant screen), whatever the screen's scale.
+DisplayInfo screenDisplay(const QWidget& window, bool oneToOne = false);
 
 } // namespace ml

@@ -59,6 +59,8 @@ ProgramOptions parseProgramOptions(const std::vector<std::string>& args)
         const bool nextIsValue = i + 1 < args.size() && !isOption(args[i + 1]);
         if (name == "--version" && !value) {
             options.version = true;
+        } else if (name == "--full-screen" && !value && !options.fullScreen) {
+            options.fullScreen = true;
         } else if (name == "--record" && !options.record) {
             options.record = true;
             if (!value && nextIsValue)
@@ -98,8 +100,10 @@ ProgramOptions parseProgramOptions(const std::vector<std::string>& args)
                 if (!order)
                     fault(withShown("--order: '", *value, "' is neither random nor file"));
             }
+        } else if (name == "--full-screen" && value) {
+            fault("--full-screen takes no value");
         } else if (name == "--record" || name == "--participant" || name == "--experiment" || name == "--seed"
-                   || name == "--order") {
+                   || name == "--order" || name == "--full-screen") {
             fault(std::string(name) + " given twice");
         } else if (isOption(name)) {
             // A misspelt option would otherwise run a session unrecorded.
@@ -113,6 +117,10 @@ ProgramOptions parseProgramOptions(const std::vector<std::string>& args)
     }
     if ((seedGiven || orderGiven) && !options.experiment)
         fault(seedGiven ? "--seed needs --experiment" : "--order needs --experiment");
+    // The participant screen has no field to start a trial from: only a
+    // schedule can run there.
+    if (options.fullScreen && !options.experiment)
+        fault("--full-screen needs --experiment");
     if (participantGiven && !options.record && !options.experiment)
         fault("--participant needs --record or --experiment");
     if (options.file && options.file->empty())
@@ -135,7 +143,7 @@ const char* programUsage() noexcept
 {
     return "usage: muller-lyer [--record [FILE] [--participant ID]] [--version]\n"
            "       muller-lyer --experiment FILE [--participant ID] [--seed N] [--order random|file] "
-           "[--record FILE]";
+           "[--full-screen] [--record FILE]";
 }
 
 } // namespace ml

@@ -9,7 +9,7 @@ namespace ml {
 
 /// What the desktop programs' command line asks for:
 /// `--record [FILE] [--participant ID]` and `--experiment FILE [--seed N]
-/// [--order random|file]`, in any order, or `--version`.
+/// [--order random|file] [--full-screen]`, in any order, or `--version`.
 struct ProgramOptions {
     bool version = false; // print the version and the licence, and end: nothing else counts
     bool record = false;
@@ -19,7 +19,10 @@ struct ProgramOptions {
     std::optional<std::string> experiment;
     std::optional<std::uint32_t> seed; // none: from the clock
     bool fileOrder = false;            // --order file: the conditions in their order
-    std::string error;                 // non-empty: the command line is not understood
+    /// --full-screen: the experiment on the participant screen (the stimulus
+    /// alone on the whole screen) instead of the window.
+    bool fullScreen = false;
+    std::string error; // non-empty: the command line is not understood
 };
 
 /// args: the arguments after the program's name, UTF-8. FILE is the argument
@@ -30,7 +33,8 @@ struct ProgramOptions {
 /// starting with "--" is an error, as is a loose argument after a --record
 /// that took no file; other arguments (a desktop's files, Qt's own options)
 /// are ignored. --experiment needs a file and records (into the --record
-/// FILE when given); --seed (0 … 4294967295) and --order only go with it.
+/// FILE when given); --seed (0 … 4294967295), --order and --full-screen only
+/// go with it.
 ProgramOptions parseProgramOptions(const std::vector<std::string>& args);
 
 /// The usage line for error output.

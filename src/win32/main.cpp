@@ -6,6 +6,7 @@
 #include "win32/console_output.h"
 #include "win32/main_window.h"
 #include "win32/message_loop.h"
+#include "win32/participant_screen.h"
 #include "win32/record_start.h"
 
 #include <windows.h>
@@ -13,7 +14,7 @@
 #include <commctrl.h>
 
 // Reads only its own options (--record [FILE] [--participant ID], --version,
-// --experiment FILE [--seed N] [--order random|file], each value also as
+// --experiment FILE [--seed N] [--order random|file] [--full-screen], each value also as
 // --name=value), refuses other options starting with "--",
 // ignores any other argument, and reads no configuration: every run starts
 // from the window definition. --version tells the version and the licence as
@@ -42,11 +43,21 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*comm
     // Label32 shows the name as text: a lone surrogate as U+FFFD.
     windowRun.recordName = ml::narrow(ml::widenName(windowRun.recordName));
     window.run(std::move(windowRun));
-    run.describeDisplay([&window] { return window.display(); });
     if (!window.create())
         return 1;
-    // The launch's show state (a shortcut set to start maximised or
-    // minimised) is honoured; normally this is SW_SHOWNORMAL.
-    ::ShowWindow(window.hwnd(), showCommand);
+    // On the participant screen the window stays hidden behind it, running
+    // the logic; the screen goes with the window, and the window with it.
+    ml::win::ParticipantScreen screen(window);
+    if (run.options().fullScreen) {
+        window.showOn(&screen);
+        if (!screen.create())
+            return 1;
+        run.describeDisplay([&screen] { return screen.display(); });
+    } else {
+        run.describeDisplay([&window] { return window.display(); });
+        // The launch's show state (a shortcut set to start maximised or
+        // minimised) is honoured; normally this is SW_SHOWNORMAL.
+        ::ShowWindow(window.hwnd(), showCommand);
+    }
     return run.finish(ml::win::runMessageLoop(window.hwnd()));
 }

@@ -6,6 +6,7 @@
 #include "platform/win32/wide_text.h"
 #include "win32/application_title.h"
 #include "win32/build_controls.h"
+#include "win32/participant_screen.h"
 #include "win32/window_keys.h"
 #include "win32/window_timer.h"
 
@@ -104,6 +105,26 @@ std::int32_t MainWindow::figureType() const
 void MainWindow::refreshImage()
 {
     controls_.image.show(&picture_.bitmap(), scale_);
+    if (screen_ != nullptr)
+        screen_->refreshImage();
+}
+
+void MainWindow::showOn(ParticipantScreen* screen)
+{
+    screen_ = screen;
+}
+
+HWND MainWindow::boxOwner() const noexcept
+{
+    return screen_ != nullptr && screen_->hwnd() != nullptr ? screen_->hwnd() : hwnd();
+}
+
+void MainWindow::showParticipantLines(const std::string& instruction, const std::string& progress)
+{
+    instruction_ = instruction;
+    progress_ = progress;
+    if (screen_ != nullptr)
+        screen_->showLines();
 }
 
 void MainWindow::setFocus(ControlId control)
@@ -129,7 +150,8 @@ void MainWindow::reportError(const std::string& message)
 {
     static const std::wstring title = applicationTitle();
     // A record file's message may name a file whose name is no Unicode text.
-    ::MessageBoxW(hwnd(), widenName(withClosingPeriod(message)).c_str(), title.c_str(), MB_OK | MB_ICONSTOP);
+    ::MessageBoxW(boxOwner(), widenName(withClosingPeriod(message)).c_str(), title.c_str(),
+                  MB_OK | MB_ICONSTOP);
 }
 
 void MainWindow::setEditText(ControlId edit, const std::string& text)
@@ -164,7 +186,7 @@ void MainWindow::setLabelText(ControlId label, const std::string& text)
 void MainWindow::showNotice(const std::string& message)
 {
     static const std::wstring title = applicationTitle();
-    ::MessageBoxW(hwnd(), widen(message).c_str(), title.c_str(), MB_OK | MB_ICONINFORMATION);
+    ::MessageBoxW(boxOwner(), widen(message).c_str(), title.c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
 LRESULT MainWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam)

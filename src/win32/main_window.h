@@ -17,6 +17,7 @@ struct ExperimentPlan;
 
 namespace ml::win {
 
+class ParticipantScreen;
 class WindowTimer;
 
 /// The main window, Form1: the top-level window at its fixed place, its
@@ -42,6 +43,17 @@ public:
     /// event (the first trial). False when Windows refuses a window.
     bool create();
 
+    /// The participant screen that shows the stimulus and the participant
+    /// lines in place of the window, which then stays hidden and owns the
+    /// boxes' place to it (null: none). It must outlive the window or be
+    /// taken back first.
+    void showOn(ParticipantScreen* screen);
+    /// The lines a participant screen shows under the stimulus, as the logic
+    /// last gave them; empty before an experiment.
+    const std::string& participantInstruction() const noexcept { return instruction_; }
+    const std::string& participantProgress() const noexcept { return progress_; }
+    FormLogic& logic() noexcept { return logic_; }
+
     // FrontEnd
     std::string editText(ControlId edit) const override;
     std::int32_t figureType() const override;
@@ -54,6 +66,7 @@ public:
     void enableInput(ControlId control, bool enabled) override;
     void setLabelText(ControlId label, const std::string& text) override;
     void showNotice(const std::string& message) override;
+    void showParticipantLines(const std::string& instruction, const std::string& progress) override;
 
 protected:
     LRESULT onMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -61,6 +74,8 @@ protected:
 private:
     /// Places the window, its controls and their fonts for a scale factor.
     void applyScale(int scale);
+    /// The window the boxes belong to: the participant screen when there is one.
+    HWND boxOwner() const noexcept;
 
     int scale_ = 1;
     Picture picture_{600, 400};
@@ -70,6 +85,9 @@ private:
     WindowTimer* repeatTimer_ = nullptr; // owned by the length control
     HWND lastFocus_ = nullptr;
     WindowRun run_;
+    ParticipantScreen* screen_ = nullptr;
+    std::string instruction_;
+    std::string progress_;
 };
 
 } // namespace ml::win

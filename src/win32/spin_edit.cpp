@@ -123,7 +123,12 @@ LRESULT SpinEditField::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_KEYDOWN:
         if (wParam == VK_UP || wParam == VK_DOWN) {
-            model_->step(wParam == VK_UP ? StepDirection::Up : StepDirection::Down);
+            // Bit 30: the key was already down, a repeat of a held key. A
+            // judgment is answered once per press: the key still held as
+            // the next trial starts must not answer that one too.
+            const bool repeat = (static_cast<DWORD>(lParam) & (DWORD{1} << 30)) != 0;
+            if (!(repeat && model_->judging()))
+                model_->step(wParam == VK_UP ? StepDirection::Up : StepDirection::Down);
             return 0;
         }
         return passOn(message, wParam, lParam);

@@ -10,6 +10,10 @@ Then one request a line on standard input, one answer a line on standard output:
   focus        the focused control's name (RadioGroup1.0 for an item), or "-"
   text NAME    the text of that edit, label or of the length control
   box          the message of the error box shown, or "-" when there is none
+  line N       the participant screen's Nth line from the top (1 the
+               instruction, 2 the progress): "LEFT TOP WIDTH HEIGHT TEXT", its
+               box on the screen in the window's own pixels; "-" when none
+  press TEXT   presses the shown box's button captioned TEXT: "pressed", or "-"
 """
 import sys
 
@@ -62,7 +66,11 @@ class Probe:
             return None, []
         self.process = app.get_process_id()
         windows = top_levels(app)
-        main = next((w for w in windows if w.get_name() == self.caption), None)
+        # The participant screen shows under the window's caption while the
+        # window behind it stays hidden.
+        captioned = [w for w in windows if w.get_name() == self.caption]
+        showing = [w for w in captioned if w.get_state_set().contains(Atspi.StateType.SHOWING)]
+        main = (showing or captioned or [None])[0]
         return main, [w for w in windows if w.get_name() != self.caption]
 
     def named(self):
@@ -105,18 +113,47 @@ class Probe:
                 return Atspi.Text.get_text(node, 0, count)
         return "-"
 
-    def box(self):
+    def box_nodes(self):
+        """Every node of the box shown, breadth first; none without a box."""
         _, others = self.window()
         for window in others:
             if not window.get_state_set().contains(Atspi.StateType.SHOWING):
                 continue
-            pending = children(window)
+            found, pending = [], children(window)
             while pending:
                 node = pending.pop(0)
-                if node.get_role() == Atspi.Role.LABEL and node.get_name():
-                    return node.get_name()
+                found.append(node)
                 pending.extend(children(node))
+            return found
+        return []
+
+    def box(self):
+        for node in self.box_nodes():
+            if node.get_role() == Atspi.Role.LABEL and node.get_name():
+                return node.get_name()
         return "-"
+
+    def press(self, caption):
+        for node in self.box_nodes():
+            if node.get_role() == Atspi.Role.PUSH_BUTTON and node.get_name().replace("&", "") == caption:
+                Atspi.Action.do_action(node, 0)
+                return "pressed"
+        return "-"
+
+    def line(self, number):
+        main, _ = self.window()
+        if main is None:
+            return "-"
+        lines = []
+        for child in children(main):
+            if child.get_role() == Atspi.Role.LABEL:
+                box = child.get_extents(Atspi.CoordType.SCREEN)
+                lines.append((box.y, box.x, box.width, box.height, child.get_name()))
+        lines.sort()
+        if not 1 <= number <= len(lines):
+            return "-"
+        y, x, width, height, text = lines[number - 1]
+        return f"{x} {y} {width} {height} {text}"
 
 
 def main():
@@ -130,6 +167,10 @@ def main():
                 answer = probe.text(words[1])
             elif words[0] == "box":
                 answer = probe.box()
+            elif words[0] == "line":
+                answer = probe.line(int(words[1]))
+            elif words[0] == "press":
+                answer = probe.press(words[1])
             else:
                 answer = "? " + request.strip()
         except Exception as error:  # the window may be going away

@@ -23,6 +23,8 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 "$controls" >"$work/controls.txt"
 coproc PROBE { /usr/bin/python3 "$here/qt_probe.py" "$work/controls.txt" "$caption" 2>>"$work/probe.log"; }
+# The accessibility bus gives a participant line's box in Qt's own pixels.
+line_units=window
 
 # A display of more than 96 dpi: the screen scale a desktop sets for Qt.
 fe_start() {
@@ -31,6 +33,7 @@ fe_start() {
   [ "$2" = 96 ] || factors=$(awk -v dpi="$2" 'BEGIN { print dpi / 96 }')
   local experiment=()
   [ -z "${3:-}" ] || experiment=(--experiment "$here/$3" --seed "$4" --record "$scenario_dir/records.csv")
+  [ -z "$full_screen" ] || experiment+=(--full-screen)
   # Now and then a loaded X server turns a new client away (the program
   # stops at once, unable to open the display, or the search cannot): that
   # says nothing of the program, so its start is tried once more.
@@ -46,8 +49,13 @@ fe_start() {
     sleep 1
   done
   xdotool windowfocus --sync "$wid"
-  # The accessibility bus knows the window once it answers for it.
-  wait_until 30 eval '[ "$(fe_probe focus)" != - ]'
+  # The accessibility bus knows the window once it answers for it (the
+  # participant screen, which has no control to focus, for its first line).
+  if [ -n "$full_screen" ]; then
+    wait_until 30 eval '[ "$(fe_probe "line 1")" != - ]'
+  else
+    wait_until 30 eval '[ "$(fe_probe focus)" != - ]'
+  fi
 }
 
 fe_typed() { printf '%s' "${1//\{dir\}/$scenario_dir}"; }

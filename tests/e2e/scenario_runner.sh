@@ -10,10 +10,15 @@
 #                      minimized) on a display of DPI dots per inch, sets
 #                      app_pid and wid, gives wid the focus; with CONDITIONS
 #                      (a file beside scenarios.txt) it runs that experiment
-#                      with SEED, recording into the scenario's folder
-#   coproc PROBE       the probe that answers "focus", "text NAME", "box" or
-#                      "state" in one line (fe_probe below asks it)
+#                      with SEED, recording into the scenario's folder, on
+#                      the participant screen when full_screen is set
+#   coproc PROBE       the probe that answers "focus", "text NAME", "box",
+#                      "state", "line N" or "press CAPTION" in one line
+#                      (fe_probe below asks it)
 #   fe_typed TEXT      prints TEXT with {dir} as the user types it
+#   line_units         "window" when the probe gives a participant line's box
+#                      in the window's own pixels (the driver then enlarges it
+#                      by the scale), else device pixels
 #
 # Usage (from the driver): run_scenarios <table> <front end> <renderer> <control table program>
 # Prints one line a scenario and exits non-zero when any failed. With
@@ -27,6 +32,8 @@ scenario_failed=
 scale=1
 # The screen is large enough for the window at twice its size.
 xvfb_screen=2100x1500x24
+# Whether the program runs on the participant screen (start … full-screen).
+full_screen=
 
 # fe_probe REQUEST [SECONDS]: the probe's one-line answer (a Windows line end
 # dropped); fails the test when none comes in SECONDS (20).
@@ -95,6 +102,45 @@ screen_equals() {
   [ "$(compare -metric AE "$work/screen.png" "$1" null: 2>&1)" = 0 ]
 }
 
+# line_of <N>: the participant screen's Nth line (1 the instruction, 2 the
+# progress) as the probe reads it: sets line_left, line_top, line_width and
+# line_height (device pixels) and line_text; fails when there is none.
+line_of() {
+  local answer
+  answer=$(fe_probe "line $1")
+  [ "$answer" != - ] || return 1
+  read -r line_left line_top line_width line_height line_text <<<"$answer"
+  if [ "${line_units:-device}" = window ]; then
+    line_left=$((line_left * scale)) line_top=$((line_top * scale))
+    line_width=$((line_width * scale)) line_height=$((line_height * scale))
+  fi
+}
+
+line_is() { line_of "$1" && [ "$line_text" = "$2" ]; }
+
+# participant_screen_equals <image>: the whole screen shows the image at its
+# middle at one pixel per device pixel (whole pixels, an odd one left over to
+# the right and below), and nothing but white outside it and the two lines'
+# boxes: no control, no digit of the length.
+participant_screen_equals() {
+  # MIFF: the whole screen, uncompressed, is quicker to write and read than PNG.
+  import -window root "$work/screen.miff" 2>/dev/null || return 1
+  local screen_width screen_height width height left top n
+  read -r screen_width screen_height <<<"$(identify -format '%w %h' "$work/screen.miff")"
+  read -r width height <<<"$(identify -format '%w %h' "$1")"
+  left=$(((screen_width - width) / 2)) top=$(((screen_height - height) / 2))
+  convert "$work/screen.miff" -crop "${width}x${height}+${left}+${top}" +repage "$work/stimulus.png"
+  [ "$(compare -metric AE "$work/stimulus.png" "$1" null: 2>&1)" = 0 ] || return 1
+  local boxes="rectangle $left,$top $((left + width - 1)),$((top + height - 1))"
+  for n in 1 2; do
+    line_of $n || return 1
+    boxes+=" rectangle $line_left,$line_top $((line_left + line_width - 1)),$((line_top + line_height - 1))"
+  done
+  convert "$work/screen.miff" -fill white -draw "$boxes" "$work/rest.miff"
+  convert -size "${screen_width}x${screen_height}" xc:white "$work/white.miff"
+  [ "$(compare -metric AE "$work/rest.miff" "$work/white.miff" null: 2>&1)" = 0 ]
+}
+
 focus_is() {
   local focus
   focus=$(fe_probe focus)
@@ -148,8 +194,10 @@ run_line() {
   case $verb in
   start)
     local mode=normal dpi=96 word conditions= seed=
+    full_screen=
     for word in $rest; do
       case $word in
+      full-screen) full_screen=1 ;;
       dpi=*) dpi=${word#dpi=} ;;
       experiment=*) conditions=${word#experiment=} ;;
       seed=*) seed=${word#seed=} ;;
@@ -174,6 +222,10 @@ run_line() {
     # shellcheck disable=SC2086 # key names are words
     xdotool key --delay 30 $rest
     ;;
+  hold-key)
+    local ms=${rest#* }
+    xdotool keydown "${rest%% *}" sleep "$((ms / 1000)).$(printf '%03d' $((ms % 1000)))" keyup "${rest%% *}"
+    ;;
   type)
     fe_typed "$rest" | xdotool type --delay 30 --file -
     ;;
@@ -190,6 +242,11 @@ run_line() {
     ;;
   expect)
     run_check "$rest"
+    ;;
+  answer)
+    poll 5 eval '[ "$(fe_probe "press $rest")" = pressed ]' || { step_fails "no box with a button $rest"; return 1; }
+    poll 5 probe_is box - || step_fails "the box did not close"
+    if program_running; then xdotool windowfocus --sync "$wid" 2>/dev/null || true; fi
     ;;
   not-on) ;;
   *)
@@ -242,6 +299,22 @@ run_check() {
     expected=$(substitute "$(fe_typed "$rest")")
     poll 5 probe_is box "$expected" || step_fails "error box '$(fe_probe box)', expected '$expected'"
     dismiss_box || step_fails "the error box did not close"
+    ;;
+  question)
+    poll 5 probe_is box "$rest" || step_fails "box '$(fe_probe box)', expected '$rest'"
+    ;;
+  participant-screen)
+    local options
+    options=$(substitute "$rest")
+    # shellcheck disable=SC2086 # options are words
+    render_to "$work/expected.bmp" $options || return 1
+    poll 5 participant_screen_equals "$work/expected.bmp" ||
+      step_fails "the screen does not show the image alone at its middle for: $options"
+    ;;
+  instruction | progress)
+    local number=1
+    [ "$what" = instruction ] || number=2
+    poll 5 line_is "$number" "$rest" || step_fails "the $what line reads '$(line_of "$number" && echo "$line_text")', expected '$rest'"
     ;;
   nobox)
     sleep 0.3

@@ -56,7 +56,7 @@ TEST(ProgramOptions, ReadsRecordWithOrWithoutFileAndTheParticipantInAnyOrder)
 TEST(ProgramOptions, ReadsAnExperimentWhichAlwaysRecords)
 {
     // clang-format off
-    const struct { std::vector<std::string> args; const char* experiment; const char* file; std::int64_t seed; bool fileOrder; const char* error; } cases[] = {
+    const struct { std::vector<std::string> args; const char* experiment; const char* file; std::int64_t seed; bool fileOrder; const char* error; bool fullScreen = false; } cases[] = {
         {{"--experiment", "c.csv"},                                   "c.csv", nullptr, -1, false, ""},
         {{"--experiment=c.csv", "--seed=7", "--order=file"},          "c.csv", nullptr, 7,  true,  ""},
         {{"--seed", "4294967295", "--order", "random", "--experiment", "c.csv", "--record", "r.csv", "--participant", "P1"},
@@ -74,6 +74,13 @@ TEST(ProgramOptions, ReadsAnExperimentWhichAlwaysRecords)
         {{"--seed", "5"},                                             nullptr, nullptr, -1, false, "--seed needs --experiment"},
         {{"--record", "--order", "file"},                             nullptr, nullptr, -1, false, "--order needs --experiment"},
         {{"--participant", "P1"},                                     nullptr, nullptr, -1, false, "--participant needs --record or --experiment"},
+        {{"--full-screen", "--experiment", "c.csv"},                  "c.csv", nullptr, -1, false, "", true},
+        {{"--experiment=c.csv", "--seed=3", "--full-screen"},         "c.csv", nullptr, 3,  false, "", true},
+        {{"--full-screen"},                                           nullptr, nullptr, -1, false, "--full-screen needs --experiment"},
+        {{"--record", "r.csv", "--full-screen"},                      nullptr, nullptr, -1, false, "--full-screen needs --experiment"},
+        {{"--experiment", "c.csv", "--full-screen=yes"},              nullptr, nullptr, -1, false, "--full-screen takes no value"},
+        {{"--experiment", "c.csv", "--full-screen", "--full-screen"}, nullptr, nullptr, -1, false, "--full-screen given twice"},
+        {{"--experiment", "c.csv", "--fullscreen"},                   nullptr, nullptr, -1, false, "unknown option '--fullscreen'"},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -87,6 +94,7 @@ TEST(ProgramOptions, ReadsAnExperimentWhichAlwaysRecords)
         EXPECT_EQ(options.file.value_or("(none)"), c.file ? c.file : "(none)");
         EXPECT_EQ(options.seed ? std::int64_t{*options.seed} : -1, c.seed);
         EXPECT_EQ(options.fileOrder, c.fileOrder);
+        EXPECT_EQ(options.fullScreen, c.fullScreen);
     }
 }
 

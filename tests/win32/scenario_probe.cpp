@@ -10,14 +10,21 @@
 //   box          the message of the error box shown, or "-" when there is none
 //   state        normal, maximized or minimized, and the client size: "normal 1008x698"
 //   close        closes the window, as its close box would
+//   line N       the participant screen's Nth line from the top (1 the
+//                instruction, 2 the progress): "LEFT TOP WIDTH HEIGHT TEXT",
+//                its box on the screen in device pixels; "-" when none
+//   press TEXT   presses the shown box's button captioned TEXT: "pressed", or "-"
 #include "form/form_definition.h"
 #include "platform/win32/wide_text.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -74,45 +81,101 @@ std::string text(const std::string& name)
     return textOf(::GetDlgItem(main, kFirstControlId + static_cast<int>(control->id)));
 }
 
+std::wstring classOf(HWND window)
+{
+    wchar_t name[64] = {};
+    ::GetClassNameW(window, name, 64);
+    return name;
+}
+
+std::vector<HWND> childrenOf(HWND window)
+{
+    std::vector<HWND> found;
+    ::EnumChildWindows(
+        window,
+        [](HWND child, LPARAM list) -> BOOL {
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
 struct BoxSearch {
     DWORD process = 0;
-    std::string message = "-";
+    HWND box = nullptr;
 };
 
-std::string box()
+/// The program's box shown (an error, a notice or a question), or null.
+HWND shownBox()
 {
     BoxSearch search;
     const HWND main = mainWindow();
     if (main == nullptr)
-        return "-";
+        return nullptr;
     ::GetWindowThreadProcessId(main, &search.process);
     ::EnumWindows(
         [](HWND window, LPARAM found) -> BOOL {
             auto& search = *reinterpret_cast<BoxSearch*>(found);
             DWORD process = 0;
             ::GetWindowThreadProcessId(window, &process);
-            wchar_t className[64] = {};
-            ::GetClassNameW(window, className, 64);
-            if (process != search.process || std::wstring(className) != L"#32770"
-                || !::IsWindowVisible(window))
+            if (process != search.process || classOf(window) != L"#32770" || !::IsWindowVisible(window))
                 return TRUE;
-            // The message is the box's one static control with text.
-            ::EnumChildWindows(
-                window,
-                [](HWND child, LPARAM found) -> BOOL {
-                    wchar_t childClass[64] = {};
-                    ::GetClassNameW(child, childClass, 64);
-                    const std::string text = textOf(child);
-                    if (std::wstring(childClass) != L"Static" || text.empty())
-                        return TRUE;
-                    reinterpret_cast<BoxSearch*>(found)->message = text;
-                    return FALSE;
-                },
-                found);
+            search.box = window;
             return FALSE;
         },
         reinterpret_cast<LPARAM>(&search));
-    return search.message;
+    return search.box;
+}
+
+std::string box()
+{
+    const HWND shown = shownBox();
+    if (shown == nullptr)
+        return "-";
+    // The message is the box's one static control with text.
+    for (const HWND child : childrenOf(shown))
+        if (classOf(child) == L"Static")
+            if (const std::string text = textOf(child); !text.empty())
+                return text;
+    return "-";
+}
+
+std::string press(const std::string& caption)
+{
+    const HWND shown = shownBox();
+    if (shown == nullptr)
+        return "-";
+    for (const HWND child : childrenOf(shown)) {
+        if (classOf(child) != L"Button" || textOf(child) != caption)
+            continue;
+        // As the button's click tells the box.
+        ::PostMessageW(shown, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(child), BN_CLICKED),
+                       reinterpret_cast<LPARAM>(child));
+        return "pressed";
+    }
+    return "-";
+}
+
+std::string line(int number)
+{
+    const HWND screen = ::FindWindowW(L"MullerLyerParticipant", nullptr);
+    if (screen == nullptr)
+        return "-";
+    std::vector<std::pair<RECT, HWND>> lines;
+    for (const HWND child : childrenOf(screen)) {
+        RECT box{};
+        if (classOf(child) == L"Static" && ::GetWindowRect(child, &box))
+            lines.emplace_back(box, child);
+    }
+    std::sort(lines.begin(), lines.end(),
+              [](const auto& a, const auto& b) { return a.first.top < b.first.top; });
+    if (number < 1 || number > static_cast<int>(lines.size()))
+        return "-";
+    const auto& [box, child] = lines[static_cast<std::size_t>(number - 1)];
+    return std::to_string(box.left) + " " + std::to_string(box.top) + " "
+        + std::to_string(box.right - box.left) + " " + std::to_string(box.bottom - box.top) + " "
+        + textOf(child);
 }
 
 std::string state()
@@ -141,6 +204,10 @@ int main()
             answer = text(request.substr(5));
         else if (request == "box")
             answer = box();
+        else if (request.rfind("line ", 0) == 0)
+            answer = line(std::atoi(request.c_str() + 5));
+        else if (request.rfind("press ", 0) == 0)
+            answer = press(request.substr(6));
         else if (request == "state")
             answer = state();
         else if (request == "close")

@@ -48,6 +48,7 @@ fe_start() {
   if [ -n "${3:-}" ]; then
     conditions="Z:$(cd "$here/../e2e" && pwd)/$3"
     experiment=(--experiment "${conditions//\//\\}" --seed "$4" --record "$(fe_typed '{dir}/records.csv')")
+    [ -z "$full_screen" ] || experiment+=(--full-screen)
   fi
   timeout 600 "$wine_run" "$prefix" start /wait $show /unix "$program" "${experiment[@]}" >>"$work/program.log" 2>&1 &
   app_pid=$!

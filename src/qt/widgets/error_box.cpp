@@ -33,7 +33,12 @@ void ErrorReporter::inform(const QString& message)
 
 void MessageBoxReporter::report(const QString& message)
 {
-    makeErrorBox(message)->exec();
+    makeErrorBox(message, owner_)->exec();
+}
+
+void MessageBoxReporter::inform(const QString& message)
+{
+    makeNoticeBox(message, owner_)->exec();
 }
 
 } // namespace ml

@@ -37,6 +37,14 @@ std::unique_ptr<QMessageBox> makeNoticeBox(const QString& message, QWidget* pare
 class MessageBoxReporter final : public ErrorReporter {
 public:
     void report(const QString& message) override;
+    void inform(const QString& message) override;
+    /// The window the boxes belong to from now on (none: boxes of their
+    /// own), which they show over: a full-screen window's boxes must not
+    /// open behind it.
+    void setOwner(QWidget* owner) noexcept { owner_ = owner; }
+
+private:
+    QWidget* owner_ = nullptr;
 };
 
 } // namespace ml

@@ -170,7 +170,10 @@ bool SpinEdit::event(QEvent* event)
 void SpinEdit::keyPressEvent(QKeyEvent* event)
 {
     if (isStepKey(*event)) {
-        event->key() == Qt::Key_Up ? stepUp() : stepDown();
+        // A judgment is answered once per press: the key still held as the
+        // next trial starts must not answer that one too.
+        if (!(model_->judging() && repeat_.isRepeat(*event)))
+            event->key() == Qt::Key_Up ? stepUp() : stepDown();
         event->accept();
         return;
     }
@@ -182,6 +185,12 @@ void SpinEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void SpinEdit::keyReleaseEvent(QKeyEvent* event)
+{
+    repeat_.released(*event);
+    QLineEdit::keyReleaseEvent(event);
 }
 
 void SpinEdit::focusInEvent(QFocusEvent* event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "qt/widgets/key_repeat.h"
+
 #include <QLineEdit>
 #include <QRect>
 
@@ -78,6 +80,7 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -103,6 +106,7 @@ private:
     LengthControl* model_ = nullptr;
     bool showingModelText_ = false;
     std::function<void()> beep_;
+    KeyRepeat repeat_;
     /// Set while the focus is only away with the window's activation (or a
     /// popup), so that its return is not taken for an arrival.
     bool focusKeptWhileInactive_ = false;

@@ -1,3 +1,4 @@
+#include "form/length_control.h"
 #include "qt/widgets/spin_arrow.h"
 #include "qt/widgets/spin_edit.h"
 #include "support/qt_printers.h"
@@ -138,6 +139,33 @@ TEST_F(SpinEditTest, FiveUpsFromFiftyGiveFiftyFiveAndFiveChanges)
         QTest::keyClick(edit, Qt::Key_Up);
     EXPECT_EQ(edit->value(), 55);
     EXPECT_EQ(changes, (QStringList{"51", "52", "53", "54", "55"}));
+}
+
+// A key the system repeats while it is held steps an adjustment on, but
+// answers a judgment only once: the first press's answer starts the next
+// trial, which the held key must not answer too.
+TEST_F(SpinEditTest, ARepeatedArrowKeyStepsButNeverAnswersAJudgmentAgain)
+{
+    const auto press = [this](Qt::Key key, bool repeat) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeat);
+        QCoreApplication::sendEvent(edit, &event);
+    };
+    startWith("50");
+    press(Qt::Key_Up, false);
+    press(Qt::Key_Up, true);
+    press(Qt::Key_Down, true);
+    press(Qt::Key_Up, true);
+    EXPECT_EQ(edit->text(), "52");
+
+    std::vector<StepDirection> answers;
+    edit->model().setJudging([&answers](StepDirection direction) { answers.push_back(direction); });
+    press(Qt::Key_Up, false);
+    press(Qt::Key_Up, true);
+    press(Qt::Key_Down, true);
+    press(Qt::Key_Down, false);
+    press(Qt::Key_Down, true);
+    EXPECT_EQ(answers, (std::vector<StepDirection>{StepDirection::Up, StepDirection::Down}));
+    edit->model().setJudging({});
 }
 
 TEST_F(SpinEditTest, TypingIntoTheEmptiedControlChangesOncePerEdit)
