@@ -27,6 +27,9 @@ EM_JS(void, mlPageSetLabelText, (int control, const char* text), {
     Module.mlWindow.setLabelText(control, UTF8ToString(text));
 });
 EM_JS(void, mlPageShowNotice, (const char* message), { Module.mlWindow.showNotice(UTF8ToString(message)); });
+EM_JS(void, mlPageShowParticipantLines, (const char* instruction, const char* progress), {
+    Module.mlWindow.showParticipantLines(UTF8ToString(instruction), UTF8ToString(progress));
+});
 EM_JS(void, mlPageShowLength, (const char* text), { Module.mlWindow.showLength(UTF8ToString(text)); });
 EM_JS(void, mlPageShowArrowLook, (int direction, int sunken), {
     Module.mlWindow.showArrowLook(direction, sunken !== 0);
@@ -95,6 +98,11 @@ void setLabelText(int control, const std::string& text)
 void showNotice(const std::string& message)
 {
     mlPageShowNotice(message.c_str());
+}
+
+void showParticipantLines(const std::string& instruction, const std::string& progress)
+{
+    mlPageShowParticipantLines(instruction.c_str(), progress.c_str());
 }
 
 void showLength(const std::string& text)

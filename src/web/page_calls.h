@@ -24,6 +24,8 @@ void selectFigureType(int index);
 void enableInput(int control, bool enabled);
 void setLabelText(int control, const std::string& text);
 void showNotice(const std::string& message);
+/// The participant screen's two lines under the stimulus (FrontEnd::showParticipantLines).
+void showParticipantLines(const std::string& instruction, const std::string& progress);
 /// Shows the arrow button of a step code (page_codes.h) sunken or raised.
 void showArrowLook(int direction, bool sunken);
 /// Offers the bytes as a download under this name; false when the browser

@@ -21,7 +21,11 @@ std::string pageCodesJson()
         + code("down", stepCode(StepDirection::Down)) + "},\"arrow\":{" + code("press", ArrowAction::Press)
         + "," + code("move", ArrowAction::Move) + "," + code("release", ArrowAction::Release) + ","
         + code("cancel", ArrowAction::Cancel) + "},\"typed\":{" + code("insert", TypedText::Insert) + ","
-        + code("command", TypedText::Command) + "," + code("refuse", TypedText::Refuse) + "}}";
+        + code("command", TypedText::Command) + "," + code("refuse", TypedText::Refuse) + "},\"participantKey\":{"
+        + code("up", ParticipantKey::Up) + "," + code("down", ParticipantKey::Down) + ","
+        + code("enter", ParticipantKey::Enter) + "," + code("escape", ParticipantKey::Escape)
+        + "},\"participantAction\":{" + code("none", ParticipantAction::None) + ","
+        + code("askToStop", ParticipantAction::AskToStop) + "," + code("close", ParticipantAction::Close) + "}}";
 }
 
 } // namespace ml::web

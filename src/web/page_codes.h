@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/length_control.h"
+#include "form/participant_screen.h"
 
 #include <string>
 
@@ -33,7 +34,11 @@ constexpr StepDirection stepDirection(int code) noexcept
 
 /// The codes as a JSON object: {"step":{"up":…,"down":…}, "arrow":{"press":…,
 /// "move":…,"release":…,"cancel":…}, "typed":{"insert":…,"command":…,
-/// "refuse":…}} (typed: the length control's answer to typed text, TypedText).
+/// "refuse":…}, "participantKey":{"up":…,"down":…,"enter":…,"escape":…},
+/// "participantAction":{"none":…,"askToStop":…,"close":…}} (typed: the length
+/// control's answer to typed text, TypedText; the participant screen's keys
+/// and what the logic asks for after one, ParticipantKey and
+/// ParticipantAction).
 std::string pageCodesJson();
 
 } // namespace ml::web

@@ -3,9 +3,11 @@
 // theirs. The page has one window, made by ml_start and kept to the end.
 
 #include "form/event_bindings.h"
+#include "form/experiment_mode.h"
 #include "form/form_logic.h"
 #include "form/form_settings.h"
 #include "form/length_control.h"
+#include "form/participant_screen.h"
 #include "run/experiment_resume.h"
 #include "stimulus/draw_pass.h"
 #include "web/definition_json.h"
@@ -171,12 +173,47 @@ EMSCRIPTEN_KEEPALIVE void ml_click(int control)
     window->logic().dispatch(static_cast<ml::ControlId>(control), ml::ControlEvent::Click);
 }
 
-/// ↑ or ↓ in the length control, by its step code (page_codes.h).
-EMSCRIPTEN_KEEPALIVE void ml_length_step(int code)
+/// ↑ or ↓ in the length control, by its step code (page_codes.h); repeat:
+/// the keyboard repeats a held key (KeyboardEvent.repeat), which steps an
+/// adjustment on but never answers a judgment again.
+EMSCRIPTEN_KEEPALIVE void ml_length_step(int code, int repeat)
 {
-    if (lengthLocked())
-        return;
-    window->logic().lengthControl().step(ml::web::stepDirection(code));
+    const bool up = ml::web::stepDirection(code) == ml::StepDirection::Up;
+    ml::pressParticipantKey(window->logic(), up ? ml::ParticipantKey::Up : ml::ParticipantKey::Down, repeat != 0);
+}
+
+/// A key on the participant screen, by its code (page_codes.h): what the
+/// page is to do after it, as the code of a ParticipantAction.
+EMSCRIPTEN_KEEPALIVE int ml_participant_key(int key, int repeat)
+{
+    return static_cast<int>(
+        ml::pressParticipantKey(window->logic(), static_cast<ml::ParticipantKey>(key), repeat != 0));
+}
+
+/// What the participant screen asks before it stops the experiment; valid
+/// for the page's life.
+EMSCRIPTEN_KEEPALIVE const char* ml_stop_question()
+{
+    static const std::string question(ml::kStopExperimentQuestion);
+    return question.c_str();
+}
+
+/// Where the participant screen's parts go on a viewport of width × height
+/// device pixels, the lines lineHeight high: imageLeft, imageTop,
+/// instructionTop, progressTop, lineHeight (participantLayout), valid until
+/// the next call.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* ml_participant_layout(int width, int height, int lineHeight)
+{
+    static std::int32_t parts[5];
+    const ml::Bitmap& image = window->picture().bitmap();
+    const ml::ParticipantLayout layout
+        = ml::participantLayout(width, height, image.width(), image.height(), lineHeight);
+    parts[0] = layout.imageLeft;
+    parts[1] = layout.imageTop;
+    parts[2] = layout.instructionTop;
+    parts[3] = layout.progressTop;
+    parts[4] = layout.lineHeight;
+    return parts;
 }
 
 /// The user's edit left the length control's field with this text.
@@ -232,6 +269,8 @@ EMSCRIPTEN_KEEPALIVE void ml_set_pixel_block(int k)
 /// follow, and a recorded trial ends as closed.
 EMSCRIPTEN_KEEPALIVE void ml_close()
 {
+    if (!window)
+        return; // the participant screen's start was never pressed: no trial ran
     window->logic().lengthControl().cancelHolds();
     window->logic().close();
 }

@@ -101,6 +101,11 @@ void WebWindow::showNotice(const std::string& message)
     page::showNotice(message);
 }
 
+void WebWindow::showParticipantLines(const std::string& instruction, const std::string& progress)
+{
+    page::showParticipantLines(instruction, progress);
+}
+
 void WebWindow::saveImage(const Bitmap& bitmap, const std::string& typedPath)
 {
     const std::optional<std::string> name = downloadName(typedPath);

@@ -39,6 +39,7 @@ public:
     void enableInput(ControlId control, bool enabled) override;
     void setLabelText(ControlId label, const std::string& text) override;
     void showNotice(const std::string& message) override;
+    void showParticipantLines(const std::string& instruction, const std::string& progress) override;
     /// Downloads the BMP bytes under the last component of the typed path.
     void saveImage(const Bitmap& bitmap, const std::string& typedPath) override;
 

@@ -297,5 +297,43 @@ TEST(RecordReader, ReadsAJudgmentsLengthAndAnswer)
     }
 }
 
+// The jsPsych trial type's data of a timeline that mixes the methods, as
+// jsPsych.data.get().csv() writes them: its judgments read with their length
+// and answer, its adjustment with its series; a judgment needs no series and
+// no constant error.
+TEST(RecordReader, ReadsTheJsPsychTrialTypesJudgments)
+{
+    const std::string kHeader = "\"rt\",\"trial_type\",\"trial_index\",\"figure_type\",\"shaft_length\",\"shaft_width\","
+        "\"gap\",\"frame_gray\",\"fill_gray\",\"fin_gray\",\"frame_width\",\"fin_width\",\"fin_length\",\"fin_angle\","
+        "\"initial_length\",\"final_length\",\"series\",\"constant_error\",\"steps_up\",\"steps_down\",\"build\","
+        "\"method\",\"comparison_length\",\"response\"\r\n";
+    const auto row = [](const std::string& length, const std::string& series, const std::string& error,
+                        const std::string& method, const std::string& comparison, const std::string& response) {
+        return "\"800\",\"muller-lyer\",\"0\",\"stacked\",\"150\",\"1\",\"150\",\"0\",\"255\",\"0\",\"1\",\"1\",\"50\","
+               "\"30\",\"" + length + "\",\"" + length + "\",\"" + series + "\",\"" + error + "\",\"0\",\"0\","
+               "\"jspsych\",\"" + method + "\",\"" + comparison + "\",\"" + response + "\"\r\n";
+    };
+    const std::string contents = kHeader + row("130", "", "", "constant", "130", "shorter")
+        + row("170", "", "", "constant", "170", "longer") + row("50", "ascending", "-100", "adjustment", "", "");
+    const test::TempFolder folder;
+    test::writeBytes(folder / "j.csv", {contents.begin(), contents.end()});
+    RecordReader reader(folder / "j.csv");
+    std::vector<std::string> read;
+    while (const std::optional<RecordedRow> r = reader.next()) {
+        if (!r->trial) {
+            read.push_back(r->leftOut);
+            continue;
+        }
+        const RecordedTrial& t = *r->trial;
+        read.push_back(std::string(methodWord(t.method)) + ' '
+                       + (t.method == TrialMethod::Adjustment
+                              ? std::string(t.ascending ? "ascending " : "descending ") + std::to_string(t.finalLength)
+                              : std::to_string(t.comparisonLength) + ' '
+                                  + (t.response ? std::string(judgmentWord(*t.response)) : "none")));
+    }
+    const std::vector<std::string> expected = {"constant 130 shorter", "constant 170 longer", "adjustment ascending 50"};
+    EXPECT_EQ(read, expected);
+}
+
 } // namespace
 } // namespace ml

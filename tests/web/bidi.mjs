@@ -172,6 +172,8 @@ class FirefoxPage {
     return this.browser.send('input.performActions', { context: this.context, actions: [{ type: 'key', id: 'keyboard', actions }] });
   }
 
+  // A key already down goes down again as the keyboard's repeat (WebDriver
+  // marks it so), whether or not { repeat: true } says it.
   keyDown(name) { return this.keyActions([{ type: 'keyDown', value: webDriverKey(name) }]); }
   keyUp(name) { return this.keyActions([{ type: 'keyUp', value: webDriverKey(name) }]); }
   press(name) {

@@ -5,7 +5,7 @@
 //   const browser = await launchBrowser('chromium' | 'firefox');
 //   const page = await browser.newPage({ width, height, ratio });
 //   await page.goto(url); await page.eval(expression); await page.evalAsUser(expression); await page.waitUntil(expression);
-//   await page.keyDown('ArrowUp'); await page.keyUp('ArrowUp'); await page.press('Enter');
+//   await page.keyDown('ArrowUp', { repeat }); await page.keyUp('ArrowUp'); await page.press('Enter');
 //   await page.mouse('move' | 'down' | 'up', { x, y });   // CSS pixels of the viewport
 //   const png = await page.screenshot({ x, y, width, height });   // CSS box, device pixels
 //   await page.keyStroke({ key, code, keyCode, text, modifiers });   // a key as scenarios.mjs parses one

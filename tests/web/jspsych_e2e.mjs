@@ -7,10 +7,11 @@
 // equality. Also the ES module, and the benchmark: a key press to the updated
 // canvas against one draw pass.
 //
-//   node jspsych_e2e.mjs --browser chromium|firefox --plugin DIR --jspsych DIR --render PROGRAM [--scenario NAME]
+//   node jspsych_e2e.mjs --browser chromium|firefox --plugin DIR --jspsych DIR --example DIR --render PROGRAM [--scenario NAME]
 //
 // --plugin is the built trial type (index.browser.js, index.js), --jspsych
-// jsPsych's npm package folder.
+// jsPsych's npm package folder, --example the example's folder (its
+// constant-stimuli timeline runs in scenario constant).
 
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, symlinkSync, writeFileSync, readFileSync } from 'node:fs';
@@ -30,6 +31,7 @@ const siteDir = join(work, 'site');
 execFileSync('mkdir', ['-p', siteDir]);
 symlinkSync(resolve(args.jspsych), join(siteDir, 'jspsych'));
 symlinkSync(resolve(args.plugin), join(siteDir, 'plugin'));
+symlinkSync(resolve(args.example), join(siteDir, 'example'));
 const head = `<!doctype html><html><head><meta charset="utf-8">
 <link rel="stylesheet" href="/jspsych/css/jspsych.css"></head><body>`;
 const pages = {
@@ -54,6 +56,15 @@ class jsPsychHtmlKeyboardResponseStandIn {
   constructor(jsPsych) { this.jsPsych = jsPsych; }
   trial(element) { element.innerHTML = '<p>ようこそ, "始め"</p>'; this.jsPsych.finishTrial({ stimulus: 'ようこそ, "始め"' }); }
 }
+</script></body></html>`,
+  // The example's constant-stimuli timeline, as example.html?method=constant runs it.
+  '/constant.html': `${head}
+<script src="/jspsych/dist/index.browser.js"></script>
+<script src="/plugin/index.browser.js"></script>
+<script src="/example/example-timeline.js"></script>
+<script>
+window.jsPsych = initJsPsych({ on_finish: () => { window.finished = true; } });
+jsPsych.run([mullerLyerConstantTimeline(jsPsych)]);
 </script></body></html>`,
   '/module.html': `${head}
 <script src="/jspsych/dist/index.browser.js"></script>
@@ -224,7 +235,10 @@ const scenarios = {
       [{ figure_type: 'müller' }, 'figure_type'], [{ initial_length: '50' }, 'initial_length'],
       [{ confirm_keys: 'NO_KEYS' }, 'confirm_keys'], [{ confirm_keys: [] }, 'confirm_keys'], [{ confirm_keys: 13 }, 'confirm_keys'],
       [{ step_keys: 'ArrowUp' }, 'step_keys'], [{ step_keys: 'ALL_KEYS' }, 'step_keys'],
-      [{ step_keys: ['ArrowUp', 'ArrowDown', 'w'] }, 'step_keys'], [{ step_keys: ['ArrowUp', null] }, 'step_keys']]) {
+      [{ step_keys: ['ArrowUp', 'ArrowDown', 'w'] }, 'step_keys'], [{ step_keys: ['ArrowUp', null] }, 'step_keys'],
+      [{ method: 'constants', comparison_length: 150 }, 'method'], [{ method: 'constant' }, 'comparison_length'],
+      [{ comparison_length: 150 }, 'comparison_length'], [{ method: 'constant', comparison_length: '150' }, 'comparison_length'],
+      [{ method: 'constant', comparison_length: 150, step_keys: 'NO_KEYS' }, 'step_keys']]) {
       const message = await page.eval(`Promise.race([
         initJsPsych().run([{ type: jsPsychMullerLyer, ...${JSON.stringify(trial)} }]).then(() => 'the trial ran', (e) => e.message),
         new Promise((r) => setTimeout(() => r('no error within 3 s'), 3000))])`);
@@ -280,6 +294,55 @@ const scenarios = {
     checkEqual(data.map((d) => d.final_length), [...rows.map((row) => row[2]), 101],
       `the final lengths of ${JSON.stringify(rows.map((row) => row[0]))}, then the trial after a held ↑`);
     checkEqual([data[rows.length].steps_up, data[rows.length].steps_down], [1, 0], 'the steps after a held ↑');
+    checkEqual(page.consoleErrors, [], 'script errors');
+    await page.close();
+  },
+
+  // The example's constant-stimuli timeline: each trial shows the figure at
+  // its comparison length (found on the screen among the five), no digit;
+  // ↑ or ↓ answers it at once, a key the keyboard repeats into the next
+  // trial answers nothing; the data are the record's judgment rows.
+  async constant(browser) {
+    const levels = [130, 140, 150, 160, 170];
+    const images = levels.map((length) => rendered({ length }));
+    const page = await browser.newPage({ width: 1008, height: 698, ratio: 1 });
+    await page.goto(site.origin + '/constant.html');
+    const shown = [];
+    const answers = [];
+    for (let i = 0; i < 10; ++i) {
+      await page.waitUntil(`document.querySelector('#muller-lyer-stimulus canvas:not([data-seen])') && jsPsych.data.get().count() === ${i}`);
+      await page.eval(`document.querySelector('#muller-lyer-stimulus canvas').dataset.seen = 'yes'`);
+      let length = null;
+      for (const end = Date.now() + 5000; length === null && Date.now() < end; await sleep(50)) {
+        for (const [j, image] of images.entries()) if (!(await screenMismatch(page, 1, image))) length = levels[j];
+      }
+      check(length !== null, `trial ${i + 1}: the screen shows none of the five lengths`);
+      shown.push(length);
+      const text = await page.eval(`document.body.innerText`);
+      check(!/[0-9]/.test(text) && text.includes('↑'), `trial ${i + 1}: the prompt, and no digit: ${JSON.stringify(text)}`);
+      const key = length >= 150 ? 'ArrowUp' : 'ArrowDown';
+      answers.push(key === 'ArrowUp' ? 'longer' : 'shorter');
+      if (i !== 3) {
+        await page.press(key);
+        continue;
+      }
+      // Held through the next trial's start: the keyboard's repeat answers nothing.
+      await page.keyDown(key);
+      await page.waitUntil(`jsPsych.data.get().count() === ${i + 1}`);
+      for (let n = 0; n < 3; ++n) await page.keyDown(key, { repeat: true });
+      await page.keyUp(key);
+      await sleep(200);
+      checkEqual(await page.eval(`jsPsych.data.get().count()`), i + 1, 'a repeated key answers nothing');
+    }
+    await page.waitUntil('window.finished');
+    const data = await page.eval(`jsPsych.data.get().filter({ trial_type: 'muller-lyer' }).values()`);
+    checkEqual([...shown].sort(), [130, 130, 140, 140, 150, 150, 160, 160, 170, 170], 'each level twice');
+    checkEqual(data.map((d) => [d.method, d.comparison_length, d.response]),
+      shown.map((length, i) => ['constant', length, answers[i]]), 'method, comparison_length, response');
+    checkEqual(data.map((d) => [d.figure_type, d.shaft_length, d.fin_angle, d.initial_length === d.comparison_length,
+      d.final_length === d.comparison_length, d.series, d.steps_up, d.steps_down]),
+    data.map(() => ['stacked', 150, 30, true, true, '', 0, 0]), 'the drawn settings and the record\'s judgment columns');
+    check(data.every((d) => Number.isInteger(d.rt) && d.rt > 0), 'rt');
     checkEqual(page.consoleErrors, [], 'script errors');
     await page.close();
   },

@@ -17,6 +17,7 @@ TEST(RecordJson, ARowIsAnObjectOfEveryColumnInFileOrderWithItsCellEscaped)
     row[RecordColumn::Trial] = "12";
     row[ml::Setting::FinLength] = "5O\r\n";
     row[RecordColumn::ScreenHeight] = "2160";
+    row[RecordColumn::Response] = "longer";
     EXPECT_EQ(
         ml::web::recordRowJson(row),
         R"({"participant":"P \"7\", \\ 山田","run_start":"","trial":"12","trial_start":"","trial_end":"",)"
@@ -26,19 +27,17 @@ TEST(RecordJson, ARowIsAnObjectOfEveryColumnInFileOrderWithItsCellEscaped)
         R"("initial_length":"","series":"","final_length":"","constant_error":"","duration_ms":"",)"
         R"("steps_up":"","steps_down":"","typed":"","ended_by":"","display_scale":"","screen_width":"",)"
         R"("screen_height":"2160","experiment":"","condition":"","repetition":"","seed":"","scheduled":"",)"
-        R"("planned":""})");
+        R"("planned":"","method":"","comparison_length":"","response":"longer"})");
 }
 
 TEST(RecordJson, TheHeaderGivesTheColumnsAndTheHeaderRow)
 {
     const std::string json = ml::web::recordHeaderJson();
     EXPECT_TRUE(json.starts_with(R"({"columns":["participant","run_start","trial","trial_start",)")) << json;
-    EXPECT_NE(json.find(R"("screen_height","experiment","condition","repetition","seed","scheduled","planned"],)"
+    EXPECT_NE(json.find(R"("scheduled","planned","method","comparison_length","response"],)"
                         R"("csv":"participant,run_start,)"),
               std::string::npos);
-    EXPECT_TRUE(
-        json.ends_with(R"(,screen_height,experiment,condition,repetition,seed,scheduled,planned\u000d\u000a"})"))
-        << json;
+    EXPECT_TRUE(json.ends_with(R"(,scheduled,planned,method,comparison_length,response\u000d\u000a"})")) << json;
 }
 
 } // namespace

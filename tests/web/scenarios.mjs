@@ -147,6 +147,12 @@ class PageUnderTest {
     const page = await this.browser.newPage({ width: 1008, height: 698, ratio: this.ratio });
     await page.allowClipboard(this.site.origin);
     const query = conditions === null ? '' : `?experiment=${encodeURIComponent(conditions)}&seed=${seed}`;
+    // A start is a fresh program, as the desktop drivers' each record into a
+    // folder of their own: the runs an earlier scenario left in the browser
+    // go, or an experiment started in the same second would go on with the
+    // trials of the one before, as a reload does.
+    await page.goto(this.site.origin + '/fresh-start.html');
+    await page.eval('(localStorage.clear(), true)');
     await page.goto(this.site.origin + '/index.html' + query);
     await page.waitUntil(`document.getElementById('form') && document.getElementById('form').dataset.ready === 'true'`);
     this.page = page;
@@ -496,7 +502,8 @@ const browser = await launchBrowser(browserName);
 // The conditions files the table's experiments run, beside it, served beside the page.
 const conditionsFiles = Object.fromEntries([...readFileSync(args.table, 'utf8').matchAll(/^\s*start .*experiment=(\S+)/gm)]
   .map(([, name]) => [`/${name}`, readFileSync(join(dirname(args.table), name))]));
-const site = await serveFolder(args.page, conditionsFiles);
+// (and an empty page of the same origin, where a start clears the browser's storage)
+const site = await serveFolder(args.page, { ...conditionsFiles, '/fresh-start.html': '<!doctype html>' });
 let passed = 0, failed = 0, skipped = 0;
 try {
   const runner = new Runner(new PageUnderTest(browser, site), args.render);

@@ -3,8 +3,10 @@
 // figure starts at the initial length; ↑/↓ (step_keys) step it by 1 as the
 // window's length control does, a held key on the window's 400/100 ms beat
 // (the core's KeyHold, the same in every browser and on every keyboard); a
-// confirm key ends the trial. The data carry the trial record's columns, so
-// that muller-lyer-render --summary reads jsPsych's CSV of these trials.
+// confirm key ends the trial. With method 'constant' the figure is shown at
+// comparison_length, and ↑ (longer) or ↓ (shorter) answers and ends the
+// trial. The data carry the trial record's columns, so that
+// muller-lyer-render --summary reads jsPsych's CSV of these trials.
 //
 // bundle.mjs wraps this file with the core's factory (mlMullerLyerCore), the
 // page's canvas (MlCanvas) and the core's settings table (mlSettingTable),
@@ -15,6 +17,12 @@
 const mlDrawnSettings = mlSettingTable.filter((setting) => setting.drawn);
 const mlSettingNames = mlDrawnSettings.map((setting) => setting.column);
 const mlFigureTypeSetting = mlSettingTable.find((setting) => setting.kind === 'figure-type');
+
+// What the participant is told under the image unless the trial says otherwise.
+const mlPrompts = {
+  adjustment: '<p>外向図形の長さを調節して内向図形の見えの長さと等しくする。矢印↑↓キーで調整、Enter キーで決定。</p>',
+  constant: '<p>外向図形が内向図形より長く見えたら ↑ キー、短く見えたら ↓ キーを押してください。</p>',
+};
 
 // Each parameter shows the window's default and its meaning; a value set to
 // null takes the default too.
@@ -30,10 +38,18 @@ const mlParameters = {
     description: setting.help,
   }])),
   initial_length: { type: jspsych.ParameterType.INT, default: null },
-  prompt: {
-    type: jspsych.ParameterType.HTML_STRING,
-    default: '<p>外向図形の長さを調節して内向図形の見えの長さと等しくする。矢印↑↓キーで調整、Enter キーで決定。</p>',
+  method: {
+    type: jspsych.ParameterType.STRING,
+    default: 'adjustment',
+    description: "'adjustment': the participant adjusts the outward figure; 'constant': the participant judges it at comparison_length longer (↑) or shorter (↓)",
   },
+  comparison_length: {
+    type: jspsych.ParameterType.INT,
+    default: null,
+    description: "the outward figure's length a 'constant' trial shows (its shaft, as initial_length)",
+  },
+  // (A 'constant' trial left with this default shows its own: mlPrompts.)
+  prompt: { type: jspsych.ParameterType.HTML_STRING, default: mlPrompts.adjustment },
   confirm_keys: { type: jspsych.ParameterType.KEYS, default: ['Enter'] },
   step_keys: { type: jspsych.ParameterType.KEYS, default: ['ArrowUp', 'ArrowDown'] },
 };
@@ -53,6 +69,9 @@ const mlDataFields = {
   screen_height: { type: jspsych.ParameterType.INT },
   version: { type: jspsych.ParameterType.STRING },
   build: { type: jspsych.ParameterType.STRING },
+  method: { type: jspsych.ParameterType.STRING },
+  comparison_length: { type: jspsych.ParameterType.INT },
+  response: { type: jspsych.ParameterType.STRING },
 };
 
 // A parameter's value as an error names it: as JSON, except where JSON would
@@ -119,13 +138,26 @@ class MullerLyerPlugin {
     if (trial.figure_type !== null && trial.figure_type !== 'stacked' && trial.figure_type !== 'brentano') {
       throw new Error(`muller-lyer: figure_type must be 'stacked' or 'brentano', not ${mlShown(trial.figure_type)}`);
     }
-    for (const name of [...mlSettingNames, 'initial_length']) {
+    if (trial.method !== 'adjustment' && trial.method !== 'constant') {
+      throw new Error(`muller-lyer: method must be 'adjustment' or 'constant', not ${mlShown(trial.method)}`);
+    }
+    // As the conditions file's rows: a judgment needs its length, an
+    // adjustment takes none.
+    const judged = trial.method === 'constant';
+    if (judged !== (trial.comparison_length !== null)) {
+      throw new Error(`muller-lyer: comparison_length must be ${judged ? "a whole number with method 'constant'"
+        : "left out with method 'adjustment'"}, not ${mlShown(trial.comparison_length)}`);
+    }
+    for (const name of [...mlSettingNames, 'initial_length', 'comparison_length']) {
       const v = trial[name];
       if (v !== null && !(Number.isInteger(v) && v >= -2147483648 && v <= 2147483647)) {
         throw new Error(`muller-lyer: ${name} must be a whole number within 32 bits, not ${mlShown(v)}`);
       }
     }
     const keys = { confirm: mlConfirmKeys(trial.confirm_keys), step: mlStepKeys(trial.step_keys) };
+    if (judged && keys.step.length === 0) {
+      throw new Error("muller-lyer: step_keys must be two keys, [longer, shorter], with method 'constant', not 'NO_KEYS'");
+    }
     MullerLyerPlugin.loadCore().then((core) => this.run(core, display_element, trial, keys));
   }
 
@@ -140,11 +172,13 @@ class MullerLyerPlugin {
     Object.assign(image.canvas.style, { position: 'absolute', imageRendering: 'pixelated' });
     image.element.id = 'muller-lyer-stimulus';
     display_element.appendChild(image.element);
-    if (trial.prompt !== null) display_element.insertAdjacentHTML('beforeend', trial.prompt);
+    const judged = trial.method === 'constant';
+    const prompt = judged && trial.prompt === mlPrompts.adjustment ? mlPrompts.constant : trial.prompt;
+    if (prompt !== null) display_element.insertAdjacentHTML('beforeend', prompt);
     // Laid once the prompt is in: the canvas's corner lands on a whole device pixel.
     image.watch();
-    if (!core.begin(figureType, drawn, trial.initial_length, MlCanvas.pixelBlock(),
-      (rgba, x, y, width, height) => image.putPixels(rgba, x, y, width, height))) {
+    if (!core.begin(figureType, drawn, judged ? trial.comparison_length : trial.initial_length, MlCanvas.pixelBlock(),
+      (rgba, x, y, width, height) => image.putPixels(rgba, x, y, width, height), judged)) {
       throw new Error(`muller-lyer: no figure type ${mlShown(figureType)}`);
     }
     image.onPixelBlockChanged = (k) => core.setPixelBlock(k);
@@ -156,13 +190,18 @@ class MullerLyerPlugin {
     const confirms = (key) => keys.confirm.all || keys.confirm.keys.some((k) => same(k, key));
     const onKeyDown = (event) => {
       const step = stepOf(event.key);
-      if (step) {
+      if (step && judged) {
+        // The answer, once: a key the keyboard repeats (the last trial's
+        // answer still held) answers nothing.
+        event.preventDefault();
+        if (!event.repeat) end(step === 'up' ? 'longer' : 'shorter');
+      } else if (step) {
         event.preventDefault();
         // The keyboard's own repeat steps nothing (the hold keeps its own
         // beat), and a key held since before the trial began steps only
         // once it has come up and gone down again.
         if (!event.repeat) core.key(step === 'up', true);
-      } else if (confirms(event.key) && !event.repeat) {
+      } else if (!judged && confirms(event.key) && !event.repeat) {
         event.preventDefault();
         end();
       }
@@ -176,13 +215,13 @@ class MullerLyerPlugin {
     document.addEventListener('keyup', onKeyUp);
     window.addEventListener('blur', onBlur);
 
-    const end = () => {
+    const end = (response) => {
       document.removeEventListener('keydown', onKeyDown);
       document.removeEventListener('keyup', onKeyUp);
       window.removeEventListener('blur', onBlur);
       image.unwatch();
       const ratio = window.devicePixelRatio || 1;
-      const data = core.finish(Math.round(screen.width * ratio), Math.round(screen.height * ratio));
+      const data = core.finish(Math.round(screen.width * ratio), Math.round(screen.height * ratio), response);
       data.rt = Math.round(performance.now() - shown);
       display_element.innerHTML = '';
       this.jsPsych.finishTrial(data);

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 // clang-format off
@@ -75,12 +76,14 @@ EMSCRIPTEN_KEEPALIVE const char* mlj_defaults()
 /// Starts a trial and draws it at k device pixels per stimulus pixel.
 /// drawn: the drawn settings in mlj_defaults' order; initial: the outward
 /// figure's start, or when !hasInitial one of the window's two initial
-/// lengths chosen by its coin. Returns 0, or -1 for a figure type that is
+/// lengths chosen by its coin; judged: a judgment trial (the constant
+/// method), initial its length. Returns 0, or -1 for a figure type that is
 /// neither stacked nor brentano.
 EMSCRIPTEN_KEEPALIVE int mlj_begin(const char* figureType, const std::int32_t* drawn, int hasInitial,
-                                   std::int32_t initial, int k)
+                                   std::int32_t initial, int k, int judged)
 {
     web::PluginStimulus stimulus;
+    stimulus.method = judged ? TrialMethod::Constant : TrialMethod::Adjustment;
     stimulus.figureType = figureTypeNamed(figureType);
     if (stimulus.figureType < 0)
         return -1;
@@ -124,14 +127,17 @@ EMSCRIPTEN_KEEPALIVE void mlj_set_pixel_block(int k)
 }
 
 /// Ends the trial: its data as JSON (PluginTrial::dataJson), valid until the
-/// next call.
-EMSCRIPTEN_KEEPALIVE const char* mlj_finish(int screenWidth, int screenHeight)
+/// next call. response: a judgment's answer, 1 longer, 2 shorter; 0 none.
+EMSCRIPTEN_KEEPALIVE const char* mlj_finish(int screenWidth, int screenHeight, int response)
 {
     static std::string data;
     if (!trial)
         return "";
     trial->stopInput();
-    data = trial->dataJson(screenWidth, screenHeight);
+    std::optional<Judgment> answer;
+    if (response != 0)
+        answer = response == 1 ? Judgment::Longer : Judgment::Shorter;
+    data = trial->dataJson(screenWidth, screenHeight, answer);
     trial.reset();
     timer.reset();
     return data.c_str();

@@ -67,11 +67,12 @@ std::string PluginTrial::fieldText(Setting field) const
     return std::to_string(stimulus_.values[static_cast<std::size_t>(field)]);
 }
 
-std::string PluginTrial::dataJson(int screenWidth, int screenHeight) const
+std::string PluginTrial::dataJson(int screenWidth, int screenHeight, std::optional<Judgment> response) const
 {
     using C = RecordColumn;
     const std::int32_t standard = stimulus_.values[static_cast<std::size_t>(Setting::ShaftLength)];
     const std::int32_t finalLength = length_.value();
+    const bool judged = stimulus_.method != TrialMethod::Adjustment;
     std::string out = "{";
     for (const SettingRow& setting : settingRows()) {
         if (setting.id == Setting::FigureType)
@@ -81,15 +82,22 @@ std::string PluginTrial::dataJson(int screenWidth, int screenHeight) const
     }
     out += member(columnName(C::InitialLength), std::to_string(stimulus_.initialLength)) + ',';
     out += member(columnName(C::FinalLength), std::to_string(finalLength)) + ',';
-    out += member(columnName(C::Series), jsonString(seriesWord(seriesOf(stimulus_.initialLength, standard)))) + ',';
-    out += member(columnName(C::ConstantError), std::to_string(std::int64_t{finalLength} - standard)) + ',';
+    // A judgment has no series and no error of its own: its answer says how
+    // the length looked, as in the record's judgment rows.
+    const std::string_view series = judged ? "" : seriesWord(seriesOf(stimulus_.initialLength, standard));
+    out += member(columnName(C::Series), jsonString(series)) + ',';
+    out += member(columnName(C::ConstantError),
+                  judged ? "null" : std::to_string(std::int64_t{finalLength} - standard)) + ',';
     out += member(columnName(C::StepsUp), std::to_string(stepsUp_)) + ',';
     out += member(columnName(C::StepsDown), std::to_string(stepsDown_)) + ',';
     out += member(columnName(C::DisplayScale), std::to_string(k_)) + ',';
     out += member(columnName(C::ScreenWidth), std::to_string(screenWidth)) + ',';
     out += member(columnName(C::ScreenHeight), std::to_string(screenHeight)) + ',';
     out += member(columnName(C::Version), jsonString(programVersion())) + ',';
-    out += member(columnName(C::Build), jsonString("jspsych"));
+    out += member(columnName(C::Build), jsonString("jspsych")) + ',';
+    out += member(columnName(C::Method), jsonString(methodWord(stimulus_.method))) + ',';
+    out += member(columnName(C::ComparisonLength), judged ? std::to_string(stimulus_.initialLength) : "null") + ',';
+    out += member(columnName(C::Response), response ? jsonString(judgmentWord(*response)) : "null");
     return out + '}';
 }
 

@@ -5,10 +5,12 @@
 #include "settings/setting_table.h"
 #include "platform/canvas/picture.h"
 #include "stimulus/setting_source.h"
+#include "trial/trial_method.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,11 +21,13 @@ class RepeatTimer;
 namespace ml::web {
 
 /// What a trial of the jsPsych trial type shows: the figure type and the
-/// drawn settings as whole numbers, and the outward figure's start.
+/// drawn settings as whole numbers, and the outward figure's start (a
+/// judgment trial's length, which stays as it is).
 struct PluginStimulus {
     std::int32_t figureType = 0;                 // kStackedPair or kBrentanoForm
     std::array<std::int32_t, kSettingCount> values{}; // by Setting; the drawn ones are read
     std::int32_t initialLength = 0;
+    TrialMethod method = TrialMethod::Adjustment;
 };
 
 /// Where a trial puts its pixels: width × height device pixels of RGBA at
@@ -52,8 +56,9 @@ public:
     void stopInput() { hold_.cancel(); }
 
     /// The trial's data as a JSON object, with the trial record's column
-    /// names and meanings (the screen's size in device pixels given).
-    std::string dataJson(int screenWidth, int screenHeight) const;
+    /// names and meanings (the screen's size in device pixels given): a
+    /// judgment trial's as the record's judgment rows, with its response.
+    std::string dataJson(int screenWidth, int screenHeight, std::optional<Judgment> response = std::nullopt) const;
 
     /// n draw passes of the current image into a picture of their own; for
     /// the benchmark.

@@ -179,7 +179,9 @@ function mlMakeSpinEdit(page, control) {
   input.addEventListener('keydown', (event) => {
     if (event.key === 'ArrowUp' || event.key === 'ArrowDown') {
       event.preventDefault();
-      _ml_length_step(event.key === 'ArrowUp' ? codes.step.up : codes.step.down);
+      // A key the keyboard repeats steps an adjustment on, but never
+      // answers a judgment a second time (web_entry.cpp).
+      _ml_length_step(event.key === 'ArrowUp' ? codes.step.up : codes.step.down, event.repeat ? 1 : 0);
     }
   });
   input.addEventListener('beforeinput', (event) => {

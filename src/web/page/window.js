@@ -9,12 +9,15 @@
 
 Module['onRuntimeInitialized'] = async function () {
   const definition = JSON.parse(UTF8ToString(_ml_definition()));
+  const params = new URLSearchParams(location.search);
   const page = new MlWindowPage(definition, document.getElementById('form'));
+  // An experiment for a participant: the participant screen (page/participant.js)
+  // instead of the window.
+  page.participant = params.has('experiment') && params.has('full-screen');
   Module.mlWindow = page;
   page.build();
   // An experiment (page/experiment.js) is read before its first trial; one
   // that cannot run shows why, and the window runs no trial.
-  const params = new URLSearchParams(location.search);
   // A participant code that could not be recorded as given runs nothing.
   const participantFault = mlParticipantFault(params);
   if (participantFault) {
@@ -29,10 +32,15 @@ Module['onRuntimeInitialized'] = async function () {
     }
   }
   // Trials are recorded only when the page's address asks (page/record.js);
-  // an experiment always records.
-  Module.mlRecording = MlRecording.fromAddress(page);
-  _ml_start(page.pixelBlock());
-  page.shown();
+  // an experiment always records. The participant screen starts nothing until
+  // its start button is pressed.
+  const begin = () => {
+    Module.mlRecording = MlRecording.fromAddress(page);
+    _ml_start(page.pixelBlock());
+    page.shown();
+  };
+  if (page.participant) page.screen = new MlParticipantScreen(page, begin);
+  else begin();
 };
 
 class MlWindowPage {
@@ -55,6 +63,12 @@ class MlWindowPage {
 
   build() {
     mlBuildPage(this);
+    // The participant screen shows its own canvas at one image pixel a
+    // device pixel, and takes its own keys; the window stays hidden.
+    if (this.participant) {
+      this.root.hidden = true;
+      return;
+    }
     mlWatchKeys(this);
     window.addEventListener('blur', () => this.cancelHolds());
     window.addEventListener('focus', () => this.userArrived());
@@ -71,9 +85,10 @@ class MlWindowPage {
     this.canvas.watch();
   }
 
-  // Device pixels per stimulus pixel: whole, at least 1.
+  // Device pixels per stimulus pixel: whole, at least 1 (the participant
+  // screen's: 1).
   pixelBlock() {
-    return MlCanvas.pixelBlock();
+    return this.participant ? 1 : MlCanvas.pixelBlock();
   }
 
   // --- what the window's logic asks for --------------------------------------
@@ -107,7 +122,7 @@ class MlWindowPage {
   }
 
   putPixels(rgba, x, y, width, height) {
-    this.canvas.putPixels(rgba, x, y, width, height);
+    (this.screen || this.canvas).putPixels(rgba, x, y, width, height);
   }
 
   setFocus(id) {
@@ -180,7 +195,14 @@ class MlWindowPage {
     this.elements.get(id).textContent = text;
   }
 
+  // The participant screen's lines; the window has none.
+  showParticipantLines(instruction, progress) {
+    if (this.screen) this.screen.showLines(instruction, progress);
+  }
+
+  // (The participant screen says the end in its own line.)
   showNotice(message) {
+    if (this.screen) return;
     this.cancelHolds();
     this.noticeBox.querySelector('.message').textContent = message;
     if (!this.noticeBox.open) this.noticeBox.showModal();

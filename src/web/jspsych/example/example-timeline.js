@@ -1,8 +1,11 @@
-// The example experiment as a jsPsych timeline: fin angles 15°, 30°, 45° and
-// 60°, each starting below the standard (50, ascending) and above it (250,
-// descending), every pair twice, in random order: 16 trials of the
-// muller-lyer trial type. The page that runs it (example.html, or the JATOS
-// study's index.html) decides where the data go.
+// The example experiments as jsPsych timelines. The method of adjustment:
+// fin angles 15°, 30°, 45° and 60°, each starting below the standard (50,
+// ascending) and above it (250, descending), every pair twice, in random
+// order: 16 trials of the muller-lyer trial type. The constant method: the
+// window's figure with the outward figure at five lengths around the
+// standard's 150, each judged twice, all ten in random order. The page that
+// runs one (example.html, or the JATOS study's index.html) decides where the
+// data go.
 
 function mullerLyerExampleTimeline(jsPsych) {
   const conditions = [];
@@ -19,5 +22,17 @@ function mullerLyerExampleTimeline(jsPsych) {
     timeline_variables: conditions,
     repetitions: 2,
     randomize_order: true,
+  };
+}
+
+function mullerLyerConstantTimeline(jsPsych) {
+  const levels = [130, 140, 150, 160, 170].map((comparison_length) => ({ comparison_length }));
+  return {
+    timeline: [{
+      type: jsPsychMullerLyer,
+      method: 'constant',
+      comparison_length: jsPsych.timelineVariable('comparison_length'),
+    }],
+    timeline_variables: jsPsych.randomization.repeat(levels, 2),
   };
 }
