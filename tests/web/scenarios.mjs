@@ -220,6 +220,20 @@ class PageUnderTest {
     await this.page.keyStroke(parseKey(name));
   }
 
+  // A key held down as a person holds one: it goes down, the keyboard
+  // repeats it (events marked as repeats) every 50 ms, and it comes up.
+  async holdKey(name, ms) {
+    if (!this.page) fail('no page is open');
+    const { key } = parseKey(name);
+    await this.page.keyDown(key);
+    const end = Date.now() + ms;
+    while (Date.now() < end) {
+      await sleep(50);
+      await this.page.keyDown(key, { repeat: true });
+    }
+    await this.page.keyUp(key);
+  }
+
   async type(text) {
     for (const ch of text) await this.page.keyStroke(characterKey(ch));
   }
@@ -336,6 +350,11 @@ class Runner {
       case 'key':
         for (const name of rest.split(' ').filter((w) => w)) await t.key(name);
         break;
+      case 'hold-key': {
+        const [name, ms] = split(rest);
+        await t.holdKey(name, +ms);
+        break;
+      }
       case 'type':
         await t.type(await this.substitute(rest));
         break;
