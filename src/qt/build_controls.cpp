@@ -42,8 +42,14 @@ QWidget* createControl(const ControlDefinition& def, QWidget* form)
             button->setIcon(form->style()->standardIcon(QStyle::SP_DialogCloseButton));
         return button;
     }
-    case ControlKind::Edit:
-        return new QLineEdit(text, form);
+    case ControlKind::Edit: {
+        // Given its text once built: a line edit built with it lays the text
+        // out in the application's font first, shaping it for nothing, before
+        // it takes the window's font.
+        auto* edit = new QLineEdit(form);
+        edit->setText(text);
+        return edit;
+    }
     case ControlKind::Label:
         return new QLabel(text, form);
     case ControlKind::RadioGroup: {

@@ -1,10 +1,12 @@
 #include "form/program_name.h"
 #include "form/version_text.h"
+#include "qt/first_frame_end.h"
 #include "qt/main_window.h"
 #include "qt/participant_screen.h"
 #include "qt/record_start.h"
 #include "qt/termination.h"
 #include "qt/widgets/error_box.h"
+#include "qt/widgets/image_view.h"
 #include "qt/widgets/screen_factors.h"
 #include "run/desktop_run.h"
 #include "trial/trial_random.h"
@@ -66,6 +68,7 @@ int main(int argc, char* argv[])
     } else {
         run.describeDisplay([&form] { return ml::screenDisplay(form); });
         ml::closeOnTermination(form);
+        ml::endAfterFirstFrameIfAsked(*form.control<ml::ControlId::Image1>());
         form.show();
     }
     const int status = QApplication::exec();

@@ -2,12 +2,14 @@
 
 #include "form/control_parts.h"
 #include "form/length_control.h"
+#include "qt/widgets/panel_copy_style.h"
 #include "qt/widgets/qt_timer.h"
 #include "qt/widgets/spin_arrow.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QPaintEvent>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -61,7 +63,9 @@ SpinEdit::SpinEdit(QWidget* parent)
     , down_(new SpinArrow(SpinArrow::Direction::Down, this))
     , ownModel_(std::make_unique<LengthControl>())
     , beep_([] { QApplication::beep(); })
+    , style_(std::make_unique<PanelCopyStyle>())
 {
+    setStyle(style_.get());
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
         // A text the model set is the model's already; anything else is the
         // user's edit (typing, paste, undo) or a direct setText().
@@ -91,6 +95,8 @@ SpinEdit::~SpinEdit()
     down_->setHold(nullptr);
     if (model_ != ownModel_.get())
         model_->setView(nullptr);
+    // The style dies with our members, before the line edit's destructor.
+    setStyle(nullptr);
 }
 
 void SpinEdit::attach(LengthControl& model)
@@ -253,13 +259,27 @@ void SpinEdit::narrowTextUpdates()
     }
 }
 
-void SpinEdit::updateTextArea()
+QRect SpinEdit::textArea() const
 {
-    // Where the line edit draws its text, cursor and selection: everything it
-    // paints there is clipped to this rectangle.
     QStyleOptionFrame option;
     initStyleOption(&option);
-    update(style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins()));
+    return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(textMargins());
+}
+
+void SpinEdit::updateTextArea()
+{
+    update(textArea());
+}
+
+void SpinEdit::paintEvent(QPaintEvent* event)
+{
+    // A paint that stays inside the text area (a new text, the cursor's blink)
+    // changes nothing of the frame around it: the panel behind the text may
+    // come from the style's copy rather than be drawn afresh.
+    const QRect area = textArea();
+    style_->setPaintInside(area.contains(event->region().boundingRect()) ? area : QRect());
+    QLineEdit::paintEvent(event);
+    style_->setPaintInside(QRect());
 }
 
 void SpinEdit::placeArrows(const QRect& up, const QRect& down)

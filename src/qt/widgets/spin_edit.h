@@ -13,6 +13,7 @@
 namespace ml {
 
 class LengthControl;
+class PanelCopyStyle;
 class RepeatTimer;
 class SpinArrow;
 
@@ -85,6 +86,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private Q_SLOTS:
     /// Repaints the part of the control that shows the text.
@@ -93,6 +95,9 @@ private Q_SLOTS:
 private:
     /// Makes a new text repaint only the text area, not the whole control.
     void narrowTextUpdates();
+    /// Where the line edit draws its text, cursor and selection: everything it
+    /// paints there is clipped to this rectangle.
+    QRect textArea() const;
     void layoutArrows();
     /// Binds the arrows and the shown text to `model`.
     void bindModel(LengthControl& model);
@@ -110,6 +115,9 @@ private:
     /// Set while the focus is only away with the window's activation (or a
     /// popup), so that its return is not taken for an arrival.
     bool focusKeptWhileInactive_ = false;
+    /// The control's style: the application's, its panel copied for paints
+    /// inside the text area.
+    std::unique_ptr<PanelCopyStyle> style_;
 };
 
 } // namespace ml
