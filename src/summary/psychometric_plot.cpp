@@ -2,6 +2,7 @@
 // rounded to whole pixels: the same picture from every build.
 #include "summary/psychometric_plot.h"
 
+#include "summary/axis_range.h"
 #include "summary/bitmap_font.h"
 #include "summary/constant_summary.h"
 #include "summary/exact_math.h"
@@ -65,12 +66,9 @@ int yOf(double p)
     return kDataTop + nearestPixel((1 - p) * (kDataBottom - kDataTop));
 }
 
-/// A condition's x axis: multiples of a step of 1, 2 or 5 times a power of
-/// ten covering its levels and standard in at most kMostTicks intervals.
-struct XAxis {
-    std::int64_t low = 0;
-    std::int64_t high = 1;
-    std::int64_t step = 1;
+/// A condition's x axis: its range (axis_range.h) over its levels and
+/// standard, and where a value falls in the panel.
+struct XAxis : AxisRange {
     int left = 0; // the panel's data area, kDataInset in from its edges
     int right = 0;
 
@@ -87,25 +85,11 @@ struct XAxis {
     }
 };
 
-std::int64_t floorTo(std::int64_t value, std::int64_t step)
-{
-    return (value / step - (value % step != 0 && value < 0 ? 1 : 0)) * step;
-}
-
 XAxis xAxisOf(std::int64_t low, std::int64_t high)
 {
-    for (std::int64_t power = 1;; power *= 10) {
-        for (const std::int64_t factor : {1, 2, 5}) {
-            XAxis axis;
-            axis.step = factor * power;
-            axis.low = floorTo(low, axis.step);
-            axis.high = -floorTo(-high, axis.step);
-            if (axis.high == axis.low)
-                axis.high += axis.step;
-            if ((axis.high - axis.low) / axis.step <= kMostTicks)
-                return axis;
-        }
-    }
+    XAxis axis;
+    static_cast<AxisRange&>(axis) = axisRange(low, high, kMostTicks);
+    return axis;
 }
 
 struct Layers {

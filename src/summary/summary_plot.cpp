@@ -2,6 +2,7 @@
 
 #include "platform/text/shown_text.h"
 #include "settings/setting_words.h"
+#include "summary/axis_range.h"
 #include "summary/bitmap_font.h"
 #include "summary/summary_conditions.h"
 
@@ -55,23 +56,8 @@ constexpr std::array<Rgb, 6> kPalette = {0xE69F00, 0x56B4E9, 0x009E73, 0x0072B2,
 constexpr std::array<MarkerShape, 4> kShapes
     = {MarkerShape::Disc, MarkerShape::Square, MarkerShape::Triangle, MarkerShape::Diamond};
 
-std::int64_t floorDiv(std::int64_t a, std::int64_t b)
-{
-    return a / b - (a % b != 0 && a < 0 ? 1 : 0);
-}
-
-std::int64_t ceilDiv(std::int64_t a, std::int64_t b)
-{
-    return a / b + (a % b != 0 && a > 0 ? 1 : 0);
-}
-
-/// The axis' range: multiples of a step of 1, 2 or 5 times a power of ten,
-/// the smallest that covers low … high in at most kMostTicks intervals.
-struct AxisScale {
-    std::int64_t low = 0;
-    std::int64_t high = 0;
-    std::int64_t step = 1;
-
+/// The axis' range (axis_range.h) and where a value falls on it.
+struct AxisScale : AxisRange {
     /// The row of numerator / denominator (denominator > 0), rounded half
     /// down the image. Every term stays below 2^63: values are 32-bit and a
     /// denominator at most kMaxSummaryTrials.
@@ -85,18 +71,7 @@ struct AxisScale {
 
 AxisScale axisScale(std::int64_t low, std::int64_t high)
 {
-    for (std::int64_t power = 1;; power *= 10) {
-        for (const std::int64_t factor : {1, 2, 5}) {
-            AxisScale scale;
-            scale.step = factor * power;
-            scale.low = floorDiv(low, scale.step) * scale.step;
-            scale.high = ceilDiv(high, scale.step) * scale.step;
-            if (scale.high == scale.low)
-                scale.high += scale.step;
-            if ((scale.high - scale.low) / scale.step <= kMostTicks)
-                return scale;
-        }
-    }
+    return {axisRange(low, high, kMostTicks)};
 }
 
 PlotMarker markerOf(std::size_t participant, int x, int y, bool hollow)
