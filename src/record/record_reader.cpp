@@ -261,6 +261,35 @@ RecordedRow RecordReader::judgmentOf(const CsvRecord& row, RecordedRow read, Rec
         return read;
     }
     trial.adjusted = false;
+    if (isAdaptive(trial.method))
+        return adaptiveOf(row, std::move(read), std::move(trial));
+    read.trial = std::move(trial);
+    return read;
+}
+
+RecordedRow RecordReader::adaptiveOf(const CsvRecord& row, RecordedRow read, RecordedTrial trial) const
+{
+    const std::string& track = cell(row, columnIndex(RecordColumn::Track));
+    const std::optional<std::int32_t> number = recordedNumber(track);
+    if (!number || *number < 1) {
+        read.leftOut = "track '" + track + "' is not a series or track number";
+        return read;
+    }
+    trial.track = *number;
+    const std::string& reversal = cell(row, columnIndex(RecordColumn::Reversal));
+    if (reversal == "yes" || reversal == "no")
+        trial.reversal = reversal == "yes";
+    else if (trial.method == TrialMethod::Staircase && !trial.cutOff) {
+        read.leftOut = "reversal '" + reversal + "' is neither yes nor no";
+        return read;
+    }
+    const std::pair<RecordColumn, std::optional<std::int32_t>*> parameters[] = {
+        {RecordColumn::Step, &trial.step},           {RecordColumn::Categories, &trial.categories},
+        {RecordColumn::Reversals, &trial.reversals}, {RecordColumn::MaxTrials, &trial.maxTrials},
+        {RecordColumn::Discard, &trial.discard},
+    };
+    for (const auto& [column, value] : parameters)
+        *value = recordedNumber(cell(row, columnIndex(column)));
     read.trial = std::move(trial);
     return read;
 }

@@ -43,6 +43,17 @@ struct RecordedTrial {
     /// none when it was cut off before one.
     std::int32_t comparisonLength = 0;
     std::optional<Judgment> response;
+    /// The method of limits' and the staircase's: the series or track the
+    /// presentation belongs to (from 1, within its condition and run), whether
+    /// its answer reversed the staircase, and the condition's parameters as
+    /// the row gives them (none where its cell is empty).
+    std::int32_t track = 0;
+    std::optional<bool> reversal;
+    std::optional<std::int32_t> step;
+    std::optional<std::int32_t> categories;
+    std::optional<std::int32_t> reversals;
+    std::optional<std::int32_t> maxTrials;
+    std::optional<std::int32_t> discard;
 
     std::int32_t standard() const noexcept { return settings[0]; }
 };
@@ -95,8 +106,10 @@ private:
     /// The cell under the column at `column` in the recorder's order.
     const std::string& cell(const CsvRecord& row, std::size_t column) const;
     RecordedRow rowOf(const CsvRecord& row) const;
-    /// The rest of a judgment trial's row: its length shown and its answer.
+    /// The rest of a judgment trial's row: its length shown and its answer,
+    /// and an adaptive method's track, reversal and parameters.
     RecordedRow judgmentOf(const CsvRecord& row, RecordedRow read, RecordedTrial trial) const;
+    RecordedRow adaptiveOf(const CsvRecord& row, RecordedRow read, RecordedTrial trial) const;
 
     std::string path_;
     std::ifstream in_;

@@ -12,10 +12,11 @@ constexpr std::array<std::string_view, kFixedColumnCount> kFixedNames = {
     "initial_length", "series", "final_length", "constant_error", "duration_ms", "steps_up",
     "steps_down", "typed", "ended_by", "display_scale", "screen_width", "screen_height",
     "experiment", "condition", "repetition", "seed", "scheduled", "planned", "method",
-    "comparison_length", "response",
+    "comparison_length", "response", "track", "reversal", "step", "categories", "reversals",
+    "max_trials", "discard",
 };
 // clang-format on
-static_assert(static_cast<std::size_t>(RecordColumn::Response) + 1 == kFixedColumnCount);
+static_assert(static_cast<std::size_t>(RecordColumn::Discard) + 1 == kFixedColumnCount);
 
 } // namespace
 

@@ -41,8 +41,15 @@ enum class RecordColumn {
     Method,
     ComparisonLength,
     Response,
+    Track,
+    Reversal,
+    Step,
+    Categories,
+    Reversals,
+    MaxTrials,
+    Discard,
 };
-inline constexpr std::size_t kFixedColumnCount = 28; // every RecordColumn
+inline constexpr std::size_t kFixedColumnCount = 35; // every RecordColumn
 
 /// The record file's layouts, oldest first. A generation only ever adds
 /// columns, at the end of the row: a file of any generation is read by every
@@ -51,7 +58,11 @@ inline constexpr int kFirstGeneration = 1;      // the first record files
 inline constexpr int kExperimentGeneration = 2; // + experiment, condition, repetition, seed, scheduled
 inline constexpr int kPlannedGeneration = 3;    // + planned: the experiment's number of trials
 inline constexpr int kJudgmentGeneration = 4;   // + method, comparison_length, response
-inline constexpr int kCurrentGeneration = kJudgmentGeneration;
+/// + track, reversal, and the adaptive method's step, categories, reversals,
+/// max_trials and discard: the summary needs them to find a series' limens
+/// and a staircase's estimate from the rows alone.
+inline constexpr int kAdaptiveGeneration = 5;
+inline constexpr int kCurrentGeneration = kAdaptiveGeneration;
 
 /// One column of the file: a run or trial column or a setting's, and the
 /// generation that added it.
@@ -93,6 +104,10 @@ inline constexpr RecordColumnDefinition kColumns[] = {
     run(C::Planned, kPlannedGeneration),
     run(C::Method, kJudgmentGeneration), run(C::ComparisonLength, kJudgmentGeneration),
     run(C::Response, kJudgmentGeneration),
+    run(C::Track, kAdaptiveGeneration), run(C::Reversal, kAdaptiveGeneration),
+    run(C::Step, kAdaptiveGeneration), run(C::Categories, kAdaptiveGeneration),
+    run(C::Reversals, kAdaptiveGeneration), run(C::MaxTrials, kAdaptiveGeneration),
+    run(C::Discard, kAdaptiveGeneration),
 };
 // clang-format on
 

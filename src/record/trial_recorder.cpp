@@ -90,10 +90,12 @@ void TrialRecorder::stepped(bool up)
         ++(up ? trial_->up : trial_->down);
 }
 
-void TrialRecorder::answered(Judgment judgment)
+void TrialRecorder::answered(Judgment judgment, std::optional<bool> reversal)
 {
-    if (trial_)
+    if (trial_) {
         trial_->answer = judgment;
+        trial_->reversal = reversal;
+    }
 }
 
 void TrialRecorder::typed()
@@ -147,7 +149,7 @@ void TrialRecorder::endTrial(TrialEnding ending, std::int32_t finalLength, const
 
     // A judgment trial shows one length and adjusts nothing: it has no
     // series and no error of its own, only the answer.
-    const bool judged = trial.experiment && trial.experiment->method != TrialMethod::Adjustment;
+    const bool judged = trial.experiment && isJudged(trial.experiment->method);
     const std::optional<std::int32_t> standard = integerOf(settings[Setting::ShaftLength]);
     if (trial.initial) {
         row[C::InitialLength] = std::to_string(*trial.initial);
@@ -175,7 +177,15 @@ void TrialRecorder::endTrial(TrialEnding ending, std::int32_t finalLength, const
         row[C::Planned] = trial.experiment->planned;
         if (trial.experiment->comparisonLength)
             row[C::ComparisonLength] = std::to_string(*trial.experiment->comparisonLength);
+        row[C::Track] = trial.experiment->track;
+        row[C::Step] = trial.experiment->step;
+        row[C::Categories] = trial.experiment->categories;
+        row[C::Reversals] = trial.experiment->reversals;
+        row[C::MaxTrials] = trial.experiment->maxTrials;
+        row[C::Discard] = trial.experiment->discard;
     }
+    if (trial.reversal)
+        row[C::Reversal] = *trial.reversal ? "yes" : "no";
     row[C::Method] = methodWord(trial.experiment ? trial.experiment->method : TrialMethod::Adjustment);
     if (trial.answer)
         row[C::Response] = judgmentWord(*trial.answer);

@@ -52,6 +52,15 @@ struct ExperimentCells {
     TrialMethod method = TrialMethod::Adjustment;
     /// A judgment trial's length, shown as it was scheduled.
     std::optional<std::int32_t> comparisonLength;
+    /// The method of limits' and the staircase's: the series or track within
+    /// the condition, and the condition's parameters (empty where the method
+    /// has none).
+    std::string track;
+    std::string step;
+    std::string categories;
+    std::string reversals;
+    std::string maxTrials;
+    std::string discard;
 };
 
 /// Turns the window's trial events into record rows. A trial runs from one
@@ -82,7 +91,9 @@ public:
     void stepped(bool up);
     /// The participant's answer to a judgment trial; the trial then ends as
     /// TrialEnding::Answered.
-    void answered(Judgment judgment);
+    /// reversal: a staircase's answer that differs from its track's answer
+    /// before (none for other methods).
+    void answered(Judgment judgment, std::optional<bool> reversal = std::nullopt);
     /// Text typed, pasted or deleted in the length control.
     void typed();
     /// The program is closing: ends the running trial. No trial follows.
@@ -116,6 +127,7 @@ private:
         bool typed = false;
         std::optional<ExperimentCells> experiment;
         std::optional<Judgment> answer;
+        std::optional<bool> reversal;
     };
 
     void endTrial(TrialEnding ending, std::int32_t finalLength, const SettingTexts& now);

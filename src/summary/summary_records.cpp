@@ -39,7 +39,7 @@ std::vector<RecordedTrial> takeJudgments(std::vector<RecordedTrial>& trials)
     std::vector<RecordedTrial> judgments;
     std::vector<RecordedTrial> adjusted;
     for (RecordedTrial& trial : trials)
-        (trial.method == TrialMethod::Constant ? judgments : adjusted).push_back(std::move(trial));
+        (isJudged(trial.method) ? judgments : adjusted).push_back(std::move(trial));
     trials = std::move(adjusted);
     return judgments;
 }

@@ -214,7 +214,7 @@ TEST_F(TrialRecords, ARowHoldsTheRunTheTimesTheSettingsAndTheDisplay)
     EXPECT_EQ(sink.lines[0],
               "P01,2025-12-15T19:00:00.000+09:00,1,2025-12-15T19:00:00.000+09:00,"
               "2025-12-15T19:01:01.234+09:00,1.0,linux,stacked,150,1,150,0,255,0,1,1,50,30,50,250,"
-              "250,descending,251,101,61234,1,0,no,next_trial,2,1920,1080,,,,,,,adjustment,,\r\n");
+              "250,descending,251,101,61234,1,0,no,next_trial,2,1920,1080,,,,,,,adjustment,,,,,,,,,\r\n");
 }
 
 TEST_F(TrialRecords, AContinuedRunKeepsItsStartAndNumbersOn)

@@ -63,6 +63,7 @@ TEST(RecordGenerations, EachLayoutIsAppendedToWithItsOwnColumnsAndReadBack)
         {"generation-2.csv", 2, 37, {136, 128}, 30},
         {"generation-3.csv", 3, 38, {126, 138}, 45},
         {"generation-4.csv", 4, 41, {121, 140}, 60},
+        {"generation-5.csv", 5, 48, {104, 106}, 40},
     };
     // clang-format on
     ASSERT_EQ(std::size(cases), static_cast<std::size_t>(kCurrentGeneration)) << "a fixture for each generation";

@@ -36,7 +36,10 @@ const std::vector<std::string> kCells = {
     "1",          "20261216",
     "5",          "8",
     "adjustment", "",
-    "",
+    "",           "",
+    "",           "",
+    "",           "",
+    "",           "",
 };
 // The same trial as written before experiments: without their columns.
 const std::vector<std::string> kPlainCells(kCells.begin(), kCells.begin() + columnCountOf(kFirstGeneration));
@@ -107,7 +110,7 @@ TEST(RecordReader, FindsTheColumnsByTheHeadersNames)
             {":2" + kTrial, ":3 P01 stacked 150 1 150 0 255 0 1 1 50 30 final 140 descending",
              ":4 left out: figure_type 'none' draws no figure"}},
         {"a row of today's cells only",line(names) + line(kCells),
-            {":2 fault: the header has 42 cells, this row 41"}},
+            {":2 fault: the header has 49 cells, this row 48"}},
         {"a file written before experiments", recordHeader(kFirstGeneration) + line(kPlainCells),
             {":2" + kTrial}},
     };
@@ -332,6 +335,67 @@ TEST(RecordReader, ReadsTheJsPsychTrialTypesJudgments)
                                   + (t.response ? std::string(judgmentWord(*t.response)) : "none")));
     }
     const std::vector<std::string> expected = {"constant 130 shorter", "constant 170 longer", "adjustment ascending 50"};
+    EXPECT_EQ(read, expected);
+}
+
+} // namespace
+} // namespace ml
+
+namespace ml {
+namespace {
+
+// A row of the method of limits or of a staircase: its series or track, the
+// staircase's reversal and the condition's parameters as the row gives them;
+// a row without its track, or a staircase's answer without its reversal, is
+// left out, since the summary could not place it.
+TEST(RecordReader, ReadsAnAdaptiveRowsTrackReversalAndParameters)
+{
+    const auto adaptive = [](const std::string& method, const std::string& response, const std::string& track,
+                             const std::string& reversal, const std::string& ending) {
+        std::vector<std::string> cells = kCells;
+        cells[columnIndex(RecordColumn::Series)] = "";
+        cells[columnIndex(RecordColumn::ConstantError)] = "";
+        cells[columnIndex(RecordColumn::EndedBy)] = ending;
+        cells[columnIndex(RecordColumn::Experiment)] = "adaptive.csv";
+        cells[columnIndex(RecordColumn::Method)] = method;
+        cells[columnIndex(RecordColumn::ComparisonLength)] = "104";
+        cells[columnIndex(RecordColumn::Response)] = response;
+        cells[columnIndex(RecordColumn::Track)] = track;
+        cells[columnIndex(RecordColumn::Reversal)] = reversal;
+        cells[columnIndex(RecordColumn::Step)] = "2";
+        cells[columnIndex(RecordColumn::Categories)] = method == "limits" ? "3" : "";
+        cells[columnIndex(RecordColumn::Discard)] = method == "staircase" ? "2" : "";
+        return line(cells);
+    };
+    const auto shown = [](const std::optional<std::int32_t>& value) {
+        return value ? std::to_string(*value) : std::string("-");
+    };
+    const std::string contents = recordHeader() + adaptive("limits", "same", "2", "", "answered")
+        + adaptive("staircase", "longer", "1", "yes", "answered") + adaptive("staircase", "", "2", "", "closed")
+        + adaptive("staircase", "shorter", "1", "", "answered") + adaptive("limits", "longer", "0", "", "answered");
+    const test::TempFolder folder;
+    test::writeBytes(folder / "a.csv", {contents.begin(), contents.end()});
+    RecordReader reader(folder / "a.csv");
+    std::vector<std::string> read;
+    while (const std::optional<RecordedRow> row = reader.next()) {
+        if (!row->trial) {
+            read.push_back(row->leftOut);
+            continue;
+        }
+        const RecordedTrial& t = *row->trial;
+        read.push_back(std::string(methodWord(t.method)) + ' ' + std::to_string(t.comparisonLength) + ' '
+                       + (t.response ? std::string(judgmentWord(*t.response)) : "none") + " track "
+                       + std::to_string(t.track) + " reversal "
+                       + (t.reversal ? (*t.reversal ? "yes" : "no") : "-") + " step " + shown(t.step)
+                       + " categories " + shown(t.categories) + " discard " + shown(t.discard));
+    }
+    const std::vector<std::string> expected = {
+        "limits 104 same track 2 reversal - step 2 categories 3 discard -",
+        "staircase 104 longer track 1 reversal yes step 2 categories - discard 2",
+        "staircase 104 none track 2 reversal - step 2 categories - discard 2",
+        "reversal '' is neither yes nor no",
+        "track '0' is not a series or track number",
+    };
     EXPECT_EQ(read, expected);
 }
 

@@ -35,7 +35,8 @@ TEST(RecordRow, HeaderNamesEveryColumnOnceInFileOrder)
               "fin_length,fin_angle,initial_length_1,initial_length_2,initial_length,series,"
               "final_length,constant_error,duration_ms,steps_up,steps_down,typed,ended_by,"
               "display_scale,screen_width,screen_height,experiment,condition,repetition,seed,"
-              "scheduled,planned,method,comparison_length,response\r\n");
+              "scheduled,planned,method,comparison_length,response,track,reversal,step,categories,"
+              "reversals,max_trials,discard\r\n");
     // Each earlier layout ends where the columns added since begin.
     EXPECT_EQ(recordHeader(kFirstGeneration), recordHeader().substr(0, recordHeader().find(",experiment")) + "\r\n");
     EXPECT_EQ(recordHeader(kExperimentGeneration), recordHeader().substr(0, recordHeader().find(",planned")) + "\r\n");
@@ -48,7 +49,7 @@ TEST(RecordRow, LineJoinsQuotedCellsAndEndsWithCrLf)
     row[RecordColumn::Participant] = "a,b";
     row[RecordColumn::ScreenHeight] = "1080";
     row[RecordColumn::Scheduled] = "7";
-    EXPECT_EQ(csvLine(row), "\"a,b\"" + std::string(30, ',') + ",1080,,,,,7,,,,\r\n");
+    EXPECT_EQ(csvLine(row), "\"a,b\"" + std::string(30, ',') + ",1080,,,,,7,,,,,,,,,,,\r\n");
     EXPECT_EQ(csvLine(row, columnCountOf(kFirstGeneration)), "\"a,b\"" + std::string(30, ',') + ",1080\r\n");
 }
 
