@@ -129,8 +129,24 @@ void LengthControl::setJudging(std::function<void(StepDirection)> answer)
 {
     const bool was = judging();
     answer_ = std::move(answer);
+    if (!judging())
+        same_ = {};
     if (was != judging() && show_)
         show_(judging() ? std::string() : text_);
+}
+
+void LengthControl::setSameAnswer(std::function<void()> same)
+{
+    same_ = std::move(same);
+}
+
+void LengthControl::answerSame()
+{
+    if (!takesSame())
+        return;
+    // A copy: the answer may end the mode, which replaces same_.
+    const std::function<void()> same = same_;
+    same();
 }
 
 void LengthControl::takeText(std::string text, bool show)

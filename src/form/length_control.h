@@ -83,6 +83,13 @@ public:
     /// mode and shows the text again.
     void setJudging(std::function<void(StepDirection)> answer);
     bool judging() const noexcept { return static_cast<bool>(answer_); }
+    /// A judgment in three categories: the Space key answers 「同じ」 by calling
+    /// same. Empty, or outside a judgment, Space does nothing; ending the
+    /// judging mode ends this too.
+    void setSameAnswer(std::function<void()> same);
+    bool takesSame() const noexcept { return judging() && static_cast<bool>(same_); }
+    /// The Space key in the field (or on the participant screen).
+    void answerSame();
 
 private:
     void takeText(std::string text, bool show);
@@ -95,6 +102,7 @@ private:
     std::function<void()> changed_;
     std::function<void(UserEdit)> edited_;
     std::function<void(StepDirection)> answer_;
+    std::function<void()> same_;
 };
 
 } // namespace ml

@@ -28,6 +28,10 @@ ParticipantAction pressParticipantKey(FormLogic& logic, ParticipantKey key, bool
             return ParticipantAction::None;
         logic.lengthControl().step(key == ParticipantKey::Up ? StepDirection::Up : StepDirection::Down);
         return ParticipantAction::None;
+    case ParticipantKey::Space:
+        if (!repeat && !logic.locked(ControlId::SpinEdit1))
+            logic.lengthControl().answerSame();
+        return ParticipantAction::None;
     case ParticipantKey::Enter:
         if (!repeat)
             logic.dispatch(ControlId::Button2, ControlEvent::Click);

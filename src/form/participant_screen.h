@@ -31,7 +31,7 @@ ParticipantLayout participantLayout(std::int32_t screenWidth, std::int32_t scree
                                     std::int32_t imageHeight, std::int32_t lineHeight) noexcept;
 
 /// The keys the participant screen takes; any other does nothing.
-enum class ParticipantKey { Up, Down, Enter, Escape };
+enum class ParticipantKey { Up, Down, Space, Enter, Escape };
 
 /// What a key asks for once the logic has taken it.
 enum class ParticipantAction {
@@ -41,7 +41,8 @@ enum class ParticipantAction {
 };
 
 /// Passes a key to the window's logic as the ordinary window would take it:
-/// ↑ and ↓ to the length control (a step, or a judgment's answer), Enter to
+/// ↑ and ↓ to the length control (a step, or a judgment's answer), Space to
+/// it as 「同じ」 (a judgment in three categories only), Enter to
 /// 次の試行 (locked during a judgment). A key the system repeats while it is
 /// held (repeat true) steps an adjustment on, but never answers a judgment a
 /// second time: the answer's key may still be down when the next trial

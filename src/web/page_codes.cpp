@@ -23,6 +23,7 @@ std::string pageCodesJson()
         + code("cancel", ArrowAction::Cancel) + "},\"typed\":{" + code("insert", TypedText::Insert) + ","
         + code("command", TypedText::Command) + "," + code("refuse", TypedText::Refuse) + "},\"participantKey\":{"
         + code("up", ParticipantKey::Up) + "," + code("down", ParticipantKey::Down) + ","
+        + code("space", ParticipantKey::Space) + ","
         + code("enter", ParticipantKey::Enter) + "," + code("escape", ParticipantKey::Escape)
         + "},\"participantAction\":{" + code("none", ParticipantAction::None) + ","
         + code("askToStop", ParticipantAction::AskToStop) + "," + code("close", ParticipantAction::Close) + "}}";

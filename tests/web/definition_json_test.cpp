@@ -77,7 +77,7 @@ TEST(DefinitionJson, EndsWithTheCodesThePagePassesItsEventsWith)
     const std::string json = ml::web::definitionJson();
     const std::string codes = R"(,"codes":{"step":{"up":0,"down":1},"arrow":{"press":0,"move":1,"release":2,)"
                               R"("cancel":3},"typed":{"insert":0,"command":1,"refuse":2},)"
-                              R"("participantKey":{"up":0,"down":1,"enter":2,"escape":3},)"
+                              R"("participantKey":{"up":0,"down":1,"space":2,"enter":3,"escape":4},)"
                               R"("participantAction":{"none":0,"askToStop":1,"close":2}}})";
     ASSERT_GE(json.size(), codes.size());
     EXPECT_EQ(json.substr(json.size() - codes.size()), codes);
