@@ -26,7 +26,8 @@ const columns = ['participant', 'run_start', 'trial', 'trial_start', 'trial_end'
   'fin_width', 'fin_length', 'fin_angle', 'initial_length_1', 'initial_length_2', 'initial_length', 'series',
   'final_length', 'constant_error', 'duration_ms', 'steps_up', 'steps_down', 'typed', 'ended_by',
   'display_scale', 'screen_width', 'screen_height', 'experiment', 'condition', 'repetition', 'seed', 'scheduled', 'planned',
-  'method', 'comparison_length', 'response'];
+  'method', 'comparison_length', 'response', 'track', 'reversal', 'step', 'categories', 'reversals', 'max_trials',
+  'discard'];
 const time = /^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}[+-]\d\d:\d\d$/;
 
 // The cells of a CSV line whose cells hold no comma or quote, as these do.
@@ -51,7 +52,8 @@ function expectedRow(participant, trial, initial, final, more) {
     initial_length: String(initial), series: initial < 150 ? 'ascending' : 'descending',
     final_length: String(final), constant_error: String(final - 150), steps_up: '0', steps_down: '0', typed: 'no',
     experiment: '', condition: '', repetition: '', seed: '', scheduled: '', planned: '',
-    method: 'adjustment', comparison_length: '', response: '',
+    method: 'adjustment', comparison_length: '', response: '', track: '', reversal: '', step: '', categories: '',
+    reversals: '', max_trials: '', discard: '',
     ...more,
   };
   // In file order, as the rows arrive.

@@ -27,17 +27,18 @@ TEST(RecordJson, ARowIsAnObjectOfEveryColumnInFileOrderWithItsCellEscaped)
         R"("initial_length":"","series":"","final_length":"","constant_error":"","duration_ms":"",)"
         R"("steps_up":"","steps_down":"","typed":"","ended_by":"","display_scale":"","screen_width":"",)"
         R"("screen_height":"2160","experiment":"","condition":"","repetition":"","seed":"","scheduled":"",)"
-        R"("planned":"","method":"","comparison_length":"","response":"longer"})");
+        R"("planned":"","method":"","comparison_length":"","response":"longer","track":"","reversal":"",)"
+        R"("step":"","categories":"","reversals":"","max_trials":"","discard":""})");
 }
 
 TEST(RecordJson, TheHeaderGivesTheColumnsAndTheHeaderRow)
 {
     const std::string json = ml::web::recordHeaderJson();
     EXPECT_TRUE(json.starts_with(R"({"columns":["participant","run_start","trial","trial_start",)")) << json;
-    EXPECT_NE(json.find(R"("scheduled","planned","method","comparison_length","response"],)"
+    EXPECT_NE(json.find(R"("response","track","reversal","step","categories","reversals","max_trials","discard"],)"
                         R"("csv":"participant,run_start,)"),
               std::string::npos);
-    EXPECT_TRUE(json.ends_with(R"(,scheduled,planned,method,comparison_length,response\u000d\u000a"})")) << json;
+    EXPECT_TRUE(json.ends_with(R"(,response,track,reversal,step,categories,reversals,max_trials,discard\u000d\u000a"})")) << json;
 }
 
 } // namespace
