@@ -14,9 +14,10 @@ Module.mlj = {
 
   // Starts a trial; put(rgba, x, y, width, height) receives its pixels. drawn:
   // the drawn settings' values in defaults().settings' order; initial: a
-  // number, or null for the window's coin; judged: a judgment trial, shown
-  // at initial. False for an unknown figure type.
-  begin(figureType, drawn, initial, k, put, judged = false) {
+  // number, or null for the window's coin; method: 'adjustment', or a
+  // judgment's ('constant', 'limits', 'staircase'), shown at initial. False
+  // for an unknown figure type.
+  begin(figureType, drawn, initial, k, put, method) {
     Module.mljPutPixels = put;
     const values = _malloc(4 * drawn.length);
     try {
