@@ -6,7 +6,6 @@
 
 namespace ml::web {
 
-
 std::int32_t adaptiveShortest() noexcept
 {
     return 1;
@@ -17,8 +16,8 @@ std::int32_t adaptiveLongest() noexcept
     return definitionOf(ControlId::Image1).width;
 }
 
-AdaptiveRun::AdaptiveRun(AdaptiveMethod method, std::vector<AdaptiveParameters> conditions, std::int32_t repetitions,
-                         std::uint32_t seed)
+AdaptiveRun::AdaptiveRun(AdaptiveMethod method, std::vector<AdaptiveParameters> conditions,
+                         std::int32_t repetitions, std::uint32_t seed)
     : method_(method)
     , conditions_(std::move(conditions))
     , repetitions_(repetitions)
@@ -32,8 +31,8 @@ AdaptiveRun::AdaptiveRun(AdaptiveMethod method, std::vector<AdaptiveParameters> 
     for (const AdaptiveParameters& p : conditions_)
         for (std::int32_t track = 0; track < 2 * repetitions; ++track)
             tracks_.emplace_back(StaircaseSetup{track % 2 == 0 ? p.initialLength1 : p.initialLength2, p.step,
-                                                adaptiveShortest(), adaptiveLongest(), p.reversals, p.maxTrials,
-                                                p.discard});
+                                                adaptiveShortest(), adaptiveLongest(), p.reversals,
+                                                p.maxTrials, p.discard});
 }
 
 std::optional<AdaptivePresentation> AdaptiveRun::current()
@@ -56,7 +55,8 @@ std::optional<AdaptivePresentation> AdaptiveRun::limitsCurrent()
     std::int32_t track = 0; // the series' number within its condition, this one counted
     for (std::size_t i = 0; i < nextSeries_; ++i)
         track += order_[i].condition == running.condition ? 1 : 0;
-    return AdaptivePresentation{running.condition, track, running.direction, running.number, *series_->nextLength()};
+    return AdaptivePresentation{running.condition, track, running.direction, running.number,
+                                *series_->nextLength()};
 }
 
 std::optional<AdaptivePresentation> AdaptiveRun::staircaseCurrent()
@@ -67,8 +67,9 @@ std::optional<AdaptivePresentation> AdaptiveRun::staircaseCurrent()
         return std::nullopt;
     const auto perCondition = static_cast<std::size_t>(2 * repetitions_);
     const auto track = static_cast<std::int32_t>(*chosen_ % perCondition) + 1;
-    return AdaptivePresentation{*chosen_ / perCondition, track, track % 2 == 1 ? Series::Ascending : Series::Descending,
-                                (track + 1) / 2, *tracks_[*chosen_].nextLength()};
+    return AdaptivePresentation{*chosen_ / perCondition, track,
+                                track % 2 == 1 ? Series::Ascending : Series::Descending, (track + 1) / 2,
+                                *tracks_[*chosen_].nextLength()};
 }
 
 std::optional<bool> AdaptiveRun::answer(Judgment answer)

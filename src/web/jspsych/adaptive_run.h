@@ -1,8 +1,8 @@
 #pragma once
 
 #include "experiment/adaptive_parameters.h"
-#include "trial/limits_series.h"
 #include "trial/limits_order.h"
+#include "trial/limits_series.h"
 #include "trial/staircase_interleave.h"
 #include "trial/staircase_track.h"
 
@@ -17,16 +17,17 @@ namespace ml::web {
 /// track, and the length to show.
 struct AdaptivePresentation {
     std::size_t condition = 0;
-    std::int32_t track = 1;      // the series' number within its condition (limits), the track's (staircase)
+    std::int32_t track = 1; // the series' number within its condition (limits), the track's (staircase)
     Series series = Series::Ascending; // by the side it starts on
-    std::int32_t repetition = 1; // per condition and direction (limits), the pair's number (staircase)
+    std::int32_t repetition = 1;       // per condition and direction (limits), the pair's number (staircase)
     std::int32_t length = 0;
 };
 
 /// A jsPsych timeline's run by the method of limits or the staircase, as the
 /// window runs one: whole series in makeLimitsOrder's order, or every
 /// condition's tracks interleaved by StaircaseInterleave. The parameters are
-/// checked before (checkAdaptiveParameters).
+/// checked before, by the conditions file's rules (plugin.js: the core's own
+/// check and its messages would not fit the trial type's size limit).
 class AdaptiveRun {
 public:
     AdaptiveRun(AdaptiveMethod method, std::vector<AdaptiveParameters> conditions, std::int32_t repetitions,
