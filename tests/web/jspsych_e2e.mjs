@@ -66,14 +66,16 @@ class jsPsychHtmlKeyboardResponseStandIn {
 window.jsPsych = initJsPsych({ on_finish: () => { window.finished = true; } });
 jsPsych.run([mullerLyerConstantTimeline(jsPsych)]);
 </script></body></html>`,
-  // A short staircase: two tracks of at most four presentations.
+  // A short staircase: two tracks of at most four presentations; then a
+  // method of limits' series each way, in steps of 100, three categories.
   '/staircase.html': `${head}
 <script src="/jspsych/dist/index.browser.js"></script>
 <script src="/plugin/index.browser.js"></script>
 <script>
 window.jsPsych = initJsPsych({ on_finish: () => { window.finished = true; } });
-jsPsychMullerLyer.staircaseTimeline(jsPsych, { step: 20, reversals: 2, discard: 0, max_trials: 4, seed: 3 })
-  .then((timeline) => jsPsych.run([timeline]));
+Promise.all([jsPsychMullerLyer.staircaseTimeline(jsPsych, { step: 20, reversals: 2, discard: 0, max_trials: 4, seed: 3 }),
+  jsPsychMullerLyer.limitsTimeline(jsPsych, { step: 100, categories: 3, seed: 1 })])
+  .then((timelines) => jsPsych.run(timelines));
 </script></body></html>`,
   '/module.html': `${head}
 <script src="/jspsych/dist/index.browser.js"></script>
@@ -360,13 +362,15 @@ const scenarios = {
   // as its answers say, its reversals are where the answer turned, it stops
   // at two reversals or four presentations; Space, no answer with two
   // categories, answers nothing; the first trial shows the renderer's image.
+  // Then the limits' series: Space answers 「同じ」 with three categories.
   async staircase(browser) {
     const page = await browser.newPage({ width: 1008, height: 698, ratio: 1 });
     await page.goto(site.origin + '/staircase.html');
     const keys = ['ArrowUp', 'ArrowUp', 'ArrowDown', 'ArrowUp', 'ArrowDown', 'ArrowDown', 'ArrowUp', 'ArrowDown'];
     for (let i = 0; ; ++i) {
       await page.waitUntil(`window.finished || (document.querySelector('#muller-lyer-stimulus canvas') && jsPsych.data.get().count() === ${i})`);
-      if (await page.eval('window.finished === true')) break;
+      if (await page.eval(`window.finished === true || jsPsych.data.get().last(1).values()[0]?.track !== undefined
+        && jsPsych.getCurrentTrial().method === 'limits'`)) break;
       check(i < keys.length, `presentation ${i + 1}: the run goes on past two tracks of four`);
       if (i >= keys.length) break;
       if (i === 0) {
@@ -378,7 +382,22 @@ const scenarios = {
       }
       await page.press(keys[i]);
     }
-    const data = await page.eval(`jsPsych.data.get().filter({ trial_type: 'muller-lyer' }).values()`);
+    // The limits' series: ascending 50 「同じ」, 150 「長い」; descending 250 「短い」 at once.
+    const limitsStart = await page.eval('jsPsych.data.get().count()');
+    for (let n = 0; n < 3; ++n) {
+      await page.waitUntil(`document.querySelector('#muller-lyer-stimulus canvas') && jsPsych.data.get().count() === ${limitsStart + n}`);
+      // (The second run of the page, the first being the staircase's.)
+      const length = await page.eval('jsPsychMullerLyer.loadCore().then((core) => core.adaptiveCurrent(1).length)');
+      if (n === 0) check((await page.eval('document.body.innerText')).includes('スペースキー'), 'three categories\' prompt');
+      await page.press(length === 50 ? ' ' : length === 150 ? 'ArrowUp' : 'ArrowDown');
+    }
+    await page.waitUntil('window.finished');
+    const limits = (await page.eval(`jsPsych.data.get().filter({ method: 'limits' }).values()`))
+      .map((d) => [d.series, d.track, d.comparison_length, d.response, d.categories, d.seed]);
+    checkEqual(limits.sort(), [['ascending', limits[0][0] === 'ascending' ? 1 : 2, 50, 'same', 3, 1],
+      ['ascending', limits[0][0] === 'ascending' ? 1 : 2, 150, 'longer', 3, 1],
+      ['descending', limits[0][0] === 'ascending' ? 2 : 1, 250, 'shorter', 3, 1]].sort(), 'the limits\' series');
+    const data = await page.eval(`jsPsych.data.get().filter({ method: 'staircase' }).values()`);
     for (const track of [1, 2]) {
       const rows = data.filter((d) => d.track === track);
       const what = `track ${track}`;

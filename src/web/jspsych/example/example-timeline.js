@@ -8,7 +8,7 @@
 // of 10, each twice, whole and in a shuffled order. The staircase: a track
 // from 50 and one from 250 in steps of 10, interleaved, each stopping at its
 // sixth reversal (or its 30th presentation). The adaptive timelines come as
-// promises: the core checks their parameters first. The page that
+// promises: the core loads first. The page that
 // runs one (example.html, or the JATOS study's index.html) decides where the
 // data go.
 
