@@ -66,6 +66,17 @@ class jsPsychHtmlKeyboardResponseStandIn {
 window.jsPsych = initJsPsych({ on_finish: () => { window.finished = true; } });
 jsPsych.run([mullerLyerConstantTimeline(jsPsych)]);
 </script></body></html>`,
+  // A short staircase: two tracks of at most four presentations; then a
+  // method of limits' series each way, in steps of 100, three categories.
+  '/staircase.html': `${head}
+<script src="/jspsych/dist/index.browser.js"></script>
+<script src="/plugin/index.browser.js"></script>
+<script>
+window.jsPsych = initJsPsych({ on_finish: () => { window.finished = true; } });
+Promise.all([jsPsychMullerLyer.staircaseTimeline(jsPsych, { step: 20, reversals: 2, discard: 0, max_trials: 4, seed: 3 }),
+  jsPsychMullerLyer.limitsTimeline(jsPsych, { step: 100, categories: 3, seed: 1 })])
+  .then((timelines) => jsPsych.run(timelines));
+</script></body></html>`,
   '/module.html': `${head}
 <script src="/jspsych/dist/index.browser.js"></script>
 <script type="importmap">{ "imports": { "jspsych": "/module-jspsych.js" } }</script>
@@ -343,6 +354,67 @@ const scenarios = {
       d.final_length === d.comparison_length, d.series, d.steps_up, d.steps_down]),
     data.map(() => ['stacked', 150, 30, true, true, '', 0, 0]), 'the drawn settings and the record\'s judgment columns');
     check(data.every((d) => Number.isInteger(d.rt) && d.rt > 0), 'rt');
+    checkEqual(page.consoleErrors, [], 'script errors');
+    await page.close();
+  },
+
+  // A short staircase answered with key presses: each track's lengths step
+  // as its answers say, its reversals are where the answer turned, it stops
+  // at two reversals or four presentations; Space, no answer with two
+  // categories, answers nothing; the first trial shows the renderer's image.
+  // Then the limits' series: Space answers 「同じ」 with three categories.
+  async staircase(browser) {
+    const page = await browser.newPage({ width: 1008, height: 698, ratio: 1 });
+    await page.goto(site.origin + '/staircase.html');
+    const keys = ['ArrowUp', 'ArrowUp', 'ArrowDown', 'ArrowUp', 'ArrowDown', 'ArrowDown', 'ArrowUp', 'ArrowDown'];
+    for (let i = 0; ; ++i) {
+      await page.waitUntil(`window.finished || (document.querySelector('#muller-lyer-stimulus canvas') && jsPsych.data.get().count() === ${i})`);
+      if (await page.eval(`window.finished === true || jsPsych.data.get().last(1).values()[0]?.track !== undefined
+        && jsPsych.getCurrentTrial().method === 'limits'`)) break;
+      check(i < keys.length, `presentation ${i + 1}: the run goes on past two tracks of four`);
+      if (i >= keys.length) break;
+      if (i === 0) {
+        const track = await page.eval(`jsPsychMullerLyer.loadCore().then((core) => core.adaptiveCurrent(0))`);
+        await checkShows(page, 1, { length: track.length }, 'the first presentation');
+        await page.press(' ');
+        await sleep(100);
+        checkEqual(await page.eval('jsPsych.data.get().count()'), 0, 'Space with two categories');
+      }
+      await page.press(keys[i]);
+    }
+    // The limits' series: ascending 50 「同じ」, 150 「長い」; descending 250 「短い」 at once.
+    const limitsStart = await page.eval('jsPsych.data.get().count()');
+    for (let n = 0; n < 3; ++n) {
+      await page.waitUntil(`document.querySelector('#muller-lyer-stimulus canvas') && jsPsych.data.get().count() === ${limitsStart + n}`);
+      // (The second run of the page, the first being the staircase's.)
+      const length = await page.eval('jsPsychMullerLyer.loadCore().then((core) => core.adaptiveCurrent(1).length)');
+      if (n === 0) check((await page.eval('document.body.innerText')).includes('スペースキー'), 'three categories\' prompt');
+      await page.press(length === 50 ? ' ' : length === 150 ? 'ArrowUp' : 'ArrowDown');
+    }
+    await page.waitUntil('window.finished');
+    const limits = (await page.eval(`jsPsych.data.get().filter({ method: 'limits' }).values()`))
+      .map((d) => [d.series, d.track, d.comparison_length, d.response, d.categories, d.seed]);
+    checkEqual(limits.sort(), [['ascending', limits[0][0] === 'ascending' ? 1 : 2, 50, 'same', 3, 1],
+      ['ascending', limits[0][0] === 'ascending' ? 1 : 2, 150, 'longer', 3, 1],
+      ['descending', limits[0][0] === 'ascending' ? 2 : 1, 250, 'shorter', 3, 1]].sort(), 'the limits\' series');
+    const data = await page.eval(`jsPsych.data.get().filter({ method: 'staircase' }).values()`);
+    for (const track of [1, 2]) {
+      const rows = data.filter((d) => d.track === track);
+      const what = `track ${track}`;
+      checkEqual(rows[0] && rows[0].comparison_length, track === 1 ? 50 : 250, `${what}: its start`);
+      rows.forEach((d, i) => {
+        if (i > 0) checkEqual(d.comparison_length, rows[i - 1].comparison_length + (rows[i - 1].response === 'longer' ? -20 : 20),
+          `${what}, presentation ${i + 1}: the length after '${rows[i - 1].response}'`);
+        checkEqual(d.reversal, i > 0 && d.response !== rows[i - 1].response ? 'yes' : 'no', `${what}, presentation ${i + 1}: reversal`);
+      });
+      const reversals = rows.filter((d) => d.reversal === 'yes').length;
+      check(rows.length === 4 ? reversals <= 2 : reversals === 2, `${what}: stopped after ${rows.length} with ${reversals} reversals`);
+      checkEqual([...new Set(rows.map((d) => JSON.stringify([d.method, d.series, d.repetition, d.step, d.reversals,
+        d.max_trials, d.discard, d.seed, d.final_length === d.comparison_length])))],
+      [JSON.stringify(['staircase', track === 1 ? 'ascending' : 'descending', 1, 20, 2, 4, 0, 3, true])], `${what}: its cells`);
+    }
+    checkEqual(data.map((d) => d.scheduled), data.map((_, i) => i + 1), 'scheduled');
+    check(data.every((d) => ['longer', 'shorter'].includes(d.response) && Number.isInteger(d.rt)), 'responses and rt');
     checkEqual(page.consoleErrors, [], 'script errors');
     await page.close();
   },

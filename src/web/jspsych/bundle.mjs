@@ -19,8 +19,13 @@ const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, a, i, all) 
 // bundle it is nobody's to load.
 const core = readFileSync(args.core, 'utf8').replace(/\nif \(typeof exports === 'object'[\s\S]*$/, '\n');
 if (!/var mlMullerLyerCore = /.test(core)) throw new Error(`no factory in ${args.core}`);
-const body = [core, readFileSync(args.canvas, 'utf8'), readFileSync(args.settings, 'utf8'),
-  readFileSync(args.plugin, 'utf8').replaceAll('@VERSION@', args.version)]
+// The scripts' comment lines, indentation and the line breaks after , { ( [
+// and ; stay in the sources: a participant's browser downloads the code
+// alone. (Their comments stand on lines of their own, and no template text
+// spans lines, so no line break there carries meaning.)
+const code = (file) => readFileSync(file, 'utf8').replace(/^[ \t]*\/\/.*\n/gm, '').replace(/^[ \t]+/gm, '')
+  .replace(/([,{([;])\n/g, '$1');
+const body = [core, code(args.canvas), code(args.settings), code(args.plugin).replaceAll('@VERSION@', args.version)]
   .join('\n');
 const banner = `/* jsPsychMullerLyer ${args.version}: a trial type for jsPsych 8. MIT License. */\n`;
 
