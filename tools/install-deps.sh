@@ -27,6 +27,8 @@ run_packages=(
   libstb-dev
   # The window's Japanese face, found by name at run time.
   fonts-ipafont-gothic
+  # The font configuration the window loads before Qt would.
+  libfontconfig-dev
 )
 
 package_packages=(

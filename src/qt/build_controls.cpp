@@ -8,6 +8,7 @@
 #include "qt/widgets/spin_edit.h"
 #include "qt/window_font.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,6 +113,13 @@ std::vector<QWidget*> tabStops(QWidget* control)
 
 std::array<QWidget*, kControlCount> buildControls(QWidget& form)
 {
+    // A line edit lays its text out once as it is built, before it has a
+    // widget's font: in the application's, whose engine the window would then
+    // load and never draw with. Meanwhile the window's own stands in for it
+    // (set on the application itself, not per widget class, so that the
+    // classes' own fonts, an error box's, stay as the platform set them).
+    const QFont applicationFont = QGuiApplication::font();
+    QGuiApplication::setFont(form.font());
     std::array<QWidget*, kControlCount> controls{};
     for (const ControlDefinition& def : controlDefinitions()) {
         QWidget* control = createControl(def, &form);
@@ -141,6 +149,8 @@ std::array<QWidget*, kControlCount> buildControls(QWidget& form)
         if (def.tabIndex < 0)
             control->setFocusPolicy(Qt::NoFocus);
     }
+
+    QGuiApplication::setFont(applicationFont);
 
     QWidget* previous = nullptr;
     for (const ControlDefinition* def : controlsInTabOrder()) {

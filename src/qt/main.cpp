@@ -1,6 +1,7 @@
 #include "form/program_name.h"
 #include "form/version_text.h"
 #include "qt/first_frame_end.h"
+#include "qt/font_configuration.h"
 #include "qt/main_window.h"
 #include "qt/participant_screen.h"
 #include "qt/record_start.h"
@@ -47,6 +48,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     ml::useWholeDisplayScale();
+    ml::loadFontConfiguration();
     QApplication app(qtArgc, qtArgv);
     ml::MessageBoxReporter reporter;
     if (!run.prepare(ml::qtRecordHost(reporter), ml::kProgramName))

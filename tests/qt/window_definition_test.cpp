@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -311,6 +312,19 @@ TEST_F(WindowDefinition, TheFontIsTheChosenJapaneseGothic)
     if (QFontDatabase::families().contains(family)) {
         EXPECT_EQ(QFontInfo(form->font()).family(), family);
     }
+}
+
+using WindowBuild = WindowTest;
+
+TEST_F(WindowBuild, LeavesTheApplicationsFontAsItFoundIt)
+{
+    // The line edits are built while the window's font stands in for it.
+    const QFont before = QGuiApplication::font();
+    create();
+    const QFont after = QGuiApplication::font();
+    EXPECT_TRUE(after == before) << after.toString().toStdString() << " was "
+                                 << before.toString().toStdString();
+    EXPECT_FALSE(form->font() == before) << "the window's font must differ for this to show anything";
 }
 
 TEST_F(WindowDefinition, EnlargingOrMaximisingMovesNothing)
