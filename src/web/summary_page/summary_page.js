@@ -496,9 +496,9 @@ function mlConstantNotes() {
 function mlAdaptiveTable(method, table, shown) {
   const texts = mlText();
   const [header, ...rows] = mlSummary.result[method][table];
-  const word = (cell) => (!shown ? cell : cell === 'NA' ? texts.notAvailable : texts.adaptiveWords[cell] ?? cell);
+  const word = (cell) => (!shown ? cell : cell === 'NA' ? texts.notAvailable : texts.adaptiveWords[cell] || cell);
   return {
-    header: header.map((name) => texts.adaptiveColumns[name] ?? name),
+    header: header.map((name) => texts.adaptiveColumns[name] || name),
     rows: rows.map((row) => row.map(word)),
   };
 }
@@ -572,9 +572,11 @@ function mlShowAdaptive() {
     document.getElementById(method + 'Scope').textContent = texts.adaptiveScope(result.presentations, result.participants);
     document.getElementById(method + 'Notes').replaceChildren(
       ...result.notes.slice(0, mlMostShown).map((note) => mlElement('li', {}, texts.adaptiveNote(note))));
-    for (const [table, firstNumber] of [['series', 2], ['byParticipant', 2], ['classes', 1]]) {
+    // (Each table's first column of numbers: the participant's and the
+    // condition's columns, or the condition's alone.)
+    for (const table of ['series', 'byParticipant', 'classes']) {
       const { header, rows } = mlAdaptiveTable(method, table, true);
-      mlFillTable(document.getElementById(method + '-' + table), header, rows, firstNumber);
+      mlFillTable(document.getElementById(method + '-' + table), header, rows, table === 'classes' ? 1 : 2);
     }
   }
   mlTranslatePicture(document.getElementById('staircasePlot').querySelector('svg'));
