@@ -91,7 +91,8 @@ CommandLine parseCommandLine(std::span<const std::string_view> args)
         const RenderOption* setting = name.starts_with("--") ? findOption(name.substr(2)) : nullptr;
         if (setting == nullptr
             && !isAny(name,
-                      {"-o", "--output", "--batch", "--summary", "--format", "--levels", "--psychometric"}))
+                      {"-o", "--output", "--batch", "--summary", "--format", "--levels", "--psychometric",
+                       "--series", "--staircase"}))
             throw InvalidValue("unknown option '" + std::string(name) + "'");
         if (!hasValue) {
             if (i + 1 == args.size())
@@ -111,6 +112,10 @@ CommandLine parseCommandLine(std::span<const std::string_view> args)
             command.levelsFile = fileName(name, value);
         } else if (name == "--psychometric") {
             command.psychometricFile = fileName(name, value);
+        } else if (name == "--series") {
+            command.seriesFile = fileName(name, value);
+        } else if (name == "--staircase") {
+            command.staircaseFile = fileName(name, value);
         } else if (name == "--format") {
             format = true;
             command.format = formatNamed(value);
@@ -127,8 +132,9 @@ CommandLine parseCommandLine(std::span<const std::string_view> args)
 
     if (command.keepUnadjusted && !summary)
         throw InvalidValue("--keep-unadjusted is for --summary");
-    for (const auto& [given, option] : {std::pair{&command.levelsFile, "--levels"},
-                                        std::pair{&command.psychometricFile, "--psychometric"}}) {
+    for (const auto& [given, option] :
+         {std::pair{&command.levelsFile, "--levels"}, std::pair{&command.psychometricFile, "--psychometric"},
+          std::pair{&command.seriesFile, "--series"}, std::pair{&command.staircaseFile, "--staircase"}}) {
         if (!given->empty() && !summary)
             throw InvalidValue(std::string(option) + " is for --summary");
         if (*given == kStandardOutput)

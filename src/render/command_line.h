@@ -26,6 +26,8 @@ struct CommandLine {
     bool keepUnadjusted = false;          // --keep-unadjusted, for Summary
     std::string levelsFile;               // --levels, for Summary: the constant method's levels as CSV
     std::string psychometricFile;         // --psychometric, for Summary: the constant method's picture
+    std::string seriesFile;               // --series, for Summary: the adaptive methods' series as CSV
+    std::string staircaseFile;            // --staircase, for Summary: the staircase's picture
     /// Setting options in the order given, each with its text as typed.
     std::vector<std::pair<const RenderOption*, std::string>> settings;
 };
@@ -39,8 +41,8 @@ struct CommandLine {
 /// other than bmp or png (or svg, for --summary). --summary takes its first
 /// file as its value and every argument that is not an option as one more;
 /// it needs -o with a file (standard output carries its table) and takes no
-/// settings or --batch; --keep-unadjusted, --levels and --psychometric are
-/// for --summary alone.
+/// settings or --batch; --keep-unadjusted, --levels, --psychometric,
+/// --series and --staircase are for --summary alone.
 CommandLine parseCommandLine(std::span<const std::string_view> args);
 
 } // namespace ml::render

@@ -37,7 +37,8 @@ std::string optionEntry(const RenderOption& option)
                          + std::string(option.defaultText));
     }
     return entry("--" + std::string(option.name) + " N",
-                 text(controls.label) + ": " + std::string(option.help) + "; default " + std::string(option.defaultText));
+                 text(controls.label) + ": " + std::string(option.help) + "; default "
+                     + std::string(option.defaultText));
 }
 
 } // namespace
@@ -47,7 +48,8 @@ std::string helpText()
     std::string help = "Usage: muller-lyer-render [OPTIONS] -o FILE\n"
                        "       muller-lyer-render --batch FILE.csv\n"
                        "       muller-lyer-render --summary RECORDS.csv... [--keep-unadjusted]\n"
-                       "                          [--psychometric FILE] [--levels FILE.csv] -o FILE\n"
+                       "                          [--psychometric FILE] [--levels FILE.csv]\n"
+                       "                          [--series FILE.csv] [--staircase FILE] -o FILE\n"
                        "\n"
                        "Draws the 600 x 400 stimulus exactly as the window saves it when, right after\n"
                        "it starts, the settings are typed in and the draw button is pressed.\n"
@@ -99,12 +101,31 @@ std::string helpText()
     help += entry("", "falling p is noted. With judgments alone, FILE is their");
     help += entry("", "picture: p against x per condition, each participant's");
     help += entry("", "probit curve, PSE and x25/x75 marked");
+    help += entry("", "The method of limits and the staircase follow, each under");
+    help += entry("", "# lines: each series (its end and transition point, or with");
+    help += entry("", "three categories its limens) or track (how it stopped, its");
+    help += entry("", "reversals and estimate, the lengths with reversals marked");
+    help += entry("", "*), each participant's figures per condition (limits:");
+    help += entry("", "pse by direction and together, sd, se, constant_error,");
+    help += entry("", "magnitude_pct, limens, interval of uncertainty, dl;");
+    help += entry("", "staircase: the mean of the tracks' estimates), then the");
+    help += entry("", "class's mean pse; a series without a transition point or");
+    help += entry("", "a track without an estimate is left out with a note. With");
+    help += entry("", "staircase tracks alone, FILE is their picture");
     help += entry("--keep-unadjusted", "for --summary: count the trials nobody adjusted too");
     help += entry("--psychometric FILE", "for --summary: the judgments' picture (PNG, or SVG by");
     help += entry("", "name or --format svg), also beside adjustment trials");
     help += entry("--levels FILE.csv", "for --summary: the judgments' levels in long format for R,");
     help += entry("", "a row per participant, condition and level: participant,");
     help += entry("", "condition, figure_type, the settings, x, k, n (UTF-8 CSV)");
+    help += entry("--series FILE.csv", "for --summary: the method of limits' series and the");
+    help += entry("", "staircase's tracks in long format for R, a row per");
+    help += entry("", "presentation: participant, condition, figure_type, the");
+    help += entry("", "settings, method, run, run_start, track, direction,");
+    help += entry("", "presentation, length, response, reversal (UTF-8 CSV)");
+    help += entry("--staircase FILE", "for --summary: the staircase's picture (PNG, or SVG by");
+    help += entry("", "name or --format svg): each track's lengths by presentation,");
+    help += entry("", "its reversals marked, its estimate as a dashed line");
     help += entry("-h, --help", "show this help");
     help += entry("--version", "show the version");
     help += "\n"

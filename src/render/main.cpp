@@ -83,7 +83,9 @@ int run(const std::vector<std::string>& arguments, Console& console)
     case CommandLine::Action::Batch:
         return runBatch(command.batchFile, console);
     case CommandLine::Action::Summary:
-        return runSummary(command.recordFiles, {command.output, command.psychometricFile, command.levelsFile},
+        return runSummary(command.recordFiles,
+                          {command.output, command.psychometricFile, command.levelsFile, command.seriesFile,
+                           command.staircaseFile},
                           command.format, command.keepUnadjusted, console, stdout);
     case CommandLine::Action::Render:
         break;

@@ -5,9 +5,12 @@
 #include "render/exit_status.h"
 #include "render/file_identity.h"
 #include "render/image_file.h"
+#include "summary/adaptive_summary.h"
+#include "summary/adaptive_table.h"
 #include "summary/constant_summary.h"
 #include "summary/constant_table.h"
 #include "summary/psychometric_plot.h"
+#include "summary/staircase_plot.h"
 #include "summary/summary_conditions.h"
 #include "summary/summary_image.h"
 #include "summary/summary_plot.h"
@@ -179,6 +182,41 @@ std::string constantTables(const summary::ConstantSummary& constant, std::size_t
         + summary::constantClassTable(constant);
 }
 
+/// An adaptive method's tables, under title lines as the constant method's.
+std::string adaptiveTables(const summary::AdaptiveSummary& adaptive)
+{
+    const bool limits = adaptive.method == TrialMethod::Limits;
+    const std::size_t people = adaptive.grouping.participants.size();
+    std::string text = std::string(limits ? "# method of limits: " : "# staircase (one up, one down): ")
+        + std::to_string(adaptive.presentations)
+        + (adaptive.presentations == 1 ? " presentation of " : " presentations of ") + std::to_string(people)
+        + (people == 1 ? " participant" : " participants") + '\n';
+    if (limits)
+        text += "# series: point = the transition point (two categories) or the midpoint of the limens "
+                "(three), in pixels\n";
+    else
+        text += "# tracks: estimate = the mean of the reversal lengths after the first discard; lengths in "
+                "order, * a reversal\n";
+    text += summary::adaptiveSeriesTable(adaptive);
+    if (limits)
+        text += "\n# participants: the mean of the series' points, sd (n - 1), se = sd / sqrt(n)\n";
+    else
+        text += "\n# participants: pse = the mean of the tracks' estimates\n";
+    return text + summary::adaptiveParticipantTable(adaptive)
+        + "\n# the class: the mean of the participants' pse\n" + summary::adaptiveClassTable(adaptive);
+}
+
+/// Writes text to path; kWritten, or kWriteFailed (said on the console).
+int writeText(const std::string& text, const char* option, const std::string& path, Console& console)
+{
+    ImageFileWriter writer;
+    const std::string failure = writer.writeBytes(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+    if (failure.empty())
+        return kWritten;
+    console.error(option, failure);
+    return kWriteFailed;
+}
+
 } // namespace
 
 int runSummary(const std::vector<std::string>& recordFiles, const SummaryOutputs& outputs, ImageFormat format,
@@ -189,6 +227,10 @@ int runSummary(const std::vector<std::string>& recordFiles, const SummaryOutputs
         named.push_back({"--psychometric", &outputs.psychometric});
     if (!outputs.levels.empty())
         named.push_back({"--levels", &outputs.levels});
+    if (!outputs.series.empty())
+        named.push_back({"--series", &outputs.series});
+    if (!outputs.staircase.empty())
+        named.push_back({"--staircase", &outputs.staircase});
     const std::optional<std::vector<std::string>> files = filesToRead(recordFiles, named, console, table);
     if (!files)
         return kInvalid;
@@ -205,8 +247,10 @@ int runSummary(const std::vector<std::string>& recordFiles, const SummaryOutputs
     summary::countEachRunAndTrialOnce(trials, [&console](const std::string& where, const std::string& note) {
         console.error(where, note);
     });
+    const std::vector<RecordedTrial> limitsTrials = summary::takeMethod(trials, TrialMethod::Limits);
+    const std::vector<RecordedTrial> staircaseTrials = summary::takeMethod(trials, TrialMethod::Staircase);
     const std::vector<RecordedTrial> judgments = summary::takeJudgments(trials);
-    if (trials.empty() && judgments.empty()) {
+    if (trials.empty() && judgments.empty() && limitsTrials.empty() && staircaseTrials.empty()) {
         console.error("--summary", "no trial to summarise");
         return kInvalid;
     }
@@ -247,16 +291,41 @@ int runSummary(const std::vector<std::string>& recordFiles, const SummaryOutputs
         }
         text += (text.empty() ? "" : "\n") + constantTables(constant, trials.size());
     }
-    if (!outputs.levels.empty()) {
-        const std::string csv = summary::constantLevelsCsv(constant);
-        ImageFileWriter writer;
-        const std::string failure
-            = writer.writeBytes(outputs.levels, std::vector<std::uint8_t>(csv.begin(), csv.end()));
-        if (!failure.empty()) {
-            console.error("--levels", failure);
-            status = worse(status, kWriteFailed);
+    if (!outputs.levels.empty())
+        status = worse(status,
+                       writeText(summary::constantLevelsCsv(constant), "--levels", outputs.levels, console));
+
+    std::string seriesCsv = summary::adaptiveSeriesCsvHeader();
+    for (const auto& [presentations, method] : {std::pair{&limitsTrials, TrialMethod::Limits},
+                                                std::pair{&staircaseTrials, TrialMethod::Staircase}}) {
+        if (presentations->empty())
+            continue;
+        const summary::AdaptiveSummary adaptive = summary::summariseAdaptive(*presentations, method);
+        for (const std::string& note : adaptive.notes)
+            console.error("--summary", note);
+        seriesCsv += summary::adaptiveSeriesCsvRows(adaptive);
+        text += (text.empty() ? "" : "\n") + adaptiveTables(adaptive);
+        if (method != TrialMethod::Staircase)
+            continue;
+        std::vector<NamedOutput> pictures;
+        if (trials.empty() && judgments.empty())
+            pictures.push_back(named.front());
+        if (!outputs.staircase.empty())
+            pictures.push_back({"--staircase", &outputs.staircase});
+        if (!pictures.empty()
+            && fitsOnePicture(adaptive.grouping.participants.size(), adaptive.grouping.conditions.size(),
+                              console)) {
+            const SummaryPlot plot = summary::layOutStaircase(adaptive);
+            for (const NamedOutput& picture : pictures)
+                status = worse(status, writePlot(plot, picture.option, *picture.path, format, console));
+        } else if (!pictures.empty()) {
+            status = worse(status, kInvalid);
         }
     }
+    if (!outputs.series.empty())
+        status = worse(status, writeText(seriesCsv, "--series", outputs.series, console));
+    if (trials.empty() && judgments.empty() && staircaseTrials.empty())
+        console.error("-o", "the method of limits has no picture: '" + outputs.picture + "' not written");
     errno = 0;
     if (std::fputs(text.c_str(), table) < 0 || std::fflush(table) != 0) {
         console.error({}, std::string("cannot write to standard output: ") + std::strerror(errno));

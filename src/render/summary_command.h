@@ -15,18 +15,24 @@ enum class ImageFormat;
 bool wantsSvg(const std::string& path, ImageFormat format);
 
 /// The files --summary writes: -o's picture, --psychometric's picture of
-/// the method of constant stimuli and --levels' table of its levels (the
-/// last two none when empty).
+/// the method of constant stimuli, --levels' table of its levels, --series'
+/// table of the adaptive methods' presentations and --staircase's picture
+/// (the last four none when empty).
 struct SummaryOutputs {
-    SummaryOutputs(std::string picture, std::string psychometric = {}, std::string levels = {})
+    SummaryOutputs(std::string picture, std::string psychometric = {}, std::string levels = {},
+                   std::string series = {}, std::string staircase = {})
         : picture(std::move(picture))
         , psychometric(std::move(psychometric))
         , levels(std::move(levels))
+        , series(std::move(series))
+        , staircase(std::move(staircase))
     {
     }
     std::string picture;
     std::string psychometric;
     std::string levels;
+    std::string series;
+    std::string staircase;
 };
 
 /// --summary: reads the record files, writes the picture of every final
@@ -41,7 +47,13 @@ struct SummaryOutputs {
 /// noted on the console. The constant method's picture goes to
 /// outputs.psychometric when given, and to outputs.picture when no
 /// adjustment trial counts; its levels as CSV to outputs.levels (a header
-/// alone when there is no judgment). A file named twice, in any
+/// alone when there is no judgment). The method of limits' and the
+/// staircase's tables (adaptive_table.h) follow theirs in the same way, each
+/// series left out noted on the console; the staircase's picture goes to
+/// outputs.staircase when given, and to outputs.picture when its tracks are
+/// all there is besides the method of limits (which has no picture); their
+/// presentations as CSV to outputs.series (a header alone when there are
+/// none). A file named twice, in any
 /// spelling, is read once (with a note); trials nobody adjusted count only
 /// with keepUnadjusted. Faults of the files are reported on the console and
 /// write nothing. Returns kWritten, kInvalid (an output is one of the record

@@ -23,17 +23,6 @@ std::string whole(double x)
     return decimalText(x, 0);
 }
 
-/// A CSV cell: quoted when it holds a comma, quote or line break.
-std::string csvCell(const std::string& text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string cell = "\"";
-    for (const char c : text)
-        cell += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return cell + '"';
-}
-
 } // namespace
 
 std::string constantLevelsTable(const ConstantSummary& summary)

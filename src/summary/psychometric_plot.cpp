@@ -6,6 +6,7 @@
 #include "summary/bitmap_font.h"
 #include "summary/constant_summary.h"
 #include "summary/exact_math.h"
+#include "summary/plot_layout.h"
 
 #include <algorithm>
 #include <cmath> // std::floor only: exact
@@ -15,10 +16,6 @@ namespace ml::summary {
 
 namespace {
 
-constexpr int kMargin = 16;
-constexpr int kTextHeight = kGlyphHeight * kTextScale;
-constexpr int kLineHeight = 22;
-constexpr int kPlotTop = 56;
 constexpr int kPlotHeight = 300;
 constexpr int kPlotBottom = kPlotTop + kPlotHeight;
 constexpr int kDataTop = kPlotTop + 12;
@@ -26,21 +23,12 @@ constexpr int kDataBottom = kPlotBottom - 12;
 constexpr int kPanelWidth = 360;
 constexpr int kPanelGap = 24;
 constexpr int kDataInset = 16; // the lowest and highest x keep clear of the panel's edges
-constexpr int kTickLength = 6;
-constexpr int kTickNumberGap = 10;
-constexpr int kMostTicks = 8;
-constexpr int kCurveStep = 2; // pixels between the curve's points
+constexpr int kCurveStep = 2;  // pixels between the curve's points
 constexpr int kCurveThickness = 2;
 constexpr int kMarkReach = 6; // x25's and x75's ticks reach this far above and below the curve
 constexpr int kSmallestDisc = 3;
 constexpr int kDiscGrowth = 5; // the largest level's disc is this much wider
-constexpr int kLegendGap = 32;
-constexpr int kLegendTextIndent = 36;
-constexpr int kLegendSampleWidth = 24;
-constexpr int kFirstParticipantLine = 4;
 
-constexpr Rgb kBlack = 0x000000;
-constexpr Rgb kGrid = 0xE6E6E6;
 constexpr Rgb kGuide = 0x909090;
 
 const std::vector<std::string> kProportionTicks = {"1", "0.75", "0.5", "0.25", "0"};
@@ -54,11 +42,6 @@ int nearestPixel(double value)
     if (!(nearest > -kFarOut))
         return static_cast<int>(-kFarOut);
     return nearest < kFarOut ? static_cast<int>(nearest) : static_cast<int>(kFarOut);
-}
-
-PlotText text(int left, int top, const std::string& ascii)
-{
-    return {left, top, ascii, ascii};
 }
 
 int yOf(double p)
@@ -91,12 +74,6 @@ XAxis xAxisOf(std::int64_t low, std::int64_t high)
     static_cast<AxisRange&>(axis) = axisRange(low, high, kMostTicks);
     return axis;
 }
-
-struct Layers {
-    std::vector<PlotItem> grid;
-    std::vector<PlotItem> data;
-    std::vector<PlotItem> frame;
-};
 
 /// One condition's panel: grid, axes, tick numbers, standard, label; then
 /// each participant's discs, curve and marks.
@@ -242,15 +219,10 @@ SummaryPlot layOutPsychometric(const ConstantSummary& summary)
     layers.frame.push_back(text(kMargin, kMargin, title));
     const int legendRight = layOutLegend(summary, panelsRight, layers);
 
-    SummaryPlot plot;
-    plot.width = std::max(legendRight, kMargin + textWidth(title, kTextScale)) + kMargin;
     const int legendBottom
         = kPlotTop + (kFirstParticipantLine + static_cast<int>(participants) - 1) * kLineHeight + kTextHeight;
-    plot.height = std::max(labelsBottom, legendBottom) + kMargin;
-    plot.items = std::move(layers.grid);
-    plot.items.insert(plot.items.end(), layers.data.begin(), layers.data.end());
-    plot.items.insert(plot.items.end(), layers.frame.begin(), layers.frame.end());
-    return plot;
+    return std::move(layers).plot(std::max(legendRight, kMargin + textWidth(title, kTextScale)) + kMargin,
+                                  std::max(labelsBottom, legendBottom) + kMargin);
 }
 
 } // namespace ml::summary

@@ -4,6 +4,7 @@
 #include "settings/setting_words.h"
 #include "summary/axis_range.h"
 #include "summary/bitmap_font.h"
+#include "summary/plot_layout.h"
 #include "summary/summary_conditions.h"
 
 #include <algorithm>
@@ -14,21 +15,13 @@ namespace ml::summary {
 
 namespace {
 
-constexpr int kMargin = 16;
-constexpr int kTextHeight = kGlyphHeight * kTextScale;
-constexpr int kLineHeight = 22;
-constexpr int kPlotTop = 56;
 constexpr int kPlotHeight = 360;
 constexpr int kPlotBottom = kPlotTop + kPlotHeight;
 // Values keep clear of the axis, so that a mark on the lowest tick shows whole.
 constexpr int kDataTop = kPlotTop + 14;
 constexpr int kDataBottom = kPlotBottom - 14;
-constexpr int kMostTicks = 8;
-// Left of the plot: the tick numbers, right-aligned kTickNumberGap before the
-// axis, and ticks kTickLength long that end one pixel short of it.
-constexpr int kAxisRoom = 14; // the plot starts this far right of the margin and the widest tick number
-constexpr int kTickNumberGap = 10;
-constexpr int kTickLength = 6;
+// The plot starts kAxisRoom right of the margin and the widest tick number.
+constexpr int kAxisRoom = 14;
 constexpr int kColumnWidth = 168;
 constexpr int kColumnInset = 24;  // from a column's edge to its outermost marks
 constexpr int kMarkSpacing = 10;  // the least room between participants' marks
@@ -38,17 +31,8 @@ constexpr int kMeanInset = 12; // the mean's bar keeps clear of the column's edg
 constexpr int kMeanThickness = 3;
 constexpr int kStandardThickness = 2;
 constexpr int kLongestShownId = 24;
-// The legend: a sample (dash, bar or mark) kLegendSampleWidth wide at
-// kLegendGap right of the plot, its text kLegendTextIndent right of the
-// sample's left edge; the participants' lines follow the four of the samples.
-constexpr int kLegendGap = 32;
-constexpr int kLegendTextIndent = 36;
-constexpr int kLegendSampleWidth = 24;
-constexpr int kLegendSampleTop = 6; // a dash's or a bar's top, below its text's
-constexpr int kFirstParticipantLine = 4;
+constexpr int kLegendSampleTop = 6; // a legend's dash's or bar's top, below its text's
 
-constexpr Rgb kBlack = 0x000000;
-constexpr Rgb kGrid = 0xE6E6E6;
 constexpr Rgb kStandard = 0x606060;
 // Colours told apart with any colour vision, none pale enough to vanish on
 // white; after them the shapes change.
@@ -80,11 +64,6 @@ PlotMarker markerOf(std::size_t participant, int x, int y, bool hollow)
             kPalette[participant % kPalette.size()], hollow};
 }
 
-PlotText text(int left, int top, std::string ascii)
-{
-    return {left, top, ascii, ascii};
-}
-
 } // namespace
 
 /// The number always, so that the PNG, which draws only ASCII, and the SVG,
@@ -109,14 +88,6 @@ int widest(const std::vector<std::string>& lines)
         width = std::max(width, textWidth(line, kTextScale));
     return width;
 }
-
-/// The picture's items by layer: the grid under the trials' marks, the
-/// axes, means, texts and legend over them.
-struct Layers {
-    std::vector<PlotItem> grid;
-    std::vector<PlotItem> data;
-    std::vector<PlotItem> frame;
-};
 
 /// The top of a text's line `line` of a block of lines starting at top.
 int lineTop(int top, int line)
@@ -299,15 +270,10 @@ SummaryPlot layOutSummary(const Summary& summary)
     layers.frame.push_back(text(kMargin, kMargin, title));
     const int legendRight = layOutLegend(summary, columns.right, layers);
 
-    SummaryPlot plot;
-    plot.width = std::max(legendRight, kMargin + textWidth(title, kTextScale)) + kMargin;
     const int labelsBottom = lineTop(kLabelsTop, static_cast<int>(columns.labelLines) - 1) + kTextHeight;
     const int legendBottom = lineTop(kPlotTop, kFirstParticipantLine + participants - 1) + kTextHeight;
-    plot.height = std::max(labelsBottom, legendBottom) + kMargin;
-    plot.items = std::move(layers.grid);
-    plot.items.insert(plot.items.end(), layers.data.begin(), layers.data.end());
-    plot.items.insert(plot.items.end(), layers.frame.begin(), layers.frame.end());
-    return plot;
+    return std::move(layers).plot(std::max(legendRight, kMargin + textWidth(title, kTextScale)) + kMargin,
+                                  std::max(labelsBottom, legendBottom) + kMargin);
 }
 
 } // namespace ml::summary

@@ -34,14 +34,19 @@ std::vector<RecordedTrial> readRecordFiles(const std::vector<std::string>& paths
     return trials;
 }
 
+std::vector<RecordedTrial> takeMethod(std::vector<RecordedTrial>& trials, TrialMethod method)
+{
+    std::vector<RecordedTrial> taken;
+    std::vector<RecordedTrial> rest;
+    for (RecordedTrial& trial : trials)
+        (trial.method == method ? taken : rest).push_back(std::move(trial));
+    trials = std::move(rest);
+    return taken;
+}
+
 std::vector<RecordedTrial> takeJudgments(std::vector<RecordedTrial>& trials)
 {
-    std::vector<RecordedTrial> judgments;
-    std::vector<RecordedTrial> adjusted;
-    for (RecordedTrial& trial : trials)
-        (isJudged(trial.method) ? judgments : adjusted).push_back(std::move(trial));
-    trials = std::move(adjusted);
-    return judgments;
+    return takeMethod(trials, TrialMethod::Constant);
 }
 
 void countEachRunAndTrialOnce(std::vector<RecordedTrial>& trials, const RecordNote& note)
@@ -58,14 +63,15 @@ void countEachRunAndTrialOnce(std::vector<RecordedTrial>& trials, const RecordNo
         if (trial.participant.empty()) {
             trial.participant = "(run-" + trial.runStart + ")";
             if (namedRuns.insert(trial.runStart).second)
-                note(trial.where, "no participant code: the run counts as participant '" + trial.participant + "'");
+                note(trial.where,
+                     "no participant code: the run counts as participant '" + trial.participant + "'");
         }
         if (!trial.trial.empty()) {
-            const auto [first, added] = firstRead.emplace(std::tuple{trial.participant, trial.runStart, trial.trial},
-                                                          trial.where);
+            const auto [first, added]
+                = firstRead.emplace(std::tuple{trial.participant, trial.runStart, trial.trial}, trial.where);
             if (!added) {
-                note(trial.where, "trial left out: the same trial (participant, run_start and trial) as "
-                                      + first->second);
+                note(trial.where,
+                     "trial left out: the same trial (participant, run_start and trial) as " + first->second);
                 continue;
             }
         }

@@ -24,16 +24,22 @@ using RecordNote = std::function<void(const std::string& where, const std::strin
 /// (its final length is where the trial began, no setting), and always an
 /// experiment's trial cut off by closing the window (ended_by closed, a
 /// judgment without its answer too); `note` hears of each ("trial left out:
-/// …") as it is read. Judgment trials (method constant) are kept, whatever
-/// keepUnadjusted: takeJudgments parts them from the adjustments.
+/// …") as it is read. Judgment trials (methods constant, limits, staircase)
+/// are kept, whatever keepUnadjusted: takeJudgments and takeMethod part them
+/// from the adjustments.
 std::vector<RecordedTrial> readRecordFiles(const std::vector<std::string>& paths, const RecordNote& note,
                                            bool keepUnadjusted);
 
-/// Moves the judgment trials (the method of constant stimuli) out of trials,
-/// in their order, leaving the adjustments: each method is summarised on its
-/// own, as a mixed file's adjustment figures must not count a judgment's
-/// length as a setting.
+/// Moves the judgment trials of the method of constant stimuli out of
+/// trials, in their order, leaving the rest: each method is summarised on
+/// its own, as a mixed file's adjustment figures must not count a
+/// judgment's length as a setting.
 std::vector<RecordedTrial> takeJudgments(std::vector<RecordedTrial>& trials);
+
+/// Moves the trials of one method out of trials, in their order, leaving the
+/// rest: the adaptive methods' presentations are summarised by series and
+/// track, not as the constant method's levels.
+std::vector<RecordedTrial> takeMethod(std::vector<RecordedTrial>& trials, TrialMethod method);
 
 /// Makes the trials of all the files read one class's. A run recorded
 /// without a participant code counts as a participant of its own, named by

@@ -37,4 +37,14 @@ std::string participantWord(const std::string& id)
     return word + '"';
 }
 
+std::string csvCell(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string cell = "\"";
+    for (const char c : text)
+        cell += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return cell + '"';
+}
+
 } // namespace ml::summary

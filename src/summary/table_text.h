@@ -16,4 +16,7 @@ std::string alignedColumns(const std::vector<std::vector<std::string>>& rows, st
 /// or a quote, which a statistics package would otherwise split or lose.
 std::string participantWord(const std::string& id);
 
+/// A CSV cell: quoted when it holds a comma, quote or line break.
+std::string csvCell(const std::string& text);
+
 } // namespace ml::summary

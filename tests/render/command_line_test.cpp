@@ -55,6 +55,12 @@ const Failure kFailures[] = {
         "muller-lyer-render: --summary prints its tables on standard output: give --levels a file (see --help)\n"},
     {"psychometric as -o",    {"--summary", "r.csv", "--psychometric", "s.png", "-o", "s.png"}, 2,
         "muller-lyer-render: --psychometric: 's.png' is the file -o writes\n"},
+    {"staircase alone",       {"--staircase", "s.png", "-o", "x.bmp"}, 2,
+        "muller-lyer-render: --staircase is for --summary (see --help)\n"},
+    {"series to standard output", {"--summary", "r.csv", "--series", "-", "-o", "s.png"}, 2,
+        "muller-lyer-render: --summary prints its tables on standard output: give --series a file (see --help)\n"},
+    {"staircase as -o",       {"--summary", "r.csv", "--staircase", "s.png", "-o", "s.png"}, 2,
+        "muller-lyer-render: --staircase: 's.png' is the file -o writes\n"},
 };
 // clang-format on
 

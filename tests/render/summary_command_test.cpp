@@ -26,6 +26,14 @@ const std::string kFixture = ML_SUMMARY_FIXTURE;
 // beside judgments of P03 (two lengths) and P04 (three, parted in one step).
 const std::string kConstantFixture = ML_CONSTANT_FIXTURE;
 const std::string kConstantMixedFixture = ML_CONSTANT_MIXED_FIXTURE;
+// The method of limits: P01's four series of two categories (transitions
+// 107, 109, 105, 111) and one with the end answer first; P02's two of three
+// categories (limens 103 and 109, 105 and 111). The staircase: P01's track
+// from 110 by 2 with five reversals (104 106 104 108 104, the first
+// discarded) beside one cut short with a single reversal; its rows are not
+// all in trial order.
+const std::string kLimitsFixture = ML_LIMITS_FIXTURE;
+const std::string kStaircaseFixture = ML_STAIRCASE_FIXTURE;
 
 /// A temporary stream standing in for standard error or output.
 struct Captured {
@@ -176,7 +184,6 @@ TEST(Summary, MorePeopleOrConditionsThanOnePictureHoldsAreRefused)
     }
 }
 
-
 // Judgment trials summarised on their own: a file of judgments alone (the
 // picture at -o is theirs), and one mixed with adjustments (the adjustment
 // tables count those alone; a cut-off judgment, too few levels and a fit that
@@ -187,8 +194,8 @@ TEST(Summary, JudgmentsAreSummarisedOnTheirOwnPerParticipantAndCondition)
     Captured err;
     Captured out;
     Console console(err.file.get(), false);
-    EXPECT_EQ(runSummary({kConstantFixture}, {folder / "c.png", "", folder / "levels.csv"}, ImageFormat::ByName,
-                         false, console, out.file.get()),
+    EXPECT_EQ(runSummary({kConstantFixture}, {folder / "c.png", "", folder / "levels.csv"},
+                         ImageFormat::ByName, false, console, out.file.get()),
               kWritten);
     // P01 answers 1, 3, 5, 7, 9 "longer" of 10 at 96 … 104: PSE 100, DL 2.2218.
     // clang-format off
@@ -219,8 +226,9 @@ TEST(Summary, JudgmentsAreSummarisedOnTheirOwnPerParticipantAndCondition)
               "figure_type=stacked       102  probit             2          2  100.5274  0.7458  0.5274         -1.4726         1.4437\n"
               "figure_type=stacked       102   logit             2          2  100.5543  0.7839  0.5543         -1.4457         1.4174\n");
     // clang-format on
-    EXPECT_EQ(err.text(), "muller-lyer-render: --summary: participant P02, figure_type=stacked: the proportion of "
-                          "\"longer\" falls as x rises (at x = 100)\n");
+    EXPECT_EQ(err.text(),
+              "muller-lyer-render: --summary: participant P02, figure_type=stacked: the proportion of "
+              "\"longer\" falls as x rises (at x = 100)\n");
     std::ifstream levels(folder / "levels.csv", std::ios::binary);
     const std::string csv{std::istreambuf_iterator<char>(levels), {}};
     EXPECT_EQ(csv.substr(0, csv.find("P01,", csv.find("P01,") + 1)),
@@ -233,8 +241,8 @@ TEST(Summary, JudgmentsAreSummarisedOnTheirOwnPerParticipantAndCondition)
     Captured mixedErr;
     Captured mixedOut;
     Console mixedConsole(mixedErr.file.get(), false);
-    EXPECT_EQ(runSummary({kConstantMixedFixture}, {folder / "m.png", folder / "m.svg"}, ImageFormat::ByName, false,
-                         mixedConsole, mixedOut.file.get()),
+    EXPECT_EQ(runSummary({kConstantMixedFixture}, {folder / "m.png", folder / "m.svg"}, ImageFormat::ByName,
+                         false, mixedConsole, mixedOut.file.get()),
               kWritten);
     // clang-format off
     EXPECT_EQ(mixedOut.text(),
@@ -268,15 +276,134 @@ TEST(Summary, JudgmentsAreSummarisedOnTheirOwnPerParticipantAndCondition)
               "figure_type=stacked       102  probit             2          0   NA  NA  NA              NA             NA\n"
               "figure_type=stacked       102   logit             2          0   NA  NA  NA              NA             NA\n");
     // clang-format on
-    EXPECT_EQ(mixedErr.text(),
-              "muller-lyer-render: " + kConstantMixedFixture
-                  + ":14: trial left out: an experiment's trial cut off by closing the window\n"
-                    "muller-lyer-render: --summary: participant P03, figure_type=stacked: no fit: a fit needs at "
-                    "least 3 levels; these trials have 2\n"
-                    "muller-lyer-render: --summary: participant P04, figure_type=stacked: not estimable: the answers "
-                    "change from \"shorter\" to \"longer\" in one step (complete separation); the 50 % point by "
-                    "linear interpolation: 102.0000\n");
+    EXPECT_EQ(
+        mixedErr.text(),
+        "muller-lyer-render: " + kConstantMixedFixture
+            + ":14: trial left out: an experiment's trial cut off by closing the window\n"
+              "muller-lyer-render: --summary: participant P03, figure_type=stacked: no fit: a fit needs at "
+              "least 3 levels; these trials have 2\n"
+              "muller-lyer-render: --summary: participant P04, figure_type=stacked: not estimable: the "
+              "answers "
+              "change from \"shorter\" to \"longer\" in one step (complete separation); the 50 % point by "
+              "linear interpolation: 102.0000\n");
     EXPECT_EQ(folder.entries(), (std::set<std::string>{"c.png", "levels.csv", "m.png", "m.svg"}));
+}
+
+std::string contentsOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(Summary, MethodOfLimitsGivesEachSeriesPointAndEachParticipantsFigures)
+{
+    const test::TempFolder folder;
+    Captured err;
+    Captured out;
+    Console console(err.file.get(), false);
+    EXPECT_EQ(runSummary({kLimitsFixture}, {folder / "l.png", "", "", folder / "series.csv"},
+                         ImageFormat::ByName, false, console, out.file.get()),
+              kWritten);
+    // clang-format off
+    EXPECT_EQ(out.text(),
+              "# method of limits: 32 presentations of 2 participants\n"
+              "# series: point = the transition point (two categories) or the midpoint of the limens (three), in pixels\n"
+              "participant  condition            standard  run  series   direction  categories  presentations               end     lower     upper     point\n"
+              "P01          figure_type=stacked       100    1       1   ascending           2              6           changed        NA        NA  107.0000\n"
+              "P01          figure_type=stacked       100    1       2  descending           2              4           changed        NA        NA  109.0000\n"
+              "P01          figure_type=stacked       100    1       3   ascending           2              5           changed        NA        NA  105.0000\n"
+              "P01          figure_type=stacked       100    1       4  descending           2              3           changed        NA        NA  111.0000\n"
+              "P01          figure_type=stacked       100    1       5   ascending           2              1  end_answer_first        NA        NA        NA\n"
+              "P02          figure_type=stacked       100    1       1   ascending           3              7           changed  103.0000  109.0000  106.0000\n"
+              "P02          figure_type=stacked       100    1       2  descending           3              6           changed  105.0000  111.0000  108.0000\n"
+              "\n"
+              "# participants: the mean of the series' points, sd (n - 1), se = sd / sqrt(n)\n"
+              "participant  condition            standard  categories  series  left_out  pse_ascending  pse_descending       pse      sd      se  constant_error  magnitude_pct  descending_minus_ascending  upper_limen  lower_limen  uncertainty_interval      dl\n"
+              "P01          figure_type=stacked       100           2       5         1       106.0000        110.0000  108.0000  2.5820  1.2910         +8.0000        -8.0000                     +4.0000           NA           NA                    NA      NA\n"
+              "P02          figure_type=stacked       100           3       2         0       106.0000        108.0000  107.0000  1.4142  1.0000         +7.0000        -7.0000                     +2.0000     110.0000     104.0000                6.0000  3.0000\n"
+              "\n"
+              "# the class: the mean of the participants' pse\n"
+              "condition            standard  participants  with_pse       pse  constant_error  magnitude_pct\n"
+              "figure_type=stacked       100             2         2  107.5000         +7.5000        -7.5000\n");
+    // clang-format on
+    EXPECT_EQ(err.text(),
+              "muller-lyer-render: --summary: participant P01, figure_type=stacked: 1 of 5 series left out "
+              "without a transition point: 1 with the end answer first\n"
+              "muller-lyer-render: -o: the method of limits has no picture: '"
+                  + (folder / "l.png") + "' not written\n");
+    const std::string csv = contentsOf(folder / "series.csv");
+    EXPECT_EQ(
+        csv.substr(0, csv.find("\r\n", csv.find("\r\n") + 2) + 2),
+        "participant,condition,figure_type,shaft_length,shaft_width,gap,frame_gray,fill_gray,fin_gray,"
+        "frame_width,fin_width,fin_length,fin_angle,method,run,run_start,track,direction,presentation,length,"
+        "response,reversal\r\n"
+        "P01,figure_type=stacked,stacked,100,1,150,0,255,0,1,1,50,40,limits,1,2026-12-20T10:00:00.000+09:00,"
+        "1,"
+        "ascending,1,98,shorter,NA\r\n");
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 33);
+    EXPECT_EQ(folder.entries(), std::set<std::string>{"series.csv"});
+}
+
+TEST(Summary, StaircaseGivesEachTracksEstimateAndItsPicture)
+{
+    const test::TempFolder folder;
+    Captured err;
+    Captured out;
+    Console console(err.file.get(), false);
+    EXPECT_EQ(runSummary({kStaircaseFixture}, {folder / "s.png", "", "", "", folder / "tracks.svg"},
+                         ImageFormat::ByName, false, console, out.file.get()),
+              kWritten);
+    // clang-format off
+    EXPECT_EQ(out.text(),
+              "# staircase (one up, one down): 13 presentations of 1 participant\n"
+              "# tracks: estimate = the mean of the reversal lengths after the first discard; lengths in order, * a reversal\n"
+              "participant  condition            standard  run  track   direction  presentations  reversals        stop  discard  estimate                                       lengths\n"
+              "P01          figure_type=stacked       100    1      1   ascending              3          1  unfinished        1        NA                                     90,92,94*\n"
+              "P01          figure_type=stacked       100    1      2  descending             10          5   reversals        1  105.5000  110,108,106,104*,106*,104*,106,108*,106,104*\n"
+              "\n"
+              "# participants: pse = the mean of the tracks' estimates\n"
+              "participant  condition            standard  tracks  left_out       pse  constant_error  magnitude_pct\n"
+              "P01          figure_type=stacked       100       2         1  105.5000         +5.5000        -5.5000\n"
+              "\n"
+              "# the class: the mean of the participants' pse\n"
+              "condition            standard  participants  with_pse       pse  constant_error  magnitude_pct\n"
+              "figure_type=stacked       100             1         1  105.5000         +5.5000        -5.5000\n");
+    // clang-format on
+    EXPECT_EQ(err.text(),
+              "muller-lyer-render: --summary: participant P01, figure_type=stacked: 1 of 2 tracks left "
+              "out without an estimate (no reversal after the discarded ones)\n");
+    // -o gets the picture too, there being nothing else to draw: the same one.
+    EXPECT_EQ(folder.entries(), (std::set<std::string>{"s.png", "tracks.svg"}));
+    const std::string svg = contentsOf(folder / "tracks.svg");
+    EXPECT_NE(svg.find(">staircase: length (px) by presentation: 13 presentations, 1 participant<"),
+              std::string::npos);
+}
+
+TEST(Summary, AdaptiveRowsLeaveTheOtherMethodsTablesAsTheyWere)
+{
+    const test::TempFolder folder;
+    Captured aloneErr;
+    Captured alone;
+    Console aloneConsole(aloneErr.file.get(), false);
+    runSummary({kConstantMixedFixture}, {folder / "a.png"}, ImageFormat::ByName, false, aloneConsole,
+               alone.file.get());
+    Captured err;
+    Captured out;
+    Console console(err.file.get(), false);
+    EXPECT_EQ(runSummary({kConstantMixedFixture, kLimitsFixture, kStaircaseFixture},
+                         {folder / "b.png", "", "", folder / "series.csv", folder / "s.svg"},
+                         ImageFormat::ByName, false, console, out.file.get()),
+              kWritten);
+    const std::string text = out.text();
+    ASSERT_EQ(text.substr(0, alone.text().size()), alone.text());
+    EXPECT_EQ(text.substr(alone.text().size(), 56),
+              "\n# method of limits: 32 presentations of 2 participants\n");
+    EXPECT_NE(text.find("\n\n# staircase (one up, one down): 13 presentations of 1 participant\n"),
+              std::string::npos);
+    // The adjustment picture is -o's, as without the adaptive rows.
+    EXPECT_EQ(contentsOf(folder / "a.png"), contentsOf(folder / "b.png"));
+    const std::string csv = contentsOf(folder / "series.csv");
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 32 + 13);
 }
 
 } // namespace

@@ -257,6 +257,52 @@ const scenarios = {
     checkEqual(page.consoleErrors, [], 'script errors');
   },
 
+  // The method of limits and the staircase: their tables in Japanese with
+  // --summary's figures, the notes on what was left out, the staircase's
+  // picture, and the presentations for R as --series writes them.
+  async adaptive(browser, site) {
+    const page = await browser.newPage();
+    await page.send('Emulation.setDeviceMetricsOverride', { width: 1000, height: 1400, deviceScaleFactor: 1, mobile: false });
+    await page.goto(site.origin + '/summary.html');
+    await page.waitUntil(`document.body.dataset.ready === 'true'`);
+    await chooseFiles(browser, page, [join(fixtures, 'limits_records.csv'), join(fixtures, 'staircase_records.csv')]);
+    await page.waitUntil(`document.querySelectorAll('#staircase-classes tr').length > 1`);
+    const byParticipant = await page.eval(tableCells('limits-byParticipant'));
+    checkEqual(byParticipant.map((r) => [r[0], r[8], r[9], r[10], r[13], r[16], r[17]]),
+      [['参加者', 'PSE', 'SD', 'SE', '下降 − 上昇', '不確定帯', 'DL'],
+        ['P01', '108.0000', '2.5820', '1.2910', '+4.0000', '—', '—'],
+        ['P02', '107.0000', '1.4142', '1.0000', '+2.0000', '6.0000', '3.0000']], 'the method of limits per participant');
+    checkEqual((await page.eval(tableCells('limits-series'))).slice(1).map((r) => [r[5], r[8], r[11]]),
+      [['上昇', '変化', '107.0000'], ['下降', '変化', '109.0000'], ['上昇', '変化', '105.0000'], ['下降', '変化', '111.0000'],
+        ['上昇', '最初から終わりの回答', '—'], ['上昇', '変化', '106.0000'], ['下降', '変化', '108.0000']],
+      'each series\' end and point');
+    checkEqual((await page.eval(tableCells('staircase-series'))).slice(1).map((r) => [r[8], r[10], r[11]]),
+      [['途中で終了', '—', '90,92,94*'], ['反転回数に達した', '105.5000', '110,108,106,104*,106*,104*,106,108*,106,104*']],
+      'each track: how it stopped, its estimate and lengths');
+    checkEqual((await page.eval(tableCells('staircase-classes'))).slice(1),
+      [['figure_type=stacked', '100', '1', '1', '105.5000', '+5.5000', '-5.5000']], 'the staircase per condition');
+    checkEqual(await page.eval(`[...document.querySelectorAll('#limitsNotes li, #staircaseNotes li')].map((li) => li.textContent)`),
+      ['注記: participant P01, figure_type=stacked: 1 of 5 series left out without a transition point: 1 with the end answer first',
+        '注記: participant P01, figure_type=stacked: 1 of 2 tracks left out without an estimate (no reversal after the discarded ones)'],
+      'what was left out');
+    check(await page.eval(`document.getElementById('results').classList.contains('hidden')`),
+      'no adjustment table for presentations of the adaptive methods');
+    const series = await download(browser, page, '#staircaseSeriesCsv', 'series');
+    checkEqual([series.state, series.name], ['completed', 'summary-series.csv'], 'the presentations\' download');
+    if (series.state === 'completed') {
+      const lines = readFileSync(series.file, 'utf8').split('\r\n');
+      checkEqual([lines[1], lines.length], ['P01,figure_type=stacked,stacked,100,1,150,0,255,0,1,1,50,40,limits,1,'
+        + '2026-12-20T10:00:00.000+09:00,1,ascending,1,98,shorter,NA', 1 + 32 + 13 + 1], 'the presentations for R, without a mark');
+    }
+    const svg = await download(browser, page, '#staircaseSvg', 'staircase-svg');
+    checkEqual([svg.state, svg.name], ['completed', 'summary-staircase.svg'], 'the staircase picture\'s SVG download');
+    if (svg.state === 'completed') {
+      check(readFileSync(svg.file, 'utf8').includes('>staircase: length (px) by presentation: 13 presentations, 1 participant<'),
+        'the SVG as the renderer writes it, its words English');
+    }
+    checkEqual(page.consoleErrors, [], 'script errors');
+  },
+
   // A record file of each layout the programs have written (the first ends
   // at screen_height, the second goes on with the experiment's columns),
   // summarised together.

@@ -3,10 +3,13 @@
 #include "export/png_encoder.h"
 #include "platform/canvas/bitmap.h"
 #include "record/record_reader.h"
+#include "summary/adaptive_summary.h"
+#include "summary/adaptive_table.h"
 #include "summary/constant_summary.h"
 #include "summary/constant_table.h"
 #include "summary/decimal_text.h"
 #include "summary/psychometric_plot.h"
+#include "summary/staircase_plot.h"
 #include "summary/summary_conditions.h"
 #include "summary/summary_figures.h"
 #include "summary/summary_image.h"
@@ -155,6 +158,40 @@ std::string constantJson(const std::vector<RecordedTrial>& judgments)
         + '}';
 }
 
+std::string rowsJson(const summary::TableRows& rows)
+{
+    return jsonArray(rows, [](const std::vector<std::string>& row) {
+        return jsonArray(row, [](const std::string& cell) { return jsonString(cell); });
+    });
+}
+
+/// An adaptive method's summary: its three tables as the command line
+/// prints them (each a header row, then the rows), its notes, and for the
+/// staircase the picture as SVG and PNG (--staircase's bytes); csv is
+/// --series' rows of this method (without the header).
+std::string adaptiveJson(const std::vector<RecordedTrial>& presentations, TrialMethod method)
+{
+    const summary::AdaptiveSummary adaptive = summary::summariseAdaptive(presentations, method);
+    std::string picture;
+    std::string png;
+    if (method == TrialMethod::Staircase && !presentations.empty()
+        && adaptive.grouping.participants.size() <= summary::kMostPlotted
+        && adaptive.grouping.conditions.size() <= summary::kMostPlotted) {
+        const summary::SummaryPlot plot = summary::layOutStaircase(adaptive);
+        picture = summary::summarySvg(plot);
+        if (static_cast<std::int64_t>(plot.width) * plot.height <= kMostPngPixels)
+            png = base64(encodePng(summary::drawSummary(plot)));
+    }
+    return "{\"presentations\":" + std::to_string(presentations.size())
+        + ",\"participants\":" + std::to_string(adaptive.grouping.participants.size())
+        + ",\"series\":" + rowsJson(summary::adaptiveSeriesRows(adaptive))
+        + ",\"byParticipant\":" + rowsJson(summary::adaptiveParticipantRows(adaptive))
+        + ",\"classes\":" + rowsJson(summary::adaptiveClassRows(adaptive))
+        + ",\"notes\":" + jsonArray(adaptive.notes, [](const std::string& note) { return jsonString(note); })
+        + ",\"picture\":" + jsonString(picture) + ",\"png\":" + jsonString(png)
+        + ",\"csv\":" + jsonString(summary::adaptiveSeriesCsvRows(adaptive)) + '}';
+}
+
 } // namespace
 
 std::string summaryJson(const std::vector<std::string>& paths)
@@ -187,6 +224,8 @@ std::string summaryJson(const std::vector<std::string>& paths)
             ++file;
         notes.push_back(noteJson(file, where, note, false));
     });
+    const std::vector<RecordedTrial> limits = summary::takeMethod(trials, TrialMethod::Limits);
+    const std::vector<RecordedTrial> staircase = summary::takeMethod(trials, TrialMethod::Staircase);
     const std::vector<RecordedTrial> judgments = summary::takeJudgments(trials);
     const Summary summary = summary::summarise(trials);
     std::string picture;
@@ -210,9 +249,11 @@ std::string summaryJson(const std::vector<std::string>& paths)
                             + ",\"trials\":" + std::to_string(row.trials) + ",\"pse\":" + jsonString(row.pse)
                             + ",\"magnitude\":" + jsonString(row.magnitude) + '}';
                     })
-        + ",\"trials\":" + std::to_string(trials.size())
-        + ",\"mostPictured\":" + std::to_string(kMostPicturedTrials) + ",\"picture\":" + jsonString(picture)
-        + ",\"constant\":" + constantJson(judgments) + '}';
+        + ",\"trials\":" + std::to_string(trials.size()) + ",\"mostPictured\":"
+        + std::to_string(kMostPicturedTrials) + ",\"picture\":" + jsonString(picture) + ",\"constant\":"
+        + constantJson(judgments) + ",\"limits\":" + adaptiveJson(limits, TrialMethod::Limits)
+        + ",\"staircase\":" + adaptiveJson(staircase, TrialMethod::Staircase)
+        + ",\"seriesHeader\":" + jsonString(summary::adaptiveSeriesCsvHeader()) + '}';
 }
 
 } // namespace ml::web

@@ -25,7 +25,13 @@ namespace ml::web {
 ///                              "probit": {"outcome", "pse", "x25", "x75", "dl", "se",
 ///                                         "constantError", "magnitude", "interpolated", "falling"},
 ///                              "logit": {…}}],
-///                   "picture": "<svg …>", "png": "base64…", "levels": "CSV"}}
+///                   "picture": "<svg …>", "png": "base64…", "levels": "CSV"},
+///      "limits": {"presentations": n, "participants": n,   the method of limits'
+///                 "series": [["participant", …], [cells], …],   --summary's tables, header row
+///                 "byParticipant": [[…], …], "classes": [[…], …],   first, cells as printed
+///                 "notes": ["…"], "picture": "", "png": "", "csv": "rows"},
+///      "staircase": {… as limits, "picture": "<svg …>", "png": "base64…"},
+///      "seriesHeader": "CSV header"}                  --series' header, before both csv
 ///
 /// Each file is read on its own: one that is not a record file or is
 /// damaged is left out with a note (file = its index in paths, leftOut
@@ -35,7 +41,9 @@ namespace ml::web {
 /// the same code; the adjustment figures count the adjustment trials alone,
 /// the judgments are summarised in "constant" (the constant method's
 /// tables, notes, picture and levels table as --summary, --psychometric and
-/// --levels give them, byte for byte). "picture" is empty when no trial counts, when more than
+/// --levels give them, byte for byte), the method of limits' and the
+/// staircase's in "limits" and "staircase" (--summary's tables, --staircase's
+/// picture, --series' rows). "picture" is empty when no trial counts, when more than
 /// mostPictured trials count, or when there are more participants or
 /// conditions than one picture shows.
 std::string summaryJson(const std::vector<std::string>& paths);

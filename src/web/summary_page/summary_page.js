@@ -64,6 +64,31 @@ const mlSummaryTexts = {
     notConverged: (who, model) => `${who}: ${model}の当てはめが収束しませんでした`,
     tooFewLevels: (who, levels) => `${who}: 水準が 3 つ未満（${levels} 水準）のため当てはめません`,
     whyNot: { shorter: 'すべて「短い」', longer: 'すべて「長い」', separation: '「短い」から「長い」へ一段で分かれています（完全分離）' },
+    limitsTitle: '極限法の結果',
+    staircaseTitle: '階段法（1 アップ 1 ダウン）の結果',
+    adaptiveScope: (presentations, people) => `提示 ${presentations} 回（${people} 名）をまとめました。`,
+    limitsSeriesTitle: '系列ごとの移行点（3 件法は上下の閾とその中点）',
+    staircaseSeriesTitle: '系列ごとの推定値（捨てる反転のあとの反転点の長さの平均）',
+    adaptiveParticipantsTitle: '参加者ごとの結果',
+    adaptiveClassTitle: '条件ごとの結果（参加者の PSE の平均）',
+    staircasePlotTitle: '階段法の系列の図',
+    seriesCsv: 'R 用の提示ごとの表（CSV）を保存',
+    adaptiveColumns: {
+      participant: '参加者', condition: '条件', standard: '標準刺激の長さ', run: '回', series: '系列', track: '系列',
+      direction: '方向', categories: '判断の種類', presentations: '提示回数', end: '終わり方', lower: '下弁別閾',
+      upper: '上弁別閾', point: '移行点', reversals: '反転回数', stop: '終了の理由', discard: '捨てる反転',
+      estimate: '推定値', lengths: '長さの推移（* は反転）', left_out: '除外した系列', pse_ascending: 'PSE（上昇系列）',
+      pse_descending: 'PSE（下降系列）', pse: 'PSE', sd: 'SD', se: 'SE', constant_error: '恒常誤差',
+      magnitude_pct: '錯視量 (%)', descending_minus_ascending: '下降 − 上昇', upper_limen: '上弁別閾',
+      lower_limen: '下弁別閾', uncertainty_interval: '不確定帯', dl: 'DL', tracks: '系列数', participants: '参加者数',
+      with_pse: 'PSE のある人数',
+    },
+    adaptiveWords: {
+      ascending: '上昇', descending: '下降', changed: '変化', at_limit: '変化なし（長さの限界）',
+      end_answer_first: '最初から終わりの回答', unfinished: '途中で終了', reversals: '反転回数に達した',
+      max_trials: '最大試行数に達した',
+    },
+    adaptiveNote: (note) => `注記: ${note}`,
   },
   en: {
     title: 'Summary of trial records',
@@ -116,6 +141,18 @@ const mlSummaryTexts = {
     notConverged: (who, model) => `${who}: the ${model} fit did not converge`,
     tooFewLevels: (who, levels) => `${who}: fewer than 3 levels (${levels}): no fit`,
     whyNot: { shorter: 'every answer "shorter"', longer: 'every answer "longer"', separation: '"shorter" and "longer" parted in one step (complete separation)' },
+    limitsTitle: 'Method of limits',
+    staircaseTitle: 'Staircase (one up, one down)',
+    adaptiveScope: (presentations, people) => `${presentations} presentations of ${people} participants.`,
+    limitsSeriesTitle: 'Transition point per series (with three categories the limens and their midpoint)',
+    staircaseSeriesTitle: 'Estimate per track (the mean of the reversal lengths after the discarded ones)',
+    adaptiveParticipantsTitle: 'Per participant',
+    adaptiveClassTitle: 'Per condition (mean of the participants\' PSEs)',
+    staircasePlotTitle: 'The staircase\'s tracks',
+    seriesCsv: 'Save the presentations for R (CSV)',
+    adaptiveColumns: {},
+    adaptiveWords: {},
+    adaptiveNote: (note) => `Note: ${note}`,
   },
 };
 
@@ -306,8 +343,17 @@ function mlShowTexts() {
     document.getElementById(id).textContent = texts.csv;
   }
   document.getElementById('constantLevelsCsv').textContent = texts.levelsCsv;
-  for (const id of ['magnitudeSvg', 'trialsSvg', 'psychometricSvg']) document.getElementById(id).textContent = texts.svg;
-  for (const id of ['magnitudePng', 'trialsPng', 'psychometricPng']) document.getElementById(id).textContent = texts.png;
+  for (const id of ['limitsTitle', 'staircaseTitle', 'limitsSeriesTitle', 'staircaseSeriesTitle', 'staircasePlotTitle']) {
+    document.getElementById(id).textContent = texts[id];
+  }
+  for (const method of ['limits', 'staircase']) {
+    document.getElementById(method + 'ParticipantsTitle').textContent = texts.adaptiveParticipantsTitle;
+    document.getElementById(method + 'ClassTitle').textContent = texts.adaptiveClassTitle;
+    document.getElementById(method + 'SeriesCsv').textContent = texts.seriesCsv;
+    for (const table of ['series', 'byParticipant', 'classes']) document.getElementById(method + '-' + table + 'Csv').textContent = texts.csv;
+  }
+  for (const id of ['magnitudeSvg', 'trialsSvg', 'psychometricSvg', 'staircaseSvg']) document.getElementById(id).textContent = texts.svg;
+  for (const id of ['magnitudePng', 'trialsPng', 'psychometricPng', 'staircasePng']) document.getElementById(id).textContent = texts.png;
 }
 
 // A place in a note with the file's name for the module's path: the whole
@@ -345,7 +391,8 @@ function mlShowNotes() {
   }
   if (notes.length > mlMostShown) list.append(mlElement('li', { class: 'row' }, texts.moreNotes(notes.length - mlMostShown)));
   for (const note of mlConstantNotes().slice(0, mlMostShown)) list.append(mlElement('li', { class: 'row constant' }, note));
-  if (mlSummary.result.conditions.length === 0 && mlSummary.result.constant.judgments === 0) {
+  if (mlSummary.result.conditions.length === 0 && mlSummary.result.constant.judgments === 0
+    && mlSummary.result.limits.presentations === 0 && mlSummary.result.staircase.presentations === 0) {
     list.append(mlElement('li', { class: 'file' }, texts.noTrial));
   }
 }
@@ -443,6 +490,19 @@ function mlConstantNotes() {
   return notes;
 }
 
+// An adaptive method's table as the module gives it (the command line's
+// header words, then its cells): the header in the page's language, words
+// in its cells too when shown (the CSV keeps the command line's words).
+function mlAdaptiveTable(method, table, shown) {
+  const texts = mlText();
+  const [header, ...rows] = mlSummary.result[method][table];
+  const word = (cell) => (!shown ? cell : cell === 'NA' ? texts.notAvailable : texts.adaptiveWords[cell] || cell);
+  return {
+    header: header.map((name) => texts.adaptiveColumns[name] || name),
+    rows: rows.map((row) => row.map(word)),
+  };
+}
+
 // The most notes and table rows shown: a class has far fewer; a huge input's
 // every row stays in the CSV.
 const mlMostShown = 2000;
@@ -471,6 +531,7 @@ function mlShow() {
   mlShowNotes();
   const texts = mlText();
   mlShowConstant();
+  mlShowAdaptive();
   const any = mlSummary.result.conditions.length > 0;
   document.getElementById('results').classList.toggle('hidden', !any);
   if (!any) return;
@@ -499,6 +560,28 @@ function mlShowConstant() {
   mlTranslatePicture(document.getElementById('psychometricPlot').querySelector('svg'));
 }
 
+// The method of limits' and the staircase's sections, for the methods
+// with presentations.
+function mlShowAdaptive() {
+  const texts = mlText();
+  for (const method of ['limits', 'staircase']) {
+    const result = mlSummary.result[method];
+    const any = result.presentations > 0;
+    document.getElementById(method + 'Results').classList.toggle('hidden', !any);
+    if (!any) continue;
+    document.getElementById(method + 'Scope').textContent = texts.adaptiveScope(result.presentations, result.participants);
+    document.getElementById(method + 'Notes').replaceChildren(
+      ...result.notes.slice(0, mlMostShown).map((note) => mlElement('li', {}, texts.adaptiveNote(note))));
+    // (Each table's first column of numbers: the participant's and the
+    // condition's columns, or the condition's alone.)
+    for (const table of ['series', 'byParticipant', 'classes']) {
+      const { header, rows } = mlAdaptiveTable(method, table, true);
+      mlFillTable(document.getElementById(method + '-' + table), header, rows, table === 'classes' ? 1 : 2);
+    }
+  }
+  mlTranslatePicture(document.getElementById('staircasePlot').querySelector('svg'));
+}
+
 // A picture of the module's (SVG text) into its container, each text
 // keeping its English words for the way back from Japanese.
 function mlPutPicture(container, svg) {
@@ -514,6 +597,9 @@ function mlShowResult() {
   mlPutPicture(document.getElementById('psychometricPlot'), mlSummary.result.constant.picture);
   document.getElementById('psychometricSvg').disabled = mlSummary.result.constant.picture === '';
   document.getElementById('psychometricPng').disabled = mlSummary.result.constant.png === '';
+  mlPutPicture(document.getElementById('staircasePlot'), mlSummary.result.staircase.picture);
+  document.getElementById('staircaseSvg').disabled = mlSummary.result.staircase.picture === '';
+  document.getElementById('staircasePng').disabled = mlSummary.result.staircase.png === '';
   mlPutPicture(document.getElementById('trialsPlot'), mlSummary.result.picture);
   const none = mlSummary.result.picture === '';
   document.getElementById('trialsSvg').disabled = none;
@@ -529,13 +615,16 @@ function mlTranslatePicture(svg) {
   if (!svg) return;
   const ja = mlSummary.language === 'ja';
   const words = { standard: '標準刺激', mean: '平均', ascending: '上昇系列', descending: '下降系列',
-    'fitted probit': 'プロビットの当てはめ', 'PSE (50 %)': 'PSE（50 %）', 'x25, x75': 'x25・x75' };
+    'fitted probit': 'プロビットの当てはめ', 'PSE (50 %)': 'PSE（50 %）', 'x25, x75': 'x25・x75',
+    'track (length)': '系列（長さ）', 'reversal (hollow: from above)': '反転（白抜き: 上から）', estimate: '推定値' };
   for (const text of svg.querySelectorAll('text')) {
     const english = text.dataset.en;
     const title = /^final length \(px\) by condition: (\d+) trials?, (\d+) participants?$/.exec(english);
     const judged = /^proportion "longer" by comparison length \(px\): (\d+) judgments?, (\d+) participants?$/.exec(english);
+    const staircase = /^staircase: length \(px\) by presentation: (\d+) presentations?, (\d+) participants?$/.exec(english);
     text.textContent = !ja ? english : title ? `条件ごとの最後の長さ（px）: ${title[1]} 試行、${title[2]} 名`
-      : judged ? `長さ（px）ごとの「長い」の割合: ${judged[1]} 判断、${judged[2]} 名` : words[english] || english;
+      : judged ? `長さ（px）ごとの「長い」の割合: ${judged[1]} 判断、${judged[2]} 名`
+        : staircase ? `階段法: 提示ごとの長さ（px）: ${staircase[1]} 回、${staircase[2]} 名` : words[english] || english;
   }
   for (const element of svg.querySelectorAll('[font-family]')) {
     element.setAttribute('font-family', ja ? 'IPAGothic, "Noto Sans CJK JP", "Yu Gothic", Meiryo, monospace'
@@ -726,6 +815,28 @@ function mlWirePage() {
     const bytes = new Uint8Array(text.length);
     for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
     mlOffer('summary-psychometric.png', new Blob([bytes], { type: 'image/png' }));
+  });
+  // The adaptive methods' tables as CSV with a byte-order mark, their
+  // presentations and the staircase's picture as the module's bytes, which
+  // are those of muller-lyer-render --summary's --series and --staircase.
+  for (const method of ['limits', 'staircase']) {
+    for (const table of ['series', 'byParticipant', 'classes']) {
+      document.getElementById(method + '-' + table + 'Csv').addEventListener('click', () => {
+        const { header, rows } = mlAdaptiveTable(method, table, false);
+        mlOffer(`summary-${method}-${table === 'byParticipant' ? 'participants' : table === 'classes' ? 'conditions' : 'series'}.csv`,
+          new Blob([mlCsv(header, rows, table === 'classes' ? 1 : 2)], csvType));
+      });
+    }
+    document.getElementById(method + 'SeriesCsv').addEventListener('click', () => mlOffer('summary-series.csv',
+      new Blob([mlSummary.result.seriesHeader + mlSummary.result.limits.csv + mlSummary.result.staircase.csv], csvType)));
+  }
+  document.getElementById('staircaseSvg').addEventListener('click', () => mlOffer('summary-staircase.svg',
+    new Blob([mlSummary.result.staircase.picture], { type: 'image/svg+xml' })));
+  document.getElementById('staircasePng').addEventListener('click', () => {
+    const text = atob(mlSummary.result.staircase.png);
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; i += 1) bytes[i] = text.charCodeAt(i);
+    mlOffer('summary-staircase.png', new Blob([bytes], { type: 'image/png' }));
   });
   for (const plot of ['magnitude', 'trials']) {
     const container = document.getElementById(plot + 'Plot');
