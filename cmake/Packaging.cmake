@@ -50,6 +50,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/docs/window.png DESTINATION ${doc_dir}/docs)
 # in the data folder, which a minimal system's dpkg does not leave out as it
 # may leave out documentation.
 install(FILES ${PROJECT_SOURCE_DIR}/docs/experiment-example.csv ${PROJECT_SOURCE_DIR}/docs/constant-example.csv
+        ${PROJECT_SOURCE_DIR}/docs/limits-example.csv ${PROJECT_SOURCE_DIR}/docs/staircase-example.csv
   DESTINATION ${CMAKE_INSTALL_DATADIR}/${ML_PACKAGE_NAME})
 
 # Debian wants the package's change log beside them and a manual page,
