@@ -21,9 +21,9 @@ namespace ml {
 namespace {
 
 /// The columns that are no setting.
-constexpr std::string_view kOtherColumns[] = {kRepetitionsColumn, kMethodColumn,    kComparisonLengthColumn,
-                                              kStepColumn,        kCategoriesColumn, kReversalsColumn,
-                                              kMaxTrialsColumn,   kDiscardColumn};
+constexpr std::string_view kOtherColumns[]
+    = {kRepetitionsColumn, kMethodColumn,    kComparisonLengthColumn, kStepColumn,
+       kCategoriesColumn,  kReversalsColumn, kMaxTrialsColumn,        kDiscardColumn};
 
 /// The method's name as the messages give it.
 std::string methodTitle(TrialMethod method)
@@ -49,9 +49,12 @@ std::string foreignColumn(std::string_view column, TrialMethod method)
     if (column == kComparisonLengthColumn && method != TrialMethod::Constant)
         return "比較刺激の長さは恒常法（" + std::string(kMethodColumn) + " が constant）の行にだけ書きます";
     if (column == kStepColumn && !adaptive)
-        return "ステップ幅は極限法か上下法（" + std::string(kMethodColumn) + " が limits か staircase）の行にだけ書きます";
-    const std::string limitsOnly = "は極限法（" + std::string(kMethodColumn) + " が limits）の行にだけ書きます";
-    const std::string staircaseOnly = "は上下法（" + std::string(kMethodColumn) + " が staircase）の行にだけ書きます";
+        return "ステップ幅は極限法か上下法（" + std::string(kMethodColumn)
+            + " が limits か staircase）の行にだけ書きます";
+    const std::string limitsOnly
+        = "は極限法（" + std::string(kMethodColumn) + " が limits）の行にだけ書きます";
+    const std::string staircaseOnly
+        = "は上下法（" + std::string(kMethodColumn) + " が staircase）の行にだけ書きます";
     if (column == kCategoriesColumn && method != TrialMethod::Limits)
         return "判断の種類の数" + limitsOnly;
     if (column == kReversalsColumn && method != TrialMethod::Staircase)
@@ -100,7 +103,8 @@ struct Column {
 bool sameFigure(const Condition& a, const Condition& b)
 {
     for (const SettingRow& setting : settingRows())
-        if (setting.scheduled && setting.id != Setting::InitialLength1 && setting.id != Setting::InitialLength2
+        if (setting.scheduled && setting.id != Setting::InitialLength1
+            && setting.id != Setting::InitialLength2
             && a.texts[static_cast<std::size_t>(setting.id)] != b.texts[static_cast<std::size_t>(setting.id)])
             return false;
     return true;
@@ -219,7 +223,8 @@ public:
     /// leave no place for another method's fixed trials: a file with limits
     /// or staircase rows holds rows of that one method, and the first row of
     /// another is refused at its method cell.
-    void checkOneAdaptiveMethod(const std::vector<Condition>& conditions, const std::vector<Column>& columns) const
+    void checkOneAdaptiveMethod(const std::vector<Condition>& conditions,
+                                const std::vector<Column>& columns) const
     {
         const auto adaptive = std::find_if(conditions.begin(), conditions.end(),
                                            [](const Condition& c) { return isAdaptive(c.method); });
@@ -233,7 +238,8 @@ public:
             if (condition.method != adaptive->method)
                 fail(condition.line, method, kMethodColumn,
                      methodTitle(adaptive->method) + "の条件ファイルに" + methodTitle(condition.method)
-                         + "の行は書けません（1 つのファイルは 1 つの測定法で、系列の順序に他の試行の入る所がないため）");
+                         + "の行は書けません（1 つのファイルは 1 "
+                           "つの測定法で、系列の順序に他の試行の入る所がないため）");
     }
 
     /// Each constant condition shows at least kMinConstantLevels lengths;
@@ -246,7 +252,8 @@ public:
             bool first = true;
             std::vector<std::int32_t> levels;
             for (std::size_t j = 0; j < conditions.size(); ++j) {
-                if (conditions[j].method != TrialMethod::Constant || !sameFigure(conditions[i], conditions[j]))
+                if (conditions[j].method != TrialMethod::Constant
+                    || !sameFigure(conditions[i], conditions[j]))
                     continue;
                 first = first && j >= i;
                 if (std::find(levels.begin(), levels.end(), conditions[j].comparisonLength) == levels.end())
@@ -293,7 +300,8 @@ private:
     /// A limits or staircase row names its step (no default suits every
     /// figure's scale), and its parameters can run; a fault is named at its
     /// parameter's column.
-    void checkAdaptive(const CsvRecord& row, const std::vector<Column>& columns, const Condition& condition) const
+    void checkAdaptive(const CsvRecord& row, const std::vector<Column>& columns,
+                       const Condition& condition) const
     {
         const auto at = [&](std::string_view name) {
             for (std::size_t i = 0; i < columns.size(); ++i)
@@ -304,7 +312,8 @@ private:
         const std::size_t step = at(kStepColumn);
         if (step == 0 || row.cells[step - 1].empty())
             fail(row.line, at(kMethodColumn), kMethodColumn,
-                 methodTitle(condition.method) + "の行にはステップ幅（" + std::string(kStepColumn) + "）が要ります");
+                 methodTitle(condition.method) + "の行にはステップ幅（" + std::string(kStepColumn)
+                     + "）が要ります");
         const auto value
             = [&](Setting setting) { return StrToInt(condition.texts[static_cast<std::size_t>(setting)]); };
         AdaptiveParameters parameters;
@@ -326,7 +335,8 @@ private:
 
     /// A constant row names the length it shows (checkColumnsOfMethod
     /// refuses one on any other row).
-    void checkComparison(const CsvRecord& row, const std::vector<Column>& columns, const Condition& condition) const
+    void checkComparison(const CsvRecord& row, const std::vector<Column>& columns,
+                         const Condition& condition) const
     {
         std::size_t method = 0;
         std::size_t comparison = 0;
@@ -338,7 +348,8 @@ private:
         }
         if (condition.method == TrialMethod::Constant && comparison == 0)
             fail(row.line, method, kMethodColumn,
-                 "恒常法（constant）の行には比較刺激の長さ（" + std::string(kComparisonLengthColumn) + "）が要ります");
+                 "恒常法（constant）の行には比較刺激の長さ（" + std::string(kComparisonLengthColumn)
+                     + "）が要ります");
     }
 
     TrialMethod method(const CsvRecord& row, std::size_t index, const std::string& cell) const
