@@ -69,7 +69,7 @@ protected:
             "x");
         beforeCreate = [this, finished](FormLogic& created) {
             created.attachRecorder(*recorder);
-            created.attachExperiment(plan, "r.csv", finished);
+            created.attachExperiment(plan, "r.csv", finished, answered);
         };
         create({});
     }
@@ -99,6 +99,7 @@ protected:
     }
 
     ExperimentPlan plan = twoConditions();
+    std::vector<Judgment> answered; // an adaptive run's, recorded before
     SteppedClock clock;
     MemorySink sink;
     std::unique_ptr<TrialRecorder> recorder;
@@ -360,6 +361,26 @@ TEST_F(Experiment, ALimitsRunShowsEachSeriesWholeAndRecordsIt)
         "1 limits 104 104 104 ascending 2 1 longer - 4 3 - - - 8 - answered",
     }));
     // clang-format on
+}
+
+// A rerun replays the answers recorded before and shows the presentation
+// after them, as the course would have gone on.
+TEST_F(Experiment, AResumedLimitsRunGoesOnAtThePresentationAfterItsAnswers)
+{
+    plan = planExperiment(
+        readConditions("method,step,categories,shaft-length,initial-length-1,initial-length-2\n"
+                       "limits,4,3,100,92,108\n",
+                       "limits.csv"),
+        "limits.csv", ScheduleOrder::File, 5);
+    answered = {Judgment::Longer, Judgment::Longer, Judgment::Same, Judgment::Shorter, Judgment::Shorter};
+    start();
+    EXPECT_EQ(logic->lengthControl().value(), 96); // the ascending series' second presentation
+    EXPECT_EQ(ui.labels[ControlId::Label32], "系列 2 / 2（前回の続き）　試行を記録中: r.csv");
+    logic->lengthControl().step(StepDirection::Down);
+    EXPECT_EQ(logic->lengthControl().value(), 100);
+    ASSERT_EQ(sink.rows.size(), 1U);
+    EXPECT_EQ(adaptiveRows(sink.rows).front(),
+              "1 limits 96 96 96 ascending 2 1 shorter - 4 3 - - - 6 - answered");
 }
 
 // Staircase tracks interleave by the seed; each answer's row says whether it
