@@ -58,5 +58,52 @@ TEST(ExperimentResume, CountsTheTrialsOfTheSameRunFinishedBefore)
     EXPECT_EQ(finishedExperimentTrials("/nonexistent/r.csv", "P1", plan), 0U);
 }
 
+/// An adaptive row: its run, trial and answer.
+std::string answeredRow(const std::string& seed, int scheduled, const std::string& endedBy,
+                        const std::string& method, const std::string& response)
+{
+    RecordRow cells;
+    cells[RecordColumn::Participant] = "P1";
+    cells[RecordColumn::Experiment] = "stairs.csv";
+    cells[RecordColumn::Seed] = seed;
+    cells[RecordColumn::Scheduled] = std::to_string(scheduled);
+    cells[RecordColumn::EndedBy] = endedBy;
+    cells[RecordColumn::Method] = method;
+    cells[RecordColumn::Response] = response;
+    return csvLine(cells);
+}
+
+TEST(ExperimentResume, ReadsAnAdaptiveRunsAnswersInTheOrderPresented)
+{
+    ExperimentPlan plan = planExperiment(readConditions("method,step\nstaircase,2\n", "stairs.csv"),
+                                         "stairs.csv", ScheduleOrder::Random, 42);
+    const std::string a = "answered";
+    const std::string s = "staircase";
+    using J = Judgment;
+    // clang-format off
+    const struct { const char* name; std::string rows; std::vector<Judgment> answers; } cases[] = {
+        {"a new file",                     "", {}},
+        {"two answered, the third closed", answeredRow("42", 1, a, s, "longer") + answeredRow("42", 2, a, s, "shorter")
+                                             + answeredRow("42", 3, "closed", s, ""), {J::Longer, J::Shorter}},
+        {"a resumed run's rows count too", answeredRow("42", 1, a, s, "longer") + answeredRow("42", 2, "closed", s, "")
+                                             + answeredRow("42", 2, a, s, "shorter") + answeredRow("42", 3, a, s, "shorter"),
+                                           {J::Longer, J::Shorter, J::Shorter}},
+        {"up to the first one missing",    answeredRow("42", 1, a, s, "longer") + answeredRow("42", 3, a, s, "longer"), {J::Longer}},
+        {"another seed's",                 answeredRow("43", 1, a, s, "longer"), {}},
+        {"another method's",               answeredRow("42", 1, a, "limits", "longer"), {}},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const test::TempFolder folder;
+        const std::string path = folder / "r.csv";
+        const std::string text = recordHeader() + c.rows;
+        test::writeBytes(path, {text.begin(), text.end()});
+        EXPECT_EQ(recordedAdaptiveAnswers(path, "P1", plan), c.answers);
+        EXPECT_EQ(recordedAdaptiveAnswersIn(text, "P1", plan), c.answers);
+        EXPECT_EQ(finishedExperimentTrials(path, "P1", plan), 0U); // no fixed schedule to count in
+    }
+}
+
 } // namespace
 } // namespace ml
