@@ -1,5 +1,7 @@
 #include "experiment/conditions_file.h"
 
+#include "experiment/adaptive_parameters.h"
+
 #include "platform/rtl/text_to_int.h"
 #include "platform/text/shown_text.h"
 #include "record/csv_file.h"
@@ -17,6 +19,52 @@
 
 namespace ml {
 namespace {
+
+/// The columns that are no setting.
+constexpr std::string_view kOtherColumns[]
+    = {kRepetitionsColumn, kMethodColumn,    kComparisonLengthColumn, kStepColumn,
+       kCategoriesColumn,  kReversalsColumn, kMaxTrialsColumn,        kDiscardColumn};
+
+/// The method's name as the messages give it.
+std::string methodTitle(TrialMethod method)
+{
+    switch (method) {
+    case TrialMethod::Adjustment:
+        return "調整法（" + std::string(kAdjustmentWord) + "）";
+    case TrialMethod::Constant:
+        return "恒常法（" + std::string(kConstantWord) + "）";
+    case TrialMethod::Limits:
+        return "極限法（" + std::string(kLimitsWord) + "）";
+    case TrialMethod::Staircase:
+        return "上下法（" + std::string(kStaircaseWord) + "）";
+    }
+    return {};
+}
+
+/// Whether a row of the method may write the column (not a setting's), and
+/// if not, why in the window's words.
+std::string foreignColumn(std::string_view column, TrialMethod method)
+{
+    const bool adaptive = isAdaptive(method);
+    if (column == kComparisonLengthColumn && method != TrialMethod::Constant)
+        return "比較刺激の長さは恒常法（" + std::string(kMethodColumn) + " が constant）の行にだけ書きます";
+    if (column == kStepColumn && !adaptive)
+        return "ステップ幅は極限法か上下法（" + std::string(kMethodColumn)
+            + " が limits か staircase）の行にだけ書きます";
+    const std::string limitsOnly
+        = "は極限法（" + std::string(kMethodColumn) + " が limits）の行にだけ書きます";
+    const std::string staircaseOnly
+        = "は上下法（" + std::string(kMethodColumn) + " が staircase）の行にだけ書きます";
+    if (column == kCategoriesColumn && method != TrialMethod::Limits)
+        return "判断の種類の数" + limitsOnly;
+    if (column == kReversalsColumn && method != TrialMethod::Staircase)
+        return "反転の回数" + staircaseOnly;
+    if (column == kMaxTrialsColumn && method != TrialMethod::Staircase)
+        return "最大試行数" + staircaseOnly;
+    if (column == kDiscardColumn && method != TrialMethod::Staircase)
+        return "推定から除く反転の数" + staircaseOnly;
+    return {};
+}
 
 /// The columns a conditions file may name, for the message about one it may not.
 /// A cell's text in quotes, then what is wrong with it. Built by appending:
@@ -37,12 +85,12 @@ std::string columnList()
     for (const SettingRow& setting : settingRows())
         if (setting.scheduled)
             list += std::string(setting.name) + ", ";
-    return list + std::string(kRepetitionsColumn) + ", " + std::string(kMethodColumn) + ", "
-        + std::string(kComparisonLengthColumn);
+    list += std::string(kRepetitionsColumn);
+    for (const std::string_view column : kOtherColumns)
+        if (column != kRepetitionsColumn)
+            list += ", " + std::string(column);
+    return list;
 }
-
-/// The columns that are no setting.
-constexpr std::string_view kOtherColumns[] = {kRepetitionsColumn, kMethodColumn, kComparisonLengthColumn};
 
 /// What each cell of a row means: a setting, or one of kOtherColumns.
 struct Column {
@@ -55,7 +103,8 @@ struct Column {
 bool sameFigure(const Condition& a, const Condition& b)
 {
     for (const SettingRow& setting : settingRows())
-        if (setting.scheduled && setting.id != Setting::InitialLength1 && setting.id != Setting::InitialLength2
+        if (setting.scheduled && setting.id != Setting::InitialLength1
+            && setting.id != Setting::InitialLength2
             && a.texts[static_cast<std::size_t>(setting.id)] != b.texts[static_cast<std::size_t>(setting.id)])
             return false;
     return true;
@@ -138,7 +187,11 @@ public:
                 continue;
             }
             if (columns[i].name == kComparisonLengthColumn) {
-                condition.comparisonLength = integer(row, i, cell);
+                condition.comparisonLength = integer(row, i, columns[i].name, cell);
+                continue;
+            }
+            if (std::int32_t* parameter = adaptiveField(condition, columns[i].name)) {
+                *parameter = integer(row, i, columns[i].name, cell);
                 continue;
             }
             const SettingRow& setting = *columns[i].setting;
@@ -157,10 +210,36 @@ public:
             }
             condition.texts[static_cast<std::size_t>(setting.id)] = cell;
         }
+        checkColumnsOfMethod(row, columns, condition);
         checkComparison(row, columns, condition);
         if (condition.method == TrialMethod::Adjustment)
             checkSeries(row, columns, condition);
+        if (isAdaptive(condition.method))
+            checkAdaptive(row, columns, condition);
         return condition;
+    }
+
+    /// An adaptive run is made of whole series or interleaved tracks, which
+    /// leave no place for another method's fixed trials: a file with limits
+    /// or staircase rows holds rows of that one method, and the first row of
+    /// another is refused at its method cell.
+    void checkOneAdaptiveMethod(const std::vector<Condition>& conditions,
+                                const std::vector<Column>& columns) const
+    {
+        const auto adaptive = std::find_if(conditions.begin(), conditions.end(),
+                                           [](const Condition& c) { return isAdaptive(c.method); });
+        if (adaptive == conditions.end())
+            return;
+        std::size_t method = 0;
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            if (columns[i].name == kMethodColumn)
+                method = i + 1;
+        for (const Condition& condition : conditions)
+            if (condition.method != adaptive->method)
+                fail(condition.line, method, kMethodColumn,
+                     methodTitle(adaptive->method) + "の条件ファイルに" + methodTitle(condition.method)
+                         + "の行は書けません（1 つのファイルは 1 "
+                           "つの測定法で、系列の順序に他の試行の入る所がないため）");
     }
 
     /// Each constant condition shows at least kMinConstantLevels lengths;
@@ -173,7 +252,8 @@ public:
             bool first = true;
             std::vector<std::int32_t> levels;
             for (std::size_t j = 0; j < conditions.size(); ++j) {
-                if (conditions[j].method != TrialMethod::Constant || !sameFigure(conditions[i], conditions[j]))
+                if (conditions[j].method != TrialMethod::Constant
+                    || !sameFigure(conditions[i], conditions[j]))
                     continue;
                 first = first && j >= i;
                 if (std::find(levels.begin(), levels.end(), conditions[j].comparisonLength) == levels.end())
@@ -188,9 +268,75 @@ public:
     }
 
 private:
-    /// A constant row names the length it shows; an adjustment row, whose
-    /// length the participant sets, names none.
-    void checkComparison(const CsvRecord& row, const std::vector<Column>& columns, const Condition& condition) const
+    static std::int32_t* adaptiveField(Condition& condition, std::string_view column)
+    {
+        if (column == kStepColumn)
+            return &condition.step;
+        if (column == kCategoriesColumn)
+            return &condition.categories;
+        if (column == kReversalsColumn)
+            return &condition.reversals;
+        if (column == kMaxTrialsColumn)
+            return &condition.maxTrials;
+        if (column == kDiscardColumn)
+            return &condition.discard;
+        return nullptr;
+    }
+
+    /// A cell is refused in a column that belongs to other methods' rows, as
+    /// a length to judge is on an adjustment row: the row would not run as
+    /// written.
+    void checkColumnsOfMethod(const CsvRecord& row, const std::vector<Column>& columns,
+                              const Condition& condition) const
+    {
+        for (std::size_t i = 0; i < columns.size(); ++i) {
+            if (columns[i].setting != nullptr || row.cells[i].empty())
+                continue;
+            if (const std::string why = foreignColumn(columns[i].name, condition.method); !why.empty())
+                fail(row.line, i + 1, columns[i].name, why);
+        }
+    }
+
+    /// A limits or staircase row names its step (no default suits every
+    /// figure's scale), and its parameters can run; a fault is named at its
+    /// parameter's column.
+    void checkAdaptive(const CsvRecord& row, const std::vector<Column>& columns,
+                       const Condition& condition) const
+    {
+        const auto at = [&](std::string_view name) {
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                if (columns[i].name == name)
+                    return i + 1;
+            return std::size_t{0};
+        };
+        const std::size_t step = at(kStepColumn);
+        if (step == 0 || row.cells[step - 1].empty())
+            fail(row.line, at(kMethodColumn), kMethodColumn,
+                 methodTitle(condition.method) + "の行にはステップ幅（" + std::string(kStepColumn)
+                     + "）が要ります");
+        const auto value
+            = [&](Setting setting) { return StrToInt(condition.texts[static_cast<std::size_t>(setting)]); };
+        AdaptiveParameters parameters;
+        parameters.standard = value(Setting::ShaftLength);
+        parameters.initialLength1 = value(Setting::InitialLength1);
+        parameters.initialLength2 = value(Setting::InitialLength2);
+        parameters.step = condition.step;
+        parameters.categories = condition.categories;
+        parameters.reversals = condition.reversals;
+        parameters.discard = condition.discard;
+        parameters.maxTrials = condition.maxTrials;
+        const AdaptiveMethod method
+            = condition.method == TrialMethod::Limits ? AdaptiveMethod::Limits : AdaptiveMethod::Staircase;
+        if (const std::optional<AdaptiveParameterFault> fault = checkAdaptiveParameters(method, parameters)) {
+            const std::string_view column = adaptiveParameterColumn(fault->parameter);
+            fail(row.line, at(column), column, fault->message);
+        }
+    }
+
+    /// A constant row names the length it shows (checkColumnsOfMethod
+    /// refuses one on any other row).
+    void checkComparison(const CsvRecord& row, const std::vector<Column>& columns,
+                         const Condition& condition) const
     {
         std::size_t method = 0;
         std::size_t comparison = 0;
@@ -202,10 +348,8 @@ private:
         }
         if (condition.method == TrialMethod::Constant && comparison == 0)
             fail(row.line, method, kMethodColumn,
-                 "恒常法（constant）の行には比較刺激の長さ（" + std::string(kComparisonLengthColumn) + "）が要ります");
-        if (condition.method == TrialMethod::Adjustment && comparison > 0)
-            fail(row.line, comparison, kComparisonLengthColumn,
-                 "比較刺激の長さは恒常法（" + std::string(kMethodColumn) + " が constant）の行にだけ書きます");
+                 "恒常法（constant）の行には比較刺激の長さ（" + std::string(kComparisonLengthColumn)
+                     + "）が要ります");
     }
 
     TrialMethod method(const CsvRecord& row, std::size_t index, const std::string& cell) const
@@ -214,18 +358,20 @@ private:
         if (!named)
             fail(row.line, index + 1, kMethodColumn,
                  quotedCell(cell,
-                            "は測定法ではありません（" + std::string(kAdjustmentWord) + " か "
-                                + std::string(kConstantWord) + "）"));
+                            "は測定法ではありません（" + std::string(kAdjustmentWord) + ", "
+                                + std::string(kConstantWord) + ", " + std::string(kLimitsWord) + " か "
+                                + std::string(kStaircaseWord) + "）"));
         return *named;
     }
 
-    /// A length as the window's fields take it.
-    std::int32_t integer(const CsvRecord& row, std::size_t index, const std::string& cell) const
+    /// A number as the window's fields take it.
+    std::int32_t integer(const CsvRecord& row, std::size_t index, std::string_view column,
+                         const std::string& cell) const
     {
         try {
             return StrToInt(cell);
         } catch (const std::exception& e) {
-            fail(row.line, index + 1, kComparisonLengthColumn, e.what());
+            fail(row.line, index + 1, column, e.what());
         }
     }
 
@@ -283,11 +429,12 @@ std::vector<Condition> readConditions(std::string_view contents, const std::stri
     CsvReader csv(contents);
     std::vector<Condition> conditions;
     std::int64_t trials = 0;
+    std::vector<Column> columns;
     try {
         const std::optional<CsvRecord> header = csv.next();
         if (!header)
             throw ConditionsFault(name + ": 空のファイルです（見出しの行と条件の行が要ります）");
-        const std::vector<Column> columns = reader.header(*header);
+        columns = reader.header(*header);
         while (const std::optional<CsvRecord> row = csv.next()) {
             conditions.push_back(reader.condition(*row, columns));
             trials += conditions.back().trials();
@@ -301,6 +448,7 @@ std::vector<Condition> readConditions(std::string_view contents, const std::stri
     }
     if (conditions.empty())
         throw ConditionsFault(name + ": 条件の行がありません");
+    reader.checkOneAdaptiveMethod(conditions, columns);
     reader.checkLevels(conditions);
     return conditions;
 }

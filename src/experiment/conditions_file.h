@@ -26,10 +26,22 @@ struct Condition {
     std::int32_t repetitions = 1;
     TrialMethod method = TrialMethod::Adjustment;
     std::int32_t comparisonLength = 0; // constant rows only
-    /// The trials the row puts into the schedule.
+    /// The method of limits' and the staircase's: pixels from one
+    /// presentation to the next (both), the categories of answers (limits),
+    /// the reversals a track stops at, the presentations it stops at without
+    /// them, and the first reversals left out of its estimate (staircase).
+    /// Limits: `repetitions` ascending and as many descending series.
+    /// Staircase: `repetitions` pairs of tracks, one from each initial length.
+    std::int32_t step = 0;
+    std::int32_t categories = 2;
+    std::int32_t reversals = 8;
+    std::int32_t maxTrials = 50;
+    std::int32_t discard = 2;
+    /// The trials the row puts into the schedule; an adaptive row's series or
+    /// tracks, whose presentations no schedule can count in advance.
     std::int64_t trials() const noexcept
     {
-        return method == TrialMethod::Adjustment ? 2 * std::int64_t{repetitions} : repetitions;
+        return method == TrialMethod::Constant ? repetitions : 2 * std::int64_t{repetitions};
     }
 };
 
@@ -40,6 +52,12 @@ inline constexpr std::string_view kRepetitionsColumn = "repetitions";
 /// the method of constant stimuli, the outward figure's length it shows.
 inline constexpr std::string_view kMethodColumn = "method";
 inline constexpr std::string_view kComparisonLengthColumn = "comparison-length";
+/// The adaptive methods' columns (adaptiveParameterColumn names them alike).
+inline constexpr std::string_view kStepColumn = "step";
+inline constexpr std::string_view kCategoriesColumn = "categories";
+inline constexpr std::string_view kReversalsColumn = "reversals";
+inline constexpr std::string_view kMaxTrialsColumn = "max-trials";
+inline constexpr std::string_view kDiscardColumn = "discard";
 
 /// The fewest different lengths a condition of the constant method shows: a
 /// psychometric function needs at least three points to be fitted at all.
@@ -64,7 +82,11 @@ public:
 /// with another number of cells than the header, a cell that is not UTF-8 or
 /// holds a control character, a value the window would not take, a
 /// repetition count under 1, an unknown method, a constant row without a
-/// comparison length (or an adjustment row with one), a constant condition
+/// comparison length (or an adjustment row with one), a column another
+/// method's rows write (step on an adjustment row, categories on a staircase
+/// row), a limits or staircase row without its step or with parameters
+/// checkAdaptiveParameters refuses (named at the parameter's column), a file
+/// mixing an adaptive method with any other, a constant condition
 /// (the rows that draw the same figure) with fewer than kMinConstantLevels
 /// lengths, no rows, or more than kMaxScheduledTrials trials.
 std::vector<Condition> readConditions(std::string_view contents, const std::string& name);

@@ -48,8 +48,10 @@ ExperimentPlan planExperiment(std::vector<Condition> conditions, std::string nam
     // it is UTF-8 text on one line whatever bytes the file's name has.
     plan.name = shownText(name, name.size());
     plan.conditions = std::move(conditions);
-    plan.schedule = makeSchedule(rows, order, seed);
+    if (!plan.adaptive())
+        plan.schedule = makeSchedule(rows, order, seed);
     plan.seed = seed;
+    plan.order = order;
     return plan;
 }
 

@@ -12,12 +12,18 @@
 namespace ml {
 
 /// A whole experiment as it starts: its conditions, read once, and the order
-/// of its trials.
+/// of its trials. A plan of limits or staircase conditions has no fixed
+/// schedule: its AdaptiveCourse, made from the conditions, the order and the
+/// seed, says each presentation as the answers come.
 struct ExperimentPlan {
     std::string name; // the conditions file's name, as each record row gives it
     std::vector<Condition> conditions;
-    std::vector<ScheduledTrial> schedule;
+    std::vector<ScheduledTrial> schedule; // empty for an adaptive plan
     std::uint32_t seed = 0;
+    ScheduleOrder order = ScheduleOrder::Random;
+    /// Whether the conditions run by the method of limits or the staircase
+    /// (a file holds one such method alone).
+    bool adaptive() const noexcept { return !conditions.empty() && isAdaptive(conditions.front().method); }
 };
 
 /// The plan of the conditions file at path (UTF-8): its conditions and their

@@ -1,5 +1,6 @@
 #include "form/form_logic.h"
 
+#include "experiment/adaptive_course.h"
 #include "experiment/experiment_plan.h"
 #include "form/error_text.h"
 #include "form/event_bindings.h"
@@ -10,8 +11,8 @@
 #include "platform/canvas/picture.h"
 #include "platform/rtl/text_to_int.h"
 #include "record/trial_recorder.h"
-#include "stimulus/draw_pass.h"
 #include "settings/setting_words.h"
+#include "stimulus/draw_pass.h"
 #include "trial/trial_random.h"
 
 #include <algorithm>
@@ -104,11 +105,22 @@ void FormLogic::run(Handler handler)
     showNotice();
 }
 
-void FormLogic::attachExperiment(const ExperimentPlan& plan, std::string recordFileName, std::size_t finished)
+void FormLogic::attachExperiment(const ExperimentPlan& plan, std::string recordFileName, std::size_t finished,
+                                 std::span<const Judgment> answered)
 {
     scheduled_ = std::min(finished, plan.schedule.size());
     resumed_ = scheduled_ > 0;
     experiment_ = &plan;
+    if (plan.adaptive()) {
+        // The course follows from the seed and the answers alone: replaying
+        // them stands it where the earlier run stopped.
+        course_ = std::make_unique<AdaptiveCourse>(plan.conditions, plan.order, plan.seed);
+        for (const Judgment answer : answered)
+            if (!course_->answer(answer).taken)
+                break;
+        scheduled_ = course_->presentations();
+        resumed_ = scheduled_ > 0;
+    }
     experimentRecordName_ = std::move(recordFileName);
 }
 
@@ -132,7 +144,7 @@ void FormLogic::attachRun(const WindowRun& run)
         attachRecorder(*run.recorder);
     }
     if (run.plan != nullptr)
-        attachExperiment(*run.plan, run.recordName, run.finishedTrials);
+        attachExperiment(*run.plan, run.recordName, run.finishedTrials, run.answered);
 }
 
 void FormLogic::attachRecorder(TrialRecorder& recorder)
@@ -240,6 +252,10 @@ void FormLogic::startScheduledTrial()
 {
     if (experimentEnded_)
         return;
+    if (course_) {
+        startAdaptivePresentation();
+        return;
+    }
     const std::size_t total = experiment_->schedule.size();
     if (scheduled_ == total) {
         endExperiment();
@@ -249,16 +265,9 @@ void FormLogic::startScheduledTrial()
         recorder_->startTrial(endingOfRunningTrial(), length_.value(), windowSettingsOf(frontEnd_));
     const ScheduledTrial& trial = experiment_->schedule[scheduled_++];
     const Condition& condition = experiment_->conditions[trial.condition];
-    for (const SettingRow& setting : settingRows()) {
-        if (!setting.scheduled)
-            continue;
-        const std::string& text = condition.texts[static_cast<std::size_t>(setting.id)];
-        if (setting.id == Setting::FigureType)
-            frontEnd_.selectFigureType(figureTypeNamed(text));
-        else
-            frontEnd_.setEditText(controlOf(setting.id), text);
-    }
-    frontEnd_.setLabelText(ControlId::Label32, experimentProgress(scheduled_, total, experimentRecordName_, resumed_));
+    putCondition(condition);
+    frontEnd_.setLabelText(ControlId::Label32,
+                           experimentProgress(scheduled_, total, experimentRecordName_, resumed_));
     showMethod(condition.method);
     showParticipantLines();
     if (recorder_ != nullptr) {
@@ -285,6 +294,75 @@ void FormLogic::startScheduledTrial()
     Button1Click();
 }
 
+void FormLogic::putCondition(const Condition& condition)
+{
+    for (const SettingRow& setting : settingRows()) {
+        if (!setting.scheduled)
+            continue;
+        const std::string& text = condition.texts[static_cast<std::size_t>(setting.id)];
+        if (setting.id == Setting::FigureType)
+            frontEnd_.selectFigureType(figureTypeNamed(text));
+        else
+            frontEnd_.setEditText(controlOf(setting.id), text);
+    }
+}
+
+// The progress without the record file: the participant screen's line.
+std::string FormLogic::experimentProgressText() const
+{
+    if (!course_)
+        return participantProgress(scheduled_, experiment_->schedule.size());
+    if (course_->method() == TrialMethod::Limits)
+        return limitsProgress(course_->seriesStarted(), course_->seriesPlanned());
+    return staircaseProgress(scheduled_);
+}
+
+// The next presentation of a series or track, shown as a constant judgment
+// is: the length the answers so far lead to, drawn without digits. Its row
+// names the series or track and the condition's parameters.
+void FormLogic::startAdaptivePresentation()
+{
+    if (course_->ended()) {
+        endExperiment();
+        return;
+    }
+    if (recorder_ != nullptr)
+        recorder_->startTrial(endingOfRunningTrial(), length_.value(), windowSettingsOf(frontEnd_));
+    const AdaptivePresentation presentation = *course_->next();
+    ++scheduled_;
+    const Condition& condition = experiment_->conditions[presentation.condition];
+    putCondition(condition);
+    frontEnd_.setLabelText(ControlId::Label32,
+                           experimentProgress(experimentProgressText(), experimentRecordName_, resumed_));
+    const bool limits = condition.method == TrialMethod::Limits;
+    showMethod(condition.method, limits ? condition.categories : 2);
+    showParticipantLines();
+    if (recorder_ != nullptr) {
+        ExperimentCells cells;
+        cells.experiment = experiment_->name;
+        cells.condition = std::to_string(presentation.condition + 1);
+        cells.repetition = std::to_string(presentation.repetition);
+        cells.seed = std::to_string(experiment_->seed);
+        cells.scheduled = std::to_string(scheduled_);
+        cells.method = condition.method;
+        cells.comparisonLength = presentation.length;
+        cells.series = presentation.direction;
+        cells.track = std::to_string(presentation.track);
+        cells.step = std::to_string(condition.step);
+        if (limits) {
+            cells.categories = std::to_string(condition.categories);
+        } else {
+            cells.reversals = std::to_string(condition.reversals);
+            cells.maxTrials = std::to_string(condition.maxTrials);
+            cells.discard = std::to_string(condition.discard);
+        }
+        recorder_->experimentTrial(std::move(cells));
+        recorder_->initialLength(presentation.length);
+    }
+    length_.setValue(presentation.length);
+    Button1Click();
+}
+
 TrialEnding FormLogic::endingOfRunningTrial() const noexcept
 {
     return method_ == TrialMethod::Adjustment ? TrialEnding::NextTrial : TrialEnding::Answered;
@@ -292,10 +370,11 @@ TrialEnding FormLogic::endingOfRunningTrial() const noexcept
 
 // The window says what the trial asks for, and a judgment trial hides the
 // length and takes answers instead of steps; 次の試行 waits for the answer.
-void FormLogic::showMethod(TrialMethod method)
+void FormLogic::showMethod(TrialMethod method, int categories)
 {
-    const bool changed = method != method_;
+    const bool changed = method != method_ || categories != categories_;
     method_ = method;
+    categories_ = categories;
     if (method == TrialMethod::Adjustment) {
         length_.setJudging({});
     } else {
@@ -303,11 +382,18 @@ void FormLogic::showMethod(TrialMethod method)
             answer_ = direction == StepDirection::Up ? Judgment::Longer : Judgment::Shorter;
             run(&FormLogic::JudgmentGiven);
         });
+        if (categories == 3)
+            length_.setSameAnswer([this] {
+                answer_ = Judgment::Same;
+                run(&FormLogic::JudgmentGiven);
+            });
+        else
+            length_.setSameAnswer({});
     }
     if (!changed)
         return;
     frontEnd_.enableInput(ControlId::Button2, method == TrialMethod::Adjustment);
-    const InstructionLabels labels = instructionLabels(method);
+    const InstructionLabels labels = instructionLabels(method, categories);
     frontEnd_.setLabelText(ControlId::Label6, std::string(labels.label6));
     frontEnd_.setLabelText(ControlId::Label24, std::string(labels.label24));
     frontEnd_.setLabelText(ControlId::Label33, std::string(labels.label33));
@@ -317,12 +403,11 @@ void FormLogic::showMethod(TrialMethod method)
 void FormLogic::showParticipantLines()
 {
     if (experimentEnded_) {
-        frontEnd_.showParticipantLines(std::string(kParticipantEndInstruction),
-                                       participantProgress(scheduled_, experiment_->schedule.size()));
+        frontEnd_.showParticipantLines(std::string(kParticipantEndInstruction), experimentProgressText());
         return;
     }
-    frontEnd_.showParticipantLines(std::string(participantInstruction(method_)),
-                                   participantProgress(scheduled_, experiment_->schedule.size()));
+    frontEnd_.showParticipantLines(std::string(participantInstruction(method_, categories_)),
+                                   experimentProgressText());
 }
 
 // The answer ends the trial (its row says which) and the next one starts at
@@ -332,10 +417,17 @@ void FormLogic::JudgmentGiven()
     const std::optional<Judgment> answer = std::exchange(answer_, std::nullopt);
     if (!answer || method_ == TrialMethod::Adjustment || experimentEnded_)
         return;
+    std::optional<bool> reversal;
+    if (course_) {
+        const AdaptiveAnswer taken = course_->answer(*answer);
+        if (!taken.taken)
+            return;
+        reversal = taken.reversal;
+    }
     // A held arrow or key must not answer the next trial too.
     length_.cancelHolds();
     if (recorder_ != nullptr)
-        recorder_->answered(*answer);
+        recorder_->answered(*answer, reversal);
     startScheduledTrial();
 }
 
@@ -350,7 +442,7 @@ void FormLogic::endExperiment()
     showParticipantLines();
     frontEnd_.enableInput(ControlId::SpinEdit1, false);
     frontEnd_.enableInput(ControlId::Button2, false);
-    notice_ = experimentEndMessage(experiment_->schedule.size());
+    notice_ = course_ ? adaptiveEndMessage(*course_) : experimentEndMessage(experiment_->schedule.size());
 }
 
 } // namespace ml

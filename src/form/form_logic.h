@@ -10,11 +10,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace ml {
 
+class AdaptiveCourse;
 class FrontEnd;
+struct Condition;
 struct ExperimentPlan;
 class TrialRandom;
 class TrialRecorder;
@@ -93,12 +96,17 @@ public:
     /// the last trial ends the experiment: its box shows, and neither the
     /// length control nor 次の試行 takes more input. plan must outlive the logic.
     /// A run that resumes one which stopped short starts after its `finished`
-    /// trials, and Label32 says so.
-    void attachExperiment(const ExperimentPlan& plan, std::string recordFileName, std::size_t finished = 0);
+    /// trials, and Label32 says so; an adaptive one replays the answers that
+    /// run recorded (`answered`) and shows the presentation after them.
+    void attachExperiment(const ExperimentPlan& plan, std::string recordFileName, std::size_t finished = 0,
+                          std::span<const Judgment> answered = {});
     /// Whether a control takes no input now (always false without an experiment).
     bool locked(ControlId control) const noexcept;
-    /// The experiment's trials started so far (the running one's place in the schedule).
+    /// The experiment's trials started so far (the running one's place in the
+    /// schedule; an adaptive run's presentations).
     std::size_t experimentTrialsStarted() const noexcept { return scheduled_; }
+    /// An adaptive run's course (null for any other run), for tests.
+    const AdaptiveCourse* adaptiveCourse() const noexcept { return course_.get(); }
     /// Whether the experiment has ended.
     bool experimentEnded() const noexcept { return experimentEnded_; }
     /// How the running trial measures: a judgment trial (the constant method)
@@ -120,9 +128,12 @@ public:
 private:
     void reportRecordFailure();
     void startScheduledTrial();
+    void startAdaptivePresentation();
+    void putCondition(const Condition& condition);
+    std::string experimentProgressText() const;
     void startFrom(ControlId initialLength);
     void endExperiment();
-    void showMethod(TrialMethod method);
+    void showMethod(TrialMethod method, int categories = 2);
     TrialEnding endingOfRunningTrial() const noexcept;
     void showParticipantLines();
 
@@ -139,8 +150,10 @@ private:
     bool resumed_ = false;      // the experiment went on after trials an earlier run finished
     bool experimentEnded_ = false;
     TrialMethod method_ = TrialMethod::Adjustment;
-    std::optional<Judgment> answer_; // the answer JudgmentGiven takes
-    std::optional<std::string> notice_; // shown once the event's handlers have unwound
+    int categories_ = 2;                     // the running judgment's categories
+    std::unique_ptr<AdaptiveCourse> course_; // an adaptive run's
+    std::optional<Judgment> answer_;         // the answer JudgmentGiven takes
+    std::optional<std::string> notice_;      // shown once the event's handlers have unwound
     int depth_ = 0;
     int drawPasses_ = 0;
 };

@@ -177,6 +177,8 @@ void TrialRecorder::endTrial(TrialEnding ending, std::int32_t finalLength, const
         row[C::Planned] = trial.experiment->planned;
         if (trial.experiment->comparisonLength)
             row[C::ComparisonLength] = std::to_string(*trial.experiment->comparisonLength);
+        if (trial.experiment->series)
+            row[C::Series] = seriesWord(*trial.experiment->series);
         row[C::Track] = trial.experiment->track;
         row[C::Step] = trial.experiment->step;
         row[C::Categories] = trial.experiment->categories;

@@ -2,6 +2,7 @@
 
 #include "record/record_row.h"
 #include "settings/setting_texts.h"
+#include "settings/setting_words.h"
 #include "trial/trial_method.h"
 
 #include <cstdint>
@@ -56,6 +57,9 @@ struct ExperimentCells {
     /// the condition, and the condition's parameters (empty where the method
     /// has none).
     std::string track;
+    /// An adaptive presentation's series or track: ascending when it started
+    /// at initial-length-1 (a constant judgment has none).
+    std::optional<Series> series;
     std::string step;
     std::string categories;
     std::string reversals;

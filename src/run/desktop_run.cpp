@@ -41,8 +41,10 @@ bool DesktopRun::prepare(RecordHost host, std::string_view programName)
             return false;
         // The same participant, conditions and seed into the same file: a
         // run that stopped short goes on where it stopped.
-        if (plan_)
+        if (plan_) {
             finishedTrials_ = finishedExperimentTrials(session_->path(), options_.participant, *plan_);
+            answered_ = recordedAdaptiveAnswers(session_->path(), options_.participant, *plan_);
+        }
     }
     return true;
 }
@@ -57,6 +59,7 @@ WindowRun DesktopRun::windowRun()
     if (plan_) {
         run.plan = &*plan_;
         run.finishedTrials = finishedTrials_;
+        run.answered = answered_;
     }
     return run;
 }

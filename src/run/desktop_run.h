@@ -48,6 +48,7 @@ private:
     std::optional<ExperimentPlan> plan_;
     std::optional<RecordSession> session_;
     std::size_t finishedTrials_ = 0;
+    std::vector<Judgment> answered_; // an adaptive run's, to replay
 };
 
 } // namespace ml

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "trial/trial_method.h"
+
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace ml {
 
@@ -19,6 +22,9 @@ struct WindowRun {
     /// (the same participant, conditions file, seed and number of trials):
     /// the experiment resumes after them.
     std::size_t finishedTrials = 0;
+    /// An adaptive plan's answers an earlier run recorded, in order: replayed,
+    /// they bring its course to where that run stopped.
+    std::vector<Judgment> answered;
 };
 
 } // namespace ml

@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -34,6 +35,7 @@ std::unique_ptr<ml::web::WebRecording> recording; // only with ?record in the pa
 std::unique_ptr<ml::web::WebWindow> window;
 std::optional<ml::ExperimentPlan> experiment; // only with ?experiment in the page's address
 std::size_t finishedTrials = 0;               // the experiment's trials a reload found finished
+std::vector<ml::Judgment> answered;           // an adaptive experiment's answers before a reload
 
 // An experiment that has ended takes no more steps: a key or an arrow the
 // page still passes on changes nothing.
@@ -134,8 +136,10 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t ml_experiment_seed()
 /// the desktop resumes a rerun into the same record file.
 EMSCRIPTEN_KEEPALIVE void ml_experiment_resume(const char* participant, const char* csv)
 {
-    if (experiment)
+    if (experiment) {
         finishedTrials = ml::finishedExperimentTrialsIn(csv, participant, *experiment);
+        answered = ml::recordedAdaptiveAnswersIn(csv, participant, *experiment);
+    }
 }
 
 /// The error box's text for an ?experiment= address the page does not fetch
@@ -162,6 +166,7 @@ EMSCRIPTEN_KEEPALIVE void ml_start(int pixelBlock)
     if (experiment) {
         run.plan = &*experiment;
         run.finishedTrials = finishedTrials;
+        run.answered = answered;
     }
     window->logic().attachRun(run);
     window->start();

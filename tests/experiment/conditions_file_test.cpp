@@ -87,13 +87,13 @@ const RefusedCase kRefused[] = {
     {"unknown column", "fin-angle,colour\n15,red\n",
      "c.csv:1:2: 'colour' は条件ファイルの列ではありません（type, shaft-length, shaft-width, gap, frame-gray, "
      "fill-gray, fin-gray, frame-width, fin-width, fin-length, fin-angle, initial-length-1, initial-length-2, "
-     "repetitions, method, comparison-length）"},
+     "repetitions, method, comparison-length, step, categories, reversals, max-trials, discard）"},
     {"the length control is no condition", "length\n120\n",
      "c.csv:1:1: 'length' は条件ファイルの列ではありません（type, shaft-length, shaft-width, gap, frame-gray, "
      "fill-gray, fin-gray, frame-width, fin-width, fin-length, fin-angle, initial-length-1, initial-length-2, "
-     "repetitions, method, comparison-length）"},
+     "repetitions, method, comparison-length, step, categories, reversals, max-trials, discard）"},
     {"column twice", "gap,fin-angle,gap\n1,2,3\n", "c.csv:1:3: 列 'gap' が2つあります"},
-    {"unknown method", "method\nlimitz\n", "c.csv:2:1: method: 'limitz' は測定法ではありません（adjustment か constant）"},
+    {"unknown method", "method\nlimitz\n", "c.csv:2:1: method: 'limitz' は測定法ではありません（adjustment, constant, limits か staircase）"},
     {"constant without its length", "repetitions,method,comparison-length\n10,constant,\n",
      "c.csv:2:2: method: 恒常法（constant）の行には比較刺激の長さ（comparison-length）が要ります"},
     {"constant without the column", "method\nconstant\n",
@@ -126,6 +126,41 @@ const RefusedCase kRefused[] = {
      "c.csv:3:3: initial-length-1: 初期値 '120' と '140' の一方が標準の長さ '150' より短く、もう一方が長くなければなりません（上昇系列と下降系列を同じ数にするため）"},
     {"an initial length at the standard", "initial-length-1,shaft-length,type\n$96,150,brentano\n",
      "c.csv:2:2: shaft-length: 初期値 '$96' と '250' の一方が標準の長さ '150' より短く、もう一方が長くなければなりません（上昇系列と下降系列を同じ数にするため）"},
+    {"limits without its step", "method,categories\nlimits,3\n",
+     "c.csv:2:1: method: 極限法（limits）の行にはステップ幅（step）が要ります"},
+    {"a step of 0", "method,step\nlimits,0\n", "c.csv:2:2: step: '0' は 1 以上の整数ではありません"},
+    {"a negative step", "step,method\n-2,staircase\n", "c.csv:2:1: step: '-2' は 1 以上の整数ではありません"},
+    {"a step that is no number", "method,step\nlimits,2px\n", "c.csv:2:2: step: '2px' は整数ではありません"},
+    {"four categories", "method,step,categories\nlimits,2,4\n",
+     "c.csv:2:3: categories: '4' は判断の種類の数ではありません（2: 「長い」「短い」、3: 「長い」「同じ」「短い」）"},
+    {"no reversals", "method,step,reversals\nstaircase,2,0\n", "c.csv:2:3: reversals: '0' は 1 以上の整数ではありません"},
+    {"discard as many as the reversals", "method,step,reversals,discard\nstaircase,2,4,4\n",
+     "c.csv:2:4: discard: '4' は反転の回数 '4' より少なくなければなりません（推定に使う反転が残らないため）"},
+    {"discard above the default reversals", "method,step,discard\nstaircase,2,8\n",
+     "c.csv:2:3: discard: '8' は反転の回数 '8' より少なくなければなりません（推定に使う反転が残らないため）"},
+    {"no presentations", "method,step,max-trials\nstaircase,2,0\n", "c.csv:2:3: max-trials: '0' は 1 以上の整数ではありません"},
+    {"ascending series starting above the standard", "method,step,initial-length-1,initial-length-2\nlimits,2,160,250\n",
+     "c.csv:2:3: initial-length-1: 初期値1 '160' は標準の長さ '150' より短くなければなりません（上昇系列の始まり）"},
+    {"initial lengths swapped", "method,step,initial-length-1,initial-length-2\nstaircase,2,250,50\n",
+     "c.csv:2:3: initial-length-1: 初期値1 '250' は標準の長さ '150' より短くなければなりません（上昇系列の始まり）"},
+    {"a standard above the default second start", "method,step,shaft-length\nlimits,2,260\n",
+     "c.csv:2: initial-length-2: 初期値2 '250' は標準の長さ '260' より長くなければなりません（下降系列の始まり）"},
+    {"a step on an adjustment row", "method,step\nadjustment,2\n",
+     "c.csv:2:2: step: ステップ幅は極限法か上下法（method が limits か staircase）の行にだけ書きます"},
+    {"a length to judge on a limits row", "method,step,comparison-length\nlimits,2,140\n",
+     "c.csv:2:3: comparison-length: 比較刺激の長さは恒常法（method が constant）の行にだけ書きます"},
+    {"reversals on a limits row", "method,step,reversals\nlimits,2,6\n",
+     "c.csv:2:3: reversals: 反転の回数は上下法（method が staircase）の行にだけ書きます"},
+    {"categories on a staircase row", "categories,method,step\n3,staircase,2\n",
+     "c.csv:2:1: categories: 判断の種類の数は極限法（method が limits）の行にだけ書きます"},
+    {"discard on a constant row", "method,comparison-length,discard\nconstant,140,1\n",
+     "c.csv:2:3: discard: 推定から除く反転の数は上下法（method が staircase）の行にだけ書きます"},
+    {"limits and adjustment", "method,step\nlimits,2\n,\n",
+     "c.csv:3:1: method: 極限法（limits）の条件ファイルに調整法（adjustment）の行は書けません（1 つのファイルは 1 つの測定法で、系列の順序に他の試行の入る所がないため）"},
+    {"a constant row before the staircase", "method,step,comparison-length\nconstant,,140\nstaircase,2,\n",
+     "c.csv:2:1: method: 上下法（staircase）の条件ファイルに恒常法（constant）の行は書けません（1 つのファイルは 1 つの測定法で、系列の順序に他の試行の入る所がないため）"},
+    {"limits and staircase", "step,method\n2,staircase\n2,limits\n",
+     "c.csv:3:2: method: 上下法（staircase）の条件ファイルに極限法（limits）の行は書けません（1 つのファイルは 1 つの測定法で、系列の順序に他の試行の入る所がないため）"},
 };
 // clang-format on
 
@@ -140,6 +175,36 @@ TEST(ConditionsFile, RefusesAFaultyFileNamingLineAndColumn)
             EXPECT_EQ(std::string(e.what()), c.message);
         }
     }
+}
+
+TEST(ConditionsFile, ReadsAdaptiveRowsWithTheirParametersAndDefaults)
+{
+    const std::vector<Condition> limits = readConditions("method,step,categories,repetitions,fin-angle\n"
+                                                         "limits,4,,,15\n"
+                                                         "limits,2,3,2,30\n",
+                                                         "l.csv");
+    ASSERT_EQ(limits.size(), 2U);
+    EXPECT_EQ(limits[0].method, TrialMethod::Limits);
+    EXPECT_EQ(limits[0].step, 4);
+    EXPECT_EQ(limits[0].categories, 2);
+    EXPECT_EQ(limits[0].trials(), 2); // one ascending and one descending series
+    EXPECT_EQ(limits[1].step, 2);
+    EXPECT_EQ(limits[1].categories, 3);
+    EXPECT_EQ(limits[1].trials(), 4);
+    EXPECT_EQ(text(limits[1], Setting::FinAngle), "30");
+
+    const std::vector<Condition> staircase = readConditions("method,step,reversals,max-trials,discard\n"
+                                                            "staircase,2,,,\n"
+                                                            "staircase,3,6,40,1\n",
+                                                            "s.csv");
+    ASSERT_EQ(staircase.size(), 2U);
+    EXPECT_EQ(staircase[0].method, TrialMethod::Staircase);
+    EXPECT_EQ((std::vector<std::int32_t>{staircase[0].step, staircase[0].reversals, staircase[0].maxTrials,
+                                         staircase[0].discard}),
+              (std::vector<std::int32_t>{2, 8, 50, 2}));
+    EXPECT_EQ((std::vector<std::int32_t>{staircase[1].step, staircase[1].reversals, staircase[1].maxTrials,
+                                         staircase[1].discard}),
+              (std::vector<std::int32_t>{3, 6, 40, 1}));
 }
 
 TEST(ConditionsFile, TakesInitialLengthsOnEitherSideOfTheStandardInEitherOrder)

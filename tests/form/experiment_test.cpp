@@ -80,8 +80,8 @@ protected:
     {
         std::string text;
         for (const std::string_view name :
-             {"experiment", "condition", "repetition", "seed", "scheduled", "planned", "figure_type", "fin_angle", "gap",
-              "initial_length", "series", "final_length", "steps_up", "ended_by"}) {
+             {"experiment", "condition", "repetition", "seed", "scheduled", "planned", "figure_type",
+              "fin_angle", "gap", "initial_length", "series", "final_length", "steps_up", "ended_by"}) {
             for (std::size_t i = 0; i < kRecordColumnCount; ++i)
                 if (recordColumnName(i) == name)
                     text += (text.empty() ? "" : " ") + row.cells[i];
@@ -214,7 +214,8 @@ TEST_F(Experiment, AJudgmentTrialHidesItsLengthAndTheAnswerStartsTheNext)
     EXPECT_EQ(std::count(log.begin(), log.end(), "show 140"), 0) << "no digit of the length is shown";
     EXPECT_EQ(std::count(log.begin(), log.end(), "disable Button2"), 1);
     EXPECT_EQ(std::count(log.begin(), log.end(),
-                         "participant 外向図形が内向図形より長く見えたら ↑ キー、短く見えたら ↓ キーを押してください。 | 試行 1 / 3"),
+                         "participant 外向図形が内向図形より長く見えたら ↑ キー、短く見えたら ↓ "
+                         "キーを押してください。 | 試行 1 / 3"),
               1);
 
     const int passes = logic->drawPassCount();
@@ -240,9 +241,9 @@ TEST_F(Experiment, AJudgmentTrialHidesItsLengthAndTheAnswerStartsTheNext)
     std::vector<std::string> rows;
     for (const RecordRow& row : sink.rows) {
         std::string text;
-        for (const std::string_view name : {"condition", "method", "initial_length", "series", "final_length",
-                                            "constant_error", "steps_up", "steps_down", "comparison_length",
-                                            "response", "ended_by"})
+        for (const std::string_view name :
+             {"condition", "method", "initial_length", "series", "final_length", "constant_error", "steps_up",
+              "steps_down", "comparison_length", "response", "ended_by"})
             for (std::size_t i = 0; i < kRecordColumnCount; ++i)
                 if (recordColumnName(i) == name)
                     text += (text.empty() ? "" : " ") + (row.cells[i].empty() ? "-" : row.cells[i]);
@@ -287,6 +288,117 @@ TEST_F(Experiment, TheParticipantScreensKeysAnswerOnceAndEscAsksFirst)
     EXPECT_EQ(sink.rows[0][RecordColumn::Response], "shorter");
     EXPECT_EQ(sink.rows[1][RecordColumn::Response], "longer");
     EXPECT_EQ(sink.rows[2][RecordColumn::FinalLength], "52");
+}
+
+/// The cells of every row written so far that tell an adaptive presentation.
+std::vector<std::string> adaptiveRows(const std::vector<RecordRow>& written)
+{
+    std::vector<std::string> rows;
+    for (const RecordRow& row : written) {
+        std::string text;
+        for (const std::string_view name :
+             {"condition", "method", "comparison_length", "initial_length", "final_length", "series", "track",
+              "repetition", "response", "reversal", "step", "categories", "reversals", "max_trials",
+              "discard", "scheduled", "planned", "ended_by"})
+            for (std::size_t i = 0; i < kRecordColumnCount; ++i)
+                if (recordColumnName(i) == name)
+                    text += (text.empty() ? "" : " ") + (row.cells[i].empty() ? "-" : row.cells[i]);
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+// A series of the method of limits runs whole in three categories: Space
+// answers 「同じ」, the answer shows the next length at once, and Label32
+// counts the series.
+TEST_F(Experiment, ALimitsRunShowsEachSeriesWholeAndRecordsIt)
+{
+    plan = planExperiment(
+        readConditions("method,step,categories,shaft-length,initial-length-1,initial-length-2\n"
+                       "limits,4,3,100,92,108\n",
+                       "limits.csv"),
+        "limits.csv", ScheduleOrder::File, 5);
+    start();
+    EXPECT_EQ(logic->trialMethod(), TrialMethod::Limits);
+    EXPECT_EQ(ui.labels[ControlId::Label32], "系列 1 / 2　試行を記録中: r.csv");
+    EXPECT_EQ(ui.labels[ControlId::Label33], "短ければ↓、同じならSpace。");
+    EXPECT_EQ(ui.labels[ControlId::Label7], "↑↓キーとSpaceで判断");
+    EXPECT_TRUE(logic->locked(ControlId::Button2));
+    std::vector<std::string> log = takeLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(),
+                         "participant 外向図形が内向図形より長く見えたら ↑ キー、短く見えたら ↓ キー、"
+                         "同じに見えたらスペースキーを押してください。 | 系列 1 / 2"),
+              1);
+    // 「短い」 below 98, 「同じ」 to 102, 「長い」 above.
+    std::vector<std::int32_t> shown;
+    std::vector<std::string> progress;
+    while (!logic->experimentEnded()) {
+        const std::int32_t length = logic->lengthControl().value();
+        shown.push_back(length);
+        progress.push_back(ui.labels[ControlId::Label32]);
+        ASSERT_LE(shown.size(), 20U);
+        if (length < 98)
+            logic->lengthControl().step(StepDirection::Down);
+        else if (length <= 102)
+            logic->lengthControl().answerSame();
+        else
+            logic->lengthControl().step(StepDirection::Up);
+    }
+    EXPECT_EQ(shown, (std::vector<std::int32_t>{108, 104, 100, 96, 92, 96, 100, 104}));
+    EXPECT_EQ(progress[3], "系列 1 / 2　試行を記録中: r.csv");
+    EXPECT_EQ(progress[4], "系列 2 / 2　試行を記録中: r.csv");
+    EXPECT_EQ(ui.notices, std::vector<std::string>{"実験が終わりました（8 試行）。"});
+    // clang-format off
+    EXPECT_EQ(adaptiveRows(sink.rows), (std::vector<std::string>{
+        "1 limits 108 108 108 descending 1 1 longer - 4 3 - - - 1 - answered",
+        "1 limits 104 104 104 descending 1 1 longer - 4 3 - - - 2 - answered",
+        "1 limits 100 100 100 descending 1 1 same - 4 3 - - - 3 - answered",
+        "1 limits 96 96 96 descending 1 1 shorter - 4 3 - - - 4 - answered",
+        "1 limits 92 92 92 ascending 2 1 shorter - 4 3 - - - 5 - answered",
+        "1 limits 96 96 96 ascending 2 1 shorter - 4 3 - - - 6 - answered",
+        "1 limits 100 100 100 ascending 2 1 same - 4 3 - - - 7 - answered",
+        "1 limits 104 104 104 ascending 2 1 longer - 4 3 - - - 8 - answered",
+    }));
+    // clang-format on
+}
+
+// Staircase tracks interleave by the seed; each answer's row says whether it
+// reversed its track, and the end box how each track stopped.
+TEST_F(Experiment, AStaircaseRunInterleavesItsTracksAndSaysHowEachStopped)
+{
+    plan = planExperiment(
+        readConditions("method,step,reversals,max-trials,discard,shaft-length,initial-length-1,"
+                       "initial-length-2\n"
+                       "staircase,2,2,4,1,100,96,104\n",
+                       "stairs.csv"),
+        "stairs.csv", ScheduleOrder::Random, 11);
+    start();
+    EXPECT_EQ(ui.labels[ControlId::Label32], "試行 1　試行を記録中: r.csv");
+    EXPECT_EQ(ui.labels[ControlId::Label7], "矢印↑↓キーで判断");
+    EXPECT_FALSE(logic->lengthControl().takesSame());
+    logic->lengthControl().answerSame(); // two categories: Space answers nothing
+    EXPECT_EQ(logic->experimentTrialsStarted(), 1U);
+    while (!logic->experimentEnded()) {
+        ASSERT_LE(logic->experimentTrialsStarted(), 20U);
+        logic->lengthControl().step(logic->lengthControl().value() > 99 ? StepDirection::Up
+                                                                        : StepDirection::Down);
+    }
+    EXPECT_EQ(ui.labels[ControlId::Label32], "試行 8　試行を記録中: r.csv");
+    EXPECT_EQ(ui.notices,
+              std::vector<std::string>{"実験が終わりました（8 試行）。\n条件 1 の系列 1: 反転 2 回で終了\n"
+                                       "条件 1 の系列 2: 最大試行数 4 で終了"});
+    // clang-format off
+    EXPECT_EQ(adaptiveRows(sink.rows), (std::vector<std::string>{
+        "1 staircase 104 104 104 descending 2 1 longer no 2 - 2 4 1 1 - answered",
+        "1 staircase 96 96 96 ascending 1 1 shorter no 2 - 2 4 1 2 - answered",
+        "1 staircase 102 102 102 descending 2 1 longer no 2 - 2 4 1 3 - answered",
+        "1 staircase 100 100 100 descending 2 1 longer no 2 - 2 4 1 4 - answered",
+        "1 staircase 98 98 98 descending 2 1 shorter yes 2 - 2 4 1 5 - answered",
+        "1 staircase 98 98 98 ascending 1 1 shorter no 2 - 2 4 1 6 - answered",
+        "1 staircase 100 100 100 ascending 1 1 longer yes 2 - 2 4 1 7 - answered",
+        "1 staircase 98 98 98 ascending 1 1 shorter yes 2 - 2 4 1 8 - answered",
+    }));
+    // clang-format on
 }
 
 TEST(ParticipantLayout, CentresTheImageAndPutsTheLinesUnderIt)
