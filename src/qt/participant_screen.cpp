@@ -26,6 +26,8 @@ std::optional<ParticipantKey> participantKey(const QKeyEvent& event)
         return ParticipantKey::Up;
     case Qt::Key_Down:
         return ParticipantKey::Down;
+    case Qt::Key_Space:
+        return ParticipantKey::Space;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return ParticipantKey::Enter;

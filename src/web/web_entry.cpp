@@ -187,6 +187,17 @@ EMSCRIPTEN_KEEPALIVE void ml_length_step(int code, int repeat)
     ml::pressParticipantKey(window->logic(), up ? ml::ParticipantKey::Up : ml::ParticipantKey::Down, repeat != 0);
 }
 
+/// Space in the length control: 「同じ」 in a judgment of three categories,
+/// once per press (repeat as for ml_length_step). Whether it answered: if
+/// not, the field treats Space as any other typed character.
+EMSCRIPTEN_KEEPALIVE int ml_length_same(int repeat)
+{
+    if (!window->logic().lengthControl().takesSame())
+        return 0;
+    ml::pressParticipantKey(window->logic(), ml::ParticipantKey::Space, repeat != 0);
+    return 1;
+}
+
 /// A key on the participant screen, by its code (page_codes.h): what the
 /// page is to do after it, as the code of a ParticipantAction.
 EMSCRIPTEN_KEEPALIVE int ml_participant_key(int key, int repeat)

@@ -26,6 +26,8 @@ std::optional<ParticipantKey> participantKey(WPARAM key)
         return ParticipantKey::Up;
     case VK_DOWN:
         return ParticipantKey::Down;
+    case VK_SPACE:
+        return ParticipantKey::Space;
     case VK_RETURN:
         return ParticipantKey::Enter;
     case VK_ESCAPE:

@@ -133,6 +133,14 @@ LRESULT SpinEditField::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return passOn(message, wParam, lParam);
     case WM_CHAR: {
+        if (wParam == L' ' && model_ != nullptr && model_->takesSame()) {
+            // Answered from the character, not the key: the key's character
+            // would follow it and be refused with a beep. Once per press, as
+            // the arrows answer (bit 30 marks a held key's repeat).
+            if ((static_cast<DWORD>(lParam) & (DWORD{1} << 30)) == 0)
+                model_->answerSame();
+            return 0;
+        }
         const char16_t typed[] = {static_cast<char16_t>(wParam), u'\0'};
         static const std::u16string separator = decimalSeparator();
         if (classifyTyped(std::u16string_view(typed, 1), separator) == TypedText::Refuse) {

@@ -9,7 +9,8 @@ Usage: qt_probe.py <control table file> <window caption>
 Then one request a line on standard input, one answer a line on standard output:
   focus        the focused control's name (RadioGroup1.0 for an item), or "-"
   text NAME    the text of that edit, label or of the length control
-  box          the message of the error box shown, or "-" when there is none
+  box          the message of the error box shown, its line breaks as "\\n", or
+               "-" when there is none
   line N       the participant screen's Nth line from the top (1 the
                instruction, 2 the progress): "LEFT TOP WIDTH HEIGHT TEXT", its
                box on the screen in the window's own pixels; "-" when none
@@ -130,7 +131,7 @@ class Probe:
     def box(self):
         for node in self.box_nodes():
             if node.get_role() == Atspi.Role.LABEL and node.get_name():
-                return node.get_name()
+                return node.get_name().replace("\n", "\\n")
         return "-"
 
     def press(self, caption):

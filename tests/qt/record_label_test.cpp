@@ -29,7 +29,10 @@ TEST(RecordLabel, NamesTheRecordFileInLabel32sPlaceAndColour)
     NoSink sink;
     SystemRecordClock clock;
     TrialRecorder recorder({}, sink, clock, {}, "");
-    TForm1 recording(coin, reporter, nullptr, {&recorder, "muller-lyer-P01.csv"});
+    WindowRun run;
+    run.recorder = &recorder;
+    run.recordName = "muller-lyer-P01.csv";
+    TForm1 recording(coin, reporter, nullptr, run);
 
     EXPECT_EQ(plain.control<ControlId::Label32>()->text(), QStringLiteral("データの保存機能はありません"));
     EXPECT_EQ(recording.control<ControlId::Label32>()->text(),

@@ -263,11 +263,12 @@ class PageUnderTest {
     return text ?? fail(`no control ${name}`);
   }
 
-  // The error box's message, or null when none shows.
+  // The error box's message, its line breaks as "\\n" as the desktop
+  // probes give them, or null when none shows.
   async box() {
     if (!this.page) return null;
     return this.eval(`(() => { const d = [...document.querySelectorAll('#errorBox, #noticeBox')].find((b) => b.open);
-      return d ? d.querySelector('.message').textContent : null; })()`);
+      return d ? d.querySelector('.message').textContent.replace(/\\r?\\n/g, '\\\\n') : null; })()`);
   }
 
   // The stimulus as the screen shows it: null when it is `image`, each pixel

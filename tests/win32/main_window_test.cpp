@@ -1,4 +1,6 @@
 #include "form/form_definition.h"
+#include "form/form_logic.h"
+#include "form/length_control.h"
 #include "support/queued_coin.h"
 #include "win32/main_window.h"
 #include "win32/win_gui.h"
@@ -96,6 +98,35 @@ TEST_F(ShownWindow, DigitsTypedIntoTheLengthControlAddUp)
         typeChar(field, digit);
     EXPECT_EQ(ml::win::windowText(field), "123");
     EXPECT_EQ(::GetFocus(), field);
+}
+
+// Space answers 「同じ」 in a judgment of three categories, once per press (a
+// held key's repeats carry bit 30); anywhere else it is a refused character
+// that changes nothing.
+TEST_F(ShownWindow, SpaceAnswersSameOncePerPressOnlyWhenTheJudgmentTakesIt)
+{
+    ml::LengthControl& length = window.logic().lengthControl();
+    int same = 0;
+    const auto space = [this](bool repeat) {
+        ::SendMessageW(field, WM_CHAR, L' ', repeat ? LPARAM{1} | (LPARAM{1} << 30) : LPARAM{1});
+    };
+    space(false);
+    EXPECT_EQ(ml::win::windowText(field), "50");
+
+    length.setJudging([](ml::StepDirection) {});
+    length.setSameAnswer([&same] { ++same; });
+    space(false);
+    space(true);
+    space(false);
+    EXPECT_EQ(same, 2);
+    EXPECT_EQ(ml::win::windowText(field), "");
+
+    length.setSameAnswer({});
+    space(false);
+    EXPECT_EQ(same, 2) << "two categories";
+    EXPECT_EQ(ml::win::windowText(field), "");
+    length.setJudging({});
+    EXPECT_EQ(ml::win::windowText(field), "50");
 }
 
 // The focus arriving from elsewhere by a draw selects the whole text, so that

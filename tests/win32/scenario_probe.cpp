@@ -7,7 +7,8 @@
 // One request a line on standard input, one answer a line on standard output:
 //   focus        the focused control's name (RadioGroup1.0 for an item), or "-"
 //   text NAME    that control's text
-//   box          the message of the error box shown, or "-" when there is none
+//   box          the message of the error box shown, its line breaks as "\n", or
+//                "-" when there is none
 //   state        normal, maximized or minimized, and the client size: "normal 1008x698"
 //   close        closes the window, as its close box would
 //   line N       the participant screen's Nth line from the top (1 the
@@ -136,8 +137,17 @@ std::string box()
     // The message is the box's one static control with text.
     for (const HWND child : childrenOf(shown))
         if (classOf(child) == L"Static")
-            if (const std::string text = textOf(child); !text.empty())
-                return text;
+            if (const std::string text = textOf(child); !text.empty()) {
+                // One answer a line: a break of the message, CR LF or LF, as \n.
+                std::string answer;
+                for (const char c : text) {
+                    if (c == '\n')
+                        answer += "\\n";
+                    else if (c != '\r')
+                        answer += c;
+                }
+                return answer;
+            }
     return "-";
 }
 

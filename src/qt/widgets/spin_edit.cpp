@@ -26,6 +26,11 @@ bool isEnter(const QKeyEvent& event)
     return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
 }
 
+bool isSpace(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Space && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 bool isStepKey(const QKeyEvent& event)
 {
     const auto extra = event.modifiers() & ~(Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier);
@@ -165,7 +170,7 @@ bool SpinEdit::event(QEvent* event)
     // Claim the keys we handle before any window shortcut or default button can.
     if (event->type() == QEvent::ShortcutOverride) {
         const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (isEnter(key) || isStepKey(key)) {
+        if (isEnter(key) || isStepKey(key) || (isSpace(key) && model_->takesSame())) {
             event->accept();
             return true;
         }
@@ -180,6 +185,14 @@ void SpinEdit::keyPressEvent(QKeyEvent* event)
         // next trial starts must not answer that one too.
         if (!(model_->judging() && repeat_.isRepeat(*event)))
             event->key() == Qt::Key_Up ? stepUp() : stepDown();
+        event->accept();
+        return;
+    }
+    if (isSpace(*event) && model_->takesSame()) {
+        // Once per press, as the arrows answer: a held Space must not answer
+        // the next trial too. Outside such a judgment Space is refused below.
+        if (!repeat_.isRepeat(*event))
+            model_->answerSame();
         event->accept();
         return;
     }

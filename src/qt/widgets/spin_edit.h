@@ -25,6 +25,7 @@ class SpinArrow;
 ///   separator are dropped with a beep, and so is Enter, which never reaches the
 ///   window. Other control keys (Backspace, Ctrl+A, …) work as usual; pasted
 ///   text is not filtered.
+/// - In a judgment of three categories Space answers 「同じ」, once per press.
 /// - Focus arriving by program (setFocus()), by Tab/Backtab, or with the
 ///   window's first activation selects the whole text; a mouse click into the
 ///   text, or focus coming back after the window was inactive, does not.

@@ -182,6 +182,9 @@ function mlMakeSpinEdit(page, control) {
       // A key the keyboard repeats steps an adjustment on, but never
       // answers a judgment a second time (web_entry.cpp).
       _ml_length_step(event.key === 'ArrowUp' ? codes.step.up : codes.step.down, event.repeat ? 1 : 0);
+    } else if (event.key === ' ' && !event.ctrlKey && !event.altKey && !event.metaKey) {
+      // 「同じ」 when the judgment takes it; otherwise a typed character as before.
+      if (_ml_length_same(event.repeat ? 1 : 0)) event.preventDefault();
     }
   });
   input.addEventListener('beforeinput', (event) => {

@@ -87,7 +87,9 @@ class MlParticipantScreen {
 
   onKey(event) {
     const codes = this.page.codes.participantKey;
-    const key = { ArrowUp: codes.up, ArrowDown: codes.down, Enter: codes.enter, Escape: codes.escape }[event.key];
+    const key = {
+      ArrowUp: codes.up, ArrowDown: codes.down, ' ': codes.space, Enter: codes.enter, Escape: codes.escape,
+    }[event.key];
     if (key === undefined || this.page.ended || this.question.open || this.page.errorBox.open) return;
     event.preventDefault();
     if (key === codes.escape) this.escape(event.repeat);

@@ -168,6 +168,42 @@ TEST_F(SpinEditTest, ARepeatedArrowKeyStepsButNeverAnswersAJudgmentAgain)
     edit->model().setJudging({});
 }
 
+// Space answers 「同じ」 only in a judgment that takes it, once per press as the
+// arrows do; anywhere else it stays a refused character.
+TEST_F(SpinEditTest, SpaceAnswersSameOncePerPressOnlyWhenTheJudgmentTakesIt)
+{
+    const auto press = [this](bool repeat) {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), repeat);
+        QCoreApplication::sendEvent(edit, &event);
+    };
+    startWith("50");
+    int same = 0;
+    edit->model().setSameAnswer([&same] { ++same; });
+    press(false);
+    EXPECT_EQ(same, 0) << "not judging";
+    EXPECT_EQ(edit->text(), "50");
+    EXPECT_EQ(beeps, 1);
+
+    std::vector<StepDirection> answers;
+    edit->model().setJudging([&answers](StepDirection direction) { answers.push_back(direction); });
+    edit->model().setSameAnswer([&same] { ++same; });
+    beeps = 0;
+    press(false);
+    press(true);
+    press(true);
+    press(false);
+    EXPECT_EQ(same, 2);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(beeps, 0);
+    EXPECT_TRUE(host.keys.empty()) << "Space must not reach the window";
+
+    edit->model().setSameAnswer({});
+    press(false);
+    EXPECT_EQ(same, 2) << "two categories";
+    EXPECT_EQ(edit->text(), "") << "the judgment's field stays empty";
+    edit->model().setJudging({});
+}
+
 TEST_F(SpinEditTest, TypingIntoTheEmptiedControlChangesOncePerEdit)
 {
     startWith("50");
