@@ -81,8 +81,13 @@ stage_arm64() {
 }
 
 # Every sanitizer report aborts the test that triggered it. The end-to-end
-# tests drive the shipped program and run in the default stage only.
+# tests drive the shipped program and run in the default stage only, and
+# the programs only they start are not built here.
 # (The asan test preset sets the sanitizers' options and leaves out e2e.)
+# Its code is compiled at -O1, as the sanitizers' own documentation advises,
+# with line tables only (-g1), all a report's stack needs to name file and
+# line: -O2 with full debug information made this stage, the slowest to
+# compile, take about three quarters more compile time for the same checks.
 stage_asan() {
   cmake --preset asan "${launcher[@]}"
   cmake --build --preset asan -j "$jobs"

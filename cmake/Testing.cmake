@@ -32,9 +32,10 @@ function(ml_add_test_suite name)
     set_tests_properties(${name} PROPERTIES LABELS wasm TIMEOUT 300)
   elseif(CMAKE_CROSSCOMPILING AND WIN32)
     add_test(NAME ${name} COMMAND ${name})
-    # One Wine test at a time: programs of one prefix share one Wine desktop,
-    # and the end-to-end test's must be the one on its X display.
-    set_tests_properties(${name} PROPERTIES LABELS wine TIMEOUT 180 RESOURCE_LOCK wineprefix)
+    # Windowless, in the emulator's prefix of their own (CMakeLists.txt): they
+    # take no lock on the end-to-end tests' prefix, whose desktop must be on
+    # the X display of the test that holds it.
+    set_tests_properties(${name} PROPERTIES LABELS wine TIMEOUT 180)
   elseif(CMAKE_CROSSCOMPILING)
     # Other processors (arm64) run under qemu-user, a whole program at a time.
     add_test(NAME ${name} COMMAND ${name})
