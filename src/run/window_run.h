@@ -24,7 +24,7 @@ struct WindowRun {
     std::size_t finishedTrials = 0;
     /// An adaptive plan's answers an earlier run recorded, in order: replayed,
     /// they bring its course to where that run stopped.
-    std::vector<Judgment> answered;
+    std::vector<Judgment> answered{};
 };
 
 } // namespace ml
