@@ -1,3 +1,4 @@
+#include "experiment/adaptive_course.h"
 #include "experiment/conditions_file.h"
 #include "experiment/experiment_plan.h"
 
@@ -301,17 +302,22 @@ TEST(ExperimentPlan, AConstantRowIsOneLevelJudgedRepetitionsTimes)
 // The examples the documentation runs plan as many trials as it says.
 TEST(ExperimentPlan, TheDocumentedExamplesRunAsDescribed)
 {
+    // An adaptive example plans no trials ahead: its series or tracks instead.
     const struct {
         const char* file;
         std::size_t conditions;
         std::size_t trials;
-    } cases[] = {{"experiment-example.csv", 4, 16}, {"constant-example.csv", 7, 70}};
+        std::size_t series;
+    } cases[] = {{"experiment-example.csv", 4, 16, 0}, {"constant-example.csv", 7, 70, 0},
+                 {"limits-example.csv", 1, 0, 6}, {"staircase-example.csv", 1, 0, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         const ExperimentPlan plan
             = planExperiment(std::string(ML_DOCS_FOLDER "/") + c.file, ScheduleOrder::Random, 20261216);
         EXPECT_EQ(plan.conditions.size(), c.conditions);
         EXPECT_EQ(plan.schedule.size(), c.trials);
+        EXPECT_EQ(plan.adaptive() ? AdaptiveCourse(plan.conditions, ScheduleOrder::Random, 1).seriesPlanned() : 0,
+                  c.series);
     }
 }
 
