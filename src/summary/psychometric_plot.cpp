@@ -6,7 +6,7 @@
 #include "summary/bitmap_font.h"
 #include "summary/constant_summary.h"
 #include "summary/exact_math.h"
-#include "summary/plot_layout.h"
+#include "summary/panel_layout.h"
 
 #include <algorithm>
 #include <cmath> // std::floor only: exact
@@ -16,12 +16,6 @@ namespace ml::summary {
 
 namespace {
 
-constexpr int kPlotHeight = 300;
-constexpr int kPlotBottom = kPlotTop + kPlotHeight;
-constexpr int kDataTop = kPlotTop + 12;
-constexpr int kDataBottom = kPlotBottom - 12;
-constexpr int kPanelWidth = 360;
-constexpr int kPanelGap = 24;
 constexpr int kDataInset = 16; // the lowest and highest x keep clear of the panel's edges
 constexpr int kCurveStep = 2;  // pixels between the curve's points
 constexpr int kCurveThickness = 2;
@@ -29,7 +23,6 @@ constexpr int kMarkReach = 6; // x25's and x75's ticks reach this far above and 
 constexpr int kSmallestDisc = 3;
 constexpr int kDiscGrowth = 5; // the largest level's disc is this much wider
 
-constexpr Rgb kGuide = 0x909090;
 
 const std::vector<std::string> kProportionTicks = {"1", "0.75", "0.5", "0.25", "0"};
 
@@ -115,17 +108,7 @@ void layOutPanel(const ConstantSummary& summary, std::size_t condition, int pane
     }
     const int standard = axis.xOf(shown.standard());
     layers.grid.push_back(PlotBox{standard, kPlotTop, standard + 1, kPlotBottom, kGuide});
-    layers.frame.push_back(PlotBox{panelLeft - 1, kPlotTop, panelLeft, kPlotBottom + 1, kBlack});
-    layers.frame.push_back(PlotBox{panelLeft - 1, kPlotBottom, panelRight, kPlotBottom + 1, kBlack});
-
-    std::vector<std::string> label = shown.label;
-    label.push_back("standard=" + std::to_string(shown.standard()));
-    int top = kPlotBottom + kTickLength + 6 + kLineHeight + 4;
-    for (const std::string& line : label) {
-        layers.frame.push_back(text(panelLeft + (kPanelWidth - textWidth(line, kTextScale)) / 2, top, line));
-        top += kLineHeight;
-    }
-    labelsBottom = std::max(labelsBottom, top - kLineHeight + kTextHeight);
+    labelsBottom = std::max(labelsBottom, addPanelFrame(layers, panelLeft, panelRight, shown.label, shown.standard()));
 
     for (const ConstantCell& cell : summary.cells) {
         if (cell.condition != condition)

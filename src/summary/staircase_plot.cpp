@@ -4,7 +4,7 @@
 
 #include "summary/adaptive_summary.h"
 #include "summary/axis_range.h"
-#include "summary/plot_layout.h"
+#include "summary/panel_layout.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,15 +13,8 @@ namespace ml::summary {
 
 namespace {
 
-constexpr int kPlotHeight = 300;
-constexpr int kPlotBottom = kPlotTop + kPlotHeight;
-constexpr int kDataTop = kPlotTop + 12;
-constexpr int kDataBottom = kPlotBottom - 12;
-constexpr int kPanelWidth = 360;
-constexpr int kPanelGap = 24;
 constexpr int kDataInset = 16; // the first and last presentations keep clear of the panel's edges
 constexpr int kLineThickness = 2;
-constexpr Rgb kGuide = 0x909090;
 
 /// A value's place between low and high across `pixels`, rounded half up:
 /// numerator / denominator (denominator > 0). Every term stays below 2^63:
@@ -108,17 +101,7 @@ void layOutPanel(const AdaptiveSummary& summary, std::size_t condition, int pane
     }
     const int standard = panel.yOf(shown.standard());
     layers.grid.push_back(PlotBox{panelLeft, standard, panelRight, standard + 1, kGuide});
-    layers.frame.push_back(PlotBox{panelLeft - 1, kPlotTop, panelLeft, kPlotBottom + 1, kBlack});
-    layers.frame.push_back(PlotBox{panelLeft - 1, kPlotBottom, panelRight, kPlotBottom + 1, kBlack});
-
-    std::vector<std::string> label = shown.label;
-    label.push_back("standard=" + std::to_string(shown.standard()));
-    int top = kPlotBottom + kTickLength + 6 + kLineHeight + 4;
-    for (const std::string& line : label) {
-        layers.frame.push_back(text(panelLeft + (kPanelWidth - textWidth(line, kTextScale)) / 2, top, line));
-        top += kLineHeight;
-    }
-    labelsBottom = std::max(labelsBottom, top - kLineHeight + kTextHeight);
+    labelsBottom = std::max(labelsBottom, addPanelFrame(layers, panelLeft, panelRight, shown.label, shown.standard()));
 
     for (const StaircaseCell& cell : summary.staircase) {
         if (cell.condition != condition)
