@@ -10,12 +10,16 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-// name, file, the most bytes it may have (null: printed only).
+// name, file, the most bytes it may have (null: printed only). The window
+// page runs every method a conditions file names; the method of limits and
+// the staircase (their course, rows, end box and resume) brought its
+// WebAssembly from about 152 000 to about 176 000 bytes, and these limits
+// hold it there until it is made smaller again.
 const files = [
-  ['the window page: its WebAssembly', 'web/index.wasm', 160000],
+  ['the window page: its WebAssembly', 'web/index.wasm', 180000],
   ['the window page: its script', 'web/index.js', null],
   ['the window page: its HTML', 'web/index.html', null],
-  ['the one-file page', 'web-single/muller-lyer.html', 260000],
+  ['the one-file page', 'web-single/muller-lyer.html', 295000],
   ['the jsPsych trial type', 'jspsych/index.browser.js', 140688],
 ];
 
