@@ -271,14 +271,8 @@ void FormLogic::startScheduledTrial()
     showMethod(condition.method);
     showParticipantLines();
     if (recorder_ != nullptr) {
-        ExperimentCells cells;
-        cells.experiment = experiment_->name;
-        cells.condition = std::to_string(trial.condition + 1);
-        cells.repetition = std::to_string(trial.repetition);
-        cells.seed = std::to_string(experiment_->seed);
-        cells.scheduled = std::to_string(scheduled_);
+        ExperimentCells cells = experimentCells(trial.condition, trial.repetition);
         cells.planned = std::to_string(total);
-        cells.method = condition.method;
         if (condition.method != TrialMethod::Adjustment)
             cells.comparisonLength = condition.comparisonLength;
         recorder_->experimentTrial(std::move(cells));
@@ -305,6 +299,19 @@ void FormLogic::putCondition(const Condition& condition)
         else
             frontEnd_.setEditText(controlOf(setting.id), text);
     }
+}
+
+// What every row of the running experiment trial names, whatever its method.
+ExperimentCells FormLogic::experimentCells(std::size_t condition, std::int32_t repetition) const
+{
+    ExperimentCells cells;
+    cells.experiment = experiment_->name;
+    cells.condition = std::to_string(condition + 1);
+    cells.repetition = std::to_string(repetition);
+    cells.seed = std::to_string(experiment_->seed);
+    cells.scheduled = std::to_string(scheduled_);
+    cells.method = experiment_->conditions[condition].method;
+    return cells;
 }
 
 // The progress without the record file: the participant screen's line.
@@ -338,13 +345,7 @@ void FormLogic::startAdaptivePresentation()
     showMethod(condition.method, limits ? condition.categories : 2);
     showParticipantLines();
     if (recorder_ != nullptr) {
-        ExperimentCells cells;
-        cells.experiment = experiment_->name;
-        cells.condition = std::to_string(presentation.condition + 1);
-        cells.repetition = std::to_string(presentation.repetition);
-        cells.seed = std::to_string(experiment_->seed);
-        cells.scheduled = std::to_string(scheduled_);
-        cells.method = condition.method;
+        ExperimentCells cells = experimentCells(presentation.condition, presentation.repetition);
         cells.comparisonLength = presentation.length;
         cells.series = presentation.direction;
         cells.track = std::to_string(presentation.track);

@@ -18,6 +18,7 @@ namespace ml {
 class AdaptiveCourse;
 class FrontEnd;
 struct Condition;
+struct ExperimentCells; // record/trial_recorder.h
 struct ExperimentPlan;
 class TrialRandom;
 class TrialRecorder;
@@ -130,6 +131,7 @@ private:
     void startScheduledTrial();
     void startAdaptivePresentation();
     void putCondition(const Condition& condition);
+    ExperimentCells experimentCells(std::size_t condition, std::int32_t repetition) const;
     std::string experimentProgressText() const;
     void startFrom(ControlId initialLength);
     void endExperiment();
