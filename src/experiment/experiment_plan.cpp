@@ -1,8 +1,8 @@
 #include "experiment/experiment_plan.h"
 
+#include "platform/clock/system_clock.h"
 #include "platform/text/shown_text.h"
 
-#include <chrono>
 #include <utility>
 
 namespace ml {
@@ -63,9 +63,7 @@ std::string fileNameOf(const std::string& path)
 
 std::uint32_t clockSeed()
 {
-    using namespace std::chrono;
-    const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(ms));
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(wallClockMs()));
 }
 
 } // namespace ml

@@ -1,6 +1,6 @@
 #include "record/record_time.h"
 
-#include <chrono>
+#include "platform/clock/system_clock.h"
 
 namespace ml {
 namespace {
@@ -97,8 +97,7 @@ std::string fileTimeStamp(const WallTime& time)
 
 std::int64_t SystemRecordClock::monotonicMs() const
 {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return monotonicClockMs();
 }
 
 } // namespace ml

@@ -1,5 +1,7 @@
 #include "trial/trial_random.h"
 
+#include "platform/clock/system_clock.h"
+
 #include <random>
 
 namespace ml {
@@ -23,7 +25,8 @@ private:
 
 std::unique_ptr<TrialRandom> makeClockSeededRandom()
 {
-    return makeSeededRandom(timeOfDaySeed(std::chrono::system_clock::now()));
+    using namespace std::chrono;
+    return makeSeededRandom(timeOfDaySeed(system_clock::time_point{milliseconds{wallClockMs()}}));
 }
 
 std::unique_ptr<TrialRandom> makeSeededRandom(std::uint32_t seed)

@@ -7,7 +7,6 @@
 #include "web/json_text.h"
 #include "web/page_codes.h"
 
-#include <vector>
 
 namespace ml::web {
 namespace {
@@ -35,74 +34,91 @@ std::string_view kindName(ControlKind kind)
     return "";
 }
 
-std::string colorText(FontColor color)
+void colorJson(JsonText& out, FontColor color)
 {
     const std::int64_t rgb = fontColorRgb(color);
     if (rgb < 0)
-        return "null";
-    return "\"#" + hexDigits(static_cast<unsigned>(rgb), 6) + '"';
+        out << "null";
+    else
+        out << "\"#" << hexDigits(static_cast<unsigned>(rgb), 6) << '"';
 }
 
-std::string boxJson(const PartBox& box)
+void boxJson(JsonText& out, const PartBox& box)
 {
-    return "{\"left\":" + std::to_string(box.left) + ",\"top\":" + std::to_string(box.top)
-        + ",\"width\":" + std::to_string(box.width) + ",\"height\":" + std::to_string(box.height) + "}";
+    out << "{\"left\":" << box.left << ",\"top\":" << box.top << ",\"width\":" << box.width
+        << ",\"height\":" << box.height << '}';
 }
 
-/// The parts of a composite control, where the form layer puts them; empty
+/// The parts of a composite control, where the form layer puts them; nothing
 /// for any other control.
-std::string partsJson(const ControlDefinition& c)
+void partsJson(JsonText& out, const ControlDefinition& c)
 {
     if (c.kind == ControlKind::SpinEdit) {
         const SpinEditParts spin = spinEditParts(c);
-        return ",\"parts\":{\"field\":" + boxJson(spin.field) + ",\"up\":" + boxJson(spin.up)
-            + ",\"down\":" + boxJson(spin.down) + "}";
-    }
-    if (c.kind == ControlKind::RadioGroup) {
-        std::string out
-            = ",\"parts\":{\"captionHeight\":" + std::to_string(radioCaptionHeight(c)) + ",\"items\":[";
+        out << ",\"parts\":{\"field\":";
+        boxJson(out, spin.field);
+        out << ",\"up\":";
+        boxJson(out, spin.up);
+        out << ",\"down\":";
+        boxJson(out, spin.down);
+        out << '}';
+    } else if (c.kind == ControlKind::RadioGroup) {
+        out << ",\"parts\":{\"captionHeight\":" << radioCaptionHeight(c) << ",\"items\":[";
         for (std::size_t i = 0; i < c.items.size(); ++i) {
             const RadioItemParts item = radioItemParts(c, static_cast<int>(i));
-            out += std::string(i ? "," : "") + "{\"box\":" + boxJson(item.box)
-                + ",\"circle\":" + boxJson(item.circle) + ",\"words\":" + boxJson(item.words) + "}";
+            out << (i ? ",{\"box\":" : "{\"box\":");
+            boxJson(out, item.box);
+            out << ",\"circle\":";
+            boxJson(out, item.circle);
+            out << ",\"words\":";
+            boxJson(out, item.words);
+            out << '}';
         }
-        return out + "]}";
+        out << "]}";
     }
-    return "";
 }
 
-std::string controlJson(const ControlDefinition& c)
+void controlJson(JsonText& out, const ControlDefinition& c)
 {
-    std::string out = "{\"id\":" + std::to_string(static_cast<int>(c.id)) + ",\"name\":" + jsonString(c.name)
-        + ",\"kind\":" + jsonString(kindName(c.kind)) + ",\"left\":" + std::to_string(c.left)
-        + ",\"top\":" + std::to_string(c.top) + ",\"width\":" + std::to_string(c.width)
-        + ",\"height\":" + std::to_string(c.height) + ",\"tabIndex\":" + std::to_string(c.tabIndex)
-        + ",\"text\":" + jsonString(c.text) + ",\"items\":[";
-    for (std::size_t i = 0; i < c.items.size(); ++i)
-        out += (i ? "," : "") + jsonString(c.items[i]);
-    const int fontHeight = c.fontHeight != 0 ? c.fontHeight : kFormDefinition.fontHeight;
-    return out + "],\"color\":" + colorText(c.color) + ",\"fontHeight\":" + std::to_string(fontHeight)
-        + partsJson(c) + "}";
+    out << "{\"id\":" << static_cast<int>(c.id) << ",\"name\":";
+    out.quoted(c.name) << ",\"kind\":";
+    out.quoted(kindName(c.kind)) << ",\"left\":" << c.left << ",\"top\":" << c.top << ",\"width\":" << c.width
+                                 << ",\"height\":" << c.height << ",\"tabIndex\":" << c.tabIndex << ",\"text\":";
+    out.quoted(c.text) << ",\"items\":[";
+    for (std::size_t i = 0; i < c.items.size(); ++i) {
+        if (i)
+            out << ',';
+        out.quoted(c.items[i]);
+    }
+    out << "],\"color\":";
+    colorJson(out, c.color);
+    out << ",\"fontHeight\":" << (c.fontHeight != 0 ? c.fontHeight : kFormDefinition.fontHeight);
+    partsJson(out, c);
+    out << '}';
 }
 
 } // namespace
 
 std::string definitionJson()
 {
-    // The page's keyboard order is its elements' order.
-    std::vector<const ControlDefinition*> order;
-    for (const ControlDefinition* c : controlsInTabOrder())
-        if (c->kind != ControlKind::SaveDialog)
-            order.push_back(c);
-
     const FormDefinition& form = kFormDefinition;
-    std::string out = "{\"caption\":" + jsonString(form.caption) + ",\"applicationTitle\":"
-        + jsonString(kProgramName) + ",\"clientWidth\":" + std::to_string(form.clientWidth)
-        + ",\"clientHeight\":" + std::to_string(form.clientHeight)
-        + ",\"fontHeight\":" + std::to_string(form.fontHeight) + ",\"controls\":[";
-    for (std::size_t i = 0; i < order.size(); ++i)
-        out += (i ? "," : "") + controlJson(*order[i]);
-    return out + "],\"codes\":" + pageCodesJson() + "}";
+    JsonText out;
+    out << "{\"caption\":";
+    out.quoted(form.caption) << ",\"applicationTitle\":";
+    out.quoted(kProgramName) << ",\"clientWidth\":" << form.clientWidth << ",\"clientHeight\":" << form.clientHeight
+                             << ",\"fontHeight\":" << form.fontHeight << ",\"controls\":[";
+    // The page's keyboard order is its elements' order.
+    bool first = true;
+    for (const ControlDefinition* c : controlsInTabOrder()) {
+        if (c->kind == ControlKind::SaveDialog)
+            continue;
+        if (!first)
+            out << ',';
+        first = false;
+        controlJson(out, *c);
+    }
+    out << "],\"codes\":" << pageCodesJson() << '}';
+    return out.take();
 }
 
 } // namespace ml::web

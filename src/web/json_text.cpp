@@ -1,21 +1,12 @@
 #include "web/json_text.h"
 
+#include <charconv>
+
 namespace ml::web {
 
 std::string jsonString(std::string_view text)
 {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            out += "\\u" + hexDigits(static_cast<unsigned char>(c), 4);
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
+    return JsonText().quoted(text).take();
 }
 
 std::string hexDigits(unsigned value, int width)
@@ -25,6 +16,31 @@ std::string hexDigits(unsigned value, int width)
     for (; value != 0 || static_cast<int>(digits.size()) < width; value >>= 4)
         digits.insert(digits.begin(), kDigits[value & 0xF]);
     return digits;
+}
+
+JsonText& JsonText::operator<<(std::int64_t number)
+{
+    char digits[20]; // "-9223372036854775808"
+    text_.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+    return *this;
+}
+
+JsonText& JsonText::quoted(std::string_view text)
+{
+    text_ += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            text_ += '\\';
+            text_ += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            text_ += "\\u";
+            text_ += hexDigits(static_cast<unsigned char>(c), 4);
+        } else {
+            text_ += c;
+        }
+    }
+    text_ += '"';
+    return *this;
 }
 
 } // namespace ml::web

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,5 +13,33 @@ std::string jsonString(std::string_view text);
 /// value in lower-case hexadecimal, zero-padded to at least width digits (the
 /// page's module formats without printf, which would bring its floating point).
 std::string hexDigits(unsigned value, int width);
+
+/// A JSON text built by appending one piece at a time. Chains of string
+/// concatenation make a temporary, and with it a clean-up path for the
+/// exception tables, at every '+'; in the page's module that was most of the
+/// code that describes the window.
+class JsonText {
+public:
+    /// JSON as it stands: punctuation and keys, e.g. ",\"left\":".
+    JsonText& operator<<(std::string_view json)
+    {
+        text_ += json;
+        return *this;
+    }
+    JsonText& operator<<(char json)
+    {
+        text_ += json;
+        return *this;
+    }
+    JsonText& operator<<(std::int64_t number);
+    JsonText& operator<<(int number) { return *this << std::int64_t{number}; }
+    /// text as a JSON string (jsonString's rules).
+    JsonText& quoted(std::string_view text);
+
+    std::string take() { return std::move(text_); }
+
+private:
+    std::string text_;
+};
 
 } // namespace ml::web

@@ -6,24 +6,30 @@ namespace ml::web {
 
 std::string recordRowJson(const RecordRow& row)
 {
-    std::string out = "{";
+    JsonText out;
+    out << '{';
     for (std::size_t i = 0; i < kRecordColumnCount; ++i) {
         if (i > 0)
-            out += ',';
-        out += jsonString(recordColumnName(i)) + ':' + jsonString(row.cells[i]);
+            out << ',';
+        out.quoted(recordColumnName(i)) << ':';
+        out.quoted(row.cells[i]);
     }
-    return out + '}';
+    out << '}';
+    return out.take();
 }
 
 std::string recordHeaderJson()
 {
-    std::string out = "{\"columns\":[";
+    JsonText out;
+    out << "{\"columns\":[";
     for (std::size_t i = 0; i < kRecordColumnCount; ++i) {
         if (i > 0)
-            out += ',';
-        out += jsonString(recordColumnName(i));
+            out << ',';
+        out.quoted(recordColumnName(i));
     }
-    return out + "],\"csv\":" + jsonString(recordHeader()) + '}';
+    out << "],\"csv\":";
+    out.quoted(recordHeader()) << '}';
+    return out.take();
 }
 
 } // namespace ml::web

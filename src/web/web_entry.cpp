@@ -20,7 +20,6 @@
 
 #include <emscripten.h>
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -297,10 +296,10 @@ EMSCRIPTEN_KEEPALIVE double ml_time_draw_passes(int n)
 {
     ml::Picture scratch(window->picture().bitmap().width(), window->picture().bitmap().height());
     const ml::FormSettings settings(*window, window->logic().lengthControl());
-    const auto start = std::chrono::steady_clock::now();
+    const double start = emscripten_get_now();
     for (int i = 0; i < n; ++i)
         ml::drawStimulus(settings, scratch);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return emscripten_get_now() - start;
 }
 
 } // extern "C"

@@ -41,9 +41,13 @@ WebRecording::WebRecording(const std::string& participant, std::string name, std
 
 std::string WebRecording::describe() const
 {
-    return "{\"name\":" + jsonString(name_) + ",\"label\":" + jsonString(recordingLabel(name_))
-        + ",\"runStart\":" + jsonString(recorder_->runStart())
-        + ",\"download\":" + jsonString(fittedFileName(name_)) + '}';
+    JsonText out;
+    out << "{\"name\":";
+    out.quoted(name_) << ",\"label\":";
+    out.quoted(recordingLabel(name_)) << ",\"runStart\":";
+    out.quoted(recorder_->runStart()) << ",\"download\":";
+    out.quoted(fittedFileName(name_)) << '}';
+    return out.take();
 }
 
 DisplayInfo WebRecording::display() const

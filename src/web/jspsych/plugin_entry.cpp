@@ -13,7 +13,6 @@
 #include <emscripten.h>
 
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -201,10 +200,10 @@ EMSCRIPTEN_KEEPALIVE int mlj_adaptive_answer(int run, int response)
 /// on the screen; milliseconds taken.
 EMSCRIPTEN_KEEPALIVE double mlj_time_draw_passes(int n)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = emscripten_get_now();
     if (trial)
         trial->drawScratch(n);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return emscripten_get_now() - start;
 }
 
 } // extern "C"
