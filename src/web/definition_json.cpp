@@ -7,7 +7,6 @@
 #include "web/json_text.h"
 #include "web/page_codes.h"
 
-
 namespace ml::web {
 namespace {
 
@@ -43,9 +42,10 @@ void colorJson(JsonText& out, FontColor color)
         out << "\"#" << hexDigits(static_cast<unsigned>(rgb), 6) << '"';
 }
 
-void boxJson(JsonText& out, const PartBox& box)
+/// key (with what separates it from the field before) and the box.
+void boxJson(JsonText& out, std::string_view key, const PartBox& box)
 {
-    out << "{\"left\":" << box.left << ",\"top\":" << box.top << ",\"width\":" << box.width
+    out << key << "{\"left\":" << box.left << ",\"top\":" << box.top << ",\"width\":" << box.width
         << ",\"height\":" << box.height << '}';
 }
 
@@ -55,23 +55,17 @@ void partsJson(JsonText& out, const ControlDefinition& c)
 {
     if (c.kind == ControlKind::SpinEdit) {
         const SpinEditParts spin = spinEditParts(c);
-        out << ",\"parts\":{\"field\":";
-        boxJson(out, spin.field);
-        out << ",\"up\":";
-        boxJson(out, spin.up);
-        out << ",\"down\":";
-        boxJson(out, spin.down);
+        boxJson(out, ",\"parts\":{\"field\":", spin.field);
+        boxJson(out, ",\"up\":", spin.up);
+        boxJson(out, ",\"down\":", spin.down);
         out << '}';
     } else if (c.kind == ControlKind::RadioGroup) {
         out << ",\"parts\":{\"captionHeight\":" << radioCaptionHeight(c) << ",\"items\":[";
         for (std::size_t i = 0; i < c.items.size(); ++i) {
             const RadioItemParts item = radioItemParts(c, static_cast<int>(i));
-            out << (i ? ",{\"box\":" : "{\"box\":");
-            boxJson(out, item.box);
-            out << ",\"circle\":";
-            boxJson(out, item.circle);
-            out << ",\"words\":";
-            boxJson(out, item.words);
+            boxJson(out, i ? ",{\"box\":" : "{\"box\":", item.box);
+            boxJson(out, ",\"circle\":", item.circle);
+            boxJson(out, ",\"words\":", item.words);
             out << '}';
         }
         out << "]}";
@@ -83,7 +77,8 @@ void controlJson(JsonText& out, const ControlDefinition& c)
     out << "{\"id\":" << static_cast<int>(c.id) << ",\"name\":";
     out.quoted(c.name) << ",\"kind\":";
     out.quoted(kindName(c.kind)) << ",\"left\":" << c.left << ",\"top\":" << c.top << ",\"width\":" << c.width
-                                 << ",\"height\":" << c.height << ",\"tabIndex\":" << c.tabIndex << ",\"text\":";
+                                 << ",\"height\":" << c.height << ",\"tabIndex\":" << c.tabIndex
+                                 << ",\"text\":";
     out.quoted(c.text) << ",\"items\":[";
     for (std::size_t i = 0; i < c.items.size(); ++i) {
         if (i)
@@ -105,7 +100,8 @@ std::string definitionJson()
     JsonText out;
     out << "{\"caption\":";
     out.quoted(form.caption) << ",\"applicationTitle\":";
-    out.quoted(kProgramName) << ",\"clientWidth\":" << form.clientWidth << ",\"clientHeight\":" << form.clientHeight
+    out.quoted(kProgramName) << ",\"clientWidth\":" << form.clientWidth
+                             << ",\"clientHeight\":" << form.clientHeight
                              << ",\"fontHeight\":" << form.fontHeight << ",\"controls\":[";
     // The page's keyboard order is its elements' order.
     bool first = true;

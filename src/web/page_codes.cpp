@@ -32,7 +32,8 @@ std::string pageCodesJson()
 {
     JsonText out;
     out << '{';
-    group(out, "step", {code("up", stepCode(StepDirection::Up)), code("down", stepCode(StepDirection::Down))});
+    group(out, "step",
+          {code("up", stepCode(StepDirection::Up)), code("down", stepCode(StepDirection::Down))});
     out << ',';
     group(out, "arrow",
           {code("press", ArrowAction::Press), code("move", ArrowAction::Move),
@@ -43,8 +44,9 @@ std::string pageCodesJson()
            code("refuse", TypedText::Refuse)});
     out << ',';
     group(out, "participantKey",
-          {code("up", ParticipantKey::Up), code("down", ParticipantKey::Down), code("space", ParticipantKey::Space),
-           code("enter", ParticipantKey::Enter), code("escape", ParticipantKey::Escape)});
+          {code("up", ParticipantKey::Up), code("down", ParticipantKey::Down),
+           code("space", ParticipantKey::Space), code("enter", ParticipantKey::Enter),
+           code("escape", ParticipantKey::Escape)});
     out << ',';
     group(out, "participantAction",
           {code("none", ParticipantAction::None), code("askToStop", ParticipantAction::AskToStop),
