@@ -18,9 +18,16 @@ std::string hexDigits(unsigned value, int width)
     return digits;
 }
 
-JsonText& JsonText::operator<<(std::int64_t number)
+JsonText& JsonText::number64(std::int64_t number)
 {
     char digits[20]; // "-9223372036854775808"
+    text_.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+    return *this;
+}
+
+JsonText& JsonText::number64(std::uint64_t number)
+{
+    char digits[20]; // "18446744073709551615"
     text_.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
     return *this;
 }

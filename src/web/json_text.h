@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace ml::web {
 
@@ -16,8 +17,9 @@ std::string hexDigits(unsigned value, int width);
 
 /// A JSON text built by appending one piece at a time. Chains of string
 /// concatenation make a temporary, and with it a clean-up path for the
-/// exception tables, at every '+'; in the page's module that was most of the
-/// code that describes the window.
+/// exception tables, at every '+': in the window page's module that was most
+/// of the code that describes the window, in the summary page's a twentieth
+/// of the module.
 class JsonText {
 public:
     /// JSON as it stands: punctuation and keys, e.g. ",\"left\":".
@@ -31,14 +33,28 @@ public:
         text_ += json;
         return *this;
     }
-    JsonText& operator<<(std::int64_t number);
-    JsonText& operator<<(int number) { return *this << std::int64_t{number}; }
+    /// A whole number of any width.
+    template <typename Number>
+    requires std::is_integral_v<Number> &&(!std::is_same_v<Number, char>)&&(!std::is_same_v<Number, bool>)
+        JsonText&
+        operator<<(Number number)
+    {
+        if constexpr (std::is_signed_v<Number>)
+            return number64(static_cast<std::int64_t>(number));
+        else
+            return number64(static_cast<std::uint64_t>(number));
+    }
+    /// true or false.
+    JsonText& literal(bool value) { return *this << (value ? "true" : "false"); }
     /// text as a JSON string (jsonString's rules).
     JsonText& quoted(std::string_view text);
 
     std::string take() { return std::move(text_); }
 
 private:
+    JsonText& number64(std::int64_t number);
+    JsonText& number64(std::uint64_t number);
+
     std::string text_;
 };
 

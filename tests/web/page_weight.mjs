@@ -1,10 +1,12 @@
-// What a participant's browser downloads before the first trial: each
-// build's files, as they are and as a server compresses them (gzip), against
-// the limits the page is held to.
+// What a participant's browser downloads before the first trial, and a
+// teacher's before the summary page reads a file: each build's files, as they
+// are and as a server compresses them (gzip), against the limits the pages
+// are held to.
 //
 //   node page_weight.mjs DIR
 //
-// DIR is the web build's folder (web/, web-single/, jspsych/ inside).
+// DIR is the web build's folder (web/, web-single/, jspsych/, summary-page/,
+// summary-single/ inside).
 
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -17,6 +19,8 @@ const files = [
   ['the window page: its HTML', 'web/index.html', null],
   ['the one-file page', 'web-single/muller-lyer.html', 260000],
   ['the jsPsych trial type', 'jspsych/index.browser.js', 140688],
+  ['the summary page: its WebAssembly', 'summary-page/summary.wasm', null],
+  ['the one-file summary page', 'summary-single/summary.html', null],
 ];
 
 const build = process.argv[2];

@@ -40,32 +40,60 @@ using summary::SummaryCondition;
 
 std::string noteJson(std::size_t file, const std::string& where, const std::string& text, bool leftOut)
 {
-    return "{\"file\":" + std::to_string(file) + ",\"where\":" + jsonString(where)
-        + ",\"text\":" + jsonString(text) + ",\"leftOut\":" + (leftOut ? "true" : "false") + '}';
+    JsonText out;
+    out << "{\"file\":" << file << ",\"where\":";
+    out.quoted(where) << ",\"text\":";
+    out.quoted(text) << ",\"leftOut\":";
+    out.literal(leftOut) << '}';
+    return out.take();
 }
 
-template <typename Items, typename Each> std::string jsonArray(const Items& items, Each each)
+/// [each(item), …], each item appended by each(out, item).
+template <typename Items, typename Each> void array(JsonText& out, const Items& items, Each each)
 {
-    std::string json = "[";
+    out << '[';
+    bool first = true;
     for (const auto& item : items) {
-        if (json.size() > 1)
-            json += ',';
-        json += each(item);
+        if (!first)
+            out << ',';
+        first = false;
+        each(out, item);
     }
-    return json + ']';
+    out << ']';
 }
 
-std::string conditionJson(const SummaryCondition& condition)
+void quotedEach(JsonText& out, const std::string& text)
+{
+    out.quoted(text);
+}
+
+void numberEach(JsonText& out, std::int32_t number)
+{
+    out << number;
+}
+
+/// A condition's name, figure type, setting values and standard, the start
+/// of each condition object.
+void conditionHead(JsonText& out, const SummaryCondition& condition)
+{
+    out << "{\"name\":";
+    out.quoted(summary::conditionName(condition)) << ",\"figureType\":";
+    out.quoted(condition.figureType) << ",\"values\":";
+    array(out, condition.settings, numberEach);
+    out << ",\"standard\":" << condition.standard();
+}
+
+void conditionJson(JsonText& out, const SummaryCondition& condition)
 {
     const ConditionFigures figures = summary::conditionFigures(condition);
-    return "{\"name\":" + jsonString(summary::conditionName(condition))
-        + ",\"figureType\":" + jsonString(condition.figureType) + ",\"values\":"
-        + jsonArray(condition.settings, [](std::int32_t value) { return std::to_string(value); })
-        + ",\"standard\":" + std::to_string(condition.standard())
-        + ",\"participants\":" + std::to_string(figures.participants) + ",\"pse\":" + jsonString(figures.pse)
-        + ",\"sd\":" + jsonString(figures.sd) + ",\"se\":" + jsonString(figures.se) + ",\"magnitude\":"
-        + jsonString(figures.magnitude) + ",\"pseAscending\":" + jsonString(figures.pseAscending)
-        + ",\"pseDescending\":" + jsonString(figures.pseDescending) + '}';
+    conditionHead(out, condition);
+    out << ",\"participants\":" << figures.participants << ",\"pse\":";
+    out.quoted(figures.pse) << ",\"sd\":";
+    out.quoted(figures.sd) << ",\"se\":";
+    out.quoted(figures.se) << ",\"magnitude\":";
+    out.quoted(figures.magnitude) << ",\"pseAscending\":";
+    out.quoted(figures.pseAscending) << ",\"pseDescending\":";
+    out.quoted(figures.pseDescending) << '}';
 }
 
 std::string base64(const std::vector<std::uint8_t>& bytes)
@@ -86,110 +114,133 @@ std::string base64(const std::vector<std::uint8_t>& bytes)
     return text;
 }
 
-std::string fitJson(const summary::PsychometricFit& fit, std::int32_t standard)
+void fitJson(JsonText& out, const summary::PsychometricFit& fit, std::int32_t standard)
 {
     const summary::ConstantFigures f = summary::constantFigures(fit, standard);
-    return "{\"outcome\":" + jsonString(f.outcome) + ",\"pse\":" + jsonString(f.pse)
-        + ",\"x25\":" + jsonString(f.x25) + ",\"x75\":" + jsonString(f.x75) + ",\"dl\":" + jsonString(f.dl)
-        + ",\"se\":" + jsonString(f.pseStandardError) + ",\"constantError\":" + jsonString(f.constantError)
-        + ",\"magnitude\":" + jsonString(f.magnitude) + ",\"interpolated\":" + jsonString(f.interpolated)
-        + ",\"falling\":" + (fit.falling ? "true" : "false") + '}';
+    out << "{\"outcome\":";
+    out.quoted(f.outcome) << ",\"pse\":";
+    out.quoted(f.pse) << ",\"x25\":";
+    out.quoted(f.x25) << ",\"x75\":";
+    out.quoted(f.x75) << ",\"dl\":";
+    out.quoted(f.dl) << ",\"se\":";
+    out.quoted(f.pseStandardError) << ",\"constantError\":";
+    out.quoted(f.constantError) << ",\"magnitude\":";
+    out.quoted(f.magnitude) << ",\"interpolated\":";
+    out.quoted(f.interpolated) << ",\"falling\":";
+    out.literal(fit.falling) << '}';
 }
 
-std::string classJson(const summary::ConstantSummary& constant, std::size_t condition,
-                      summary::PsychometricModel model)
+void classJson(JsonText& out, const summary::ConstantSummary& constant, std::size_t condition,
+               summary::PsychometricModel model)
 {
     const summary::ConstantClassFigures f = summary::constantClassFigures(constant, condition, model);
-    return "{\"participants\":" + std::to_string(f.participants) + ",\"estimable\":"
-        + std::to_string(f.estimable) + ",\"pse\":" + jsonString(f.pse) + ",\"sd\":" + jsonString(f.sd)
-        + ",\"se\":" + jsonString(f.se) + ",\"constantError\":" + jsonString(f.constantError)
-        + ",\"magnitude\":" + jsonString(f.magnitude) + '}';
+    out << "{\"participants\":" << f.participants << ",\"estimable\":" << f.estimable << ",\"pse\":";
+    out.quoted(f.pse) << ",\"sd\":";
+    out.quoted(f.sd) << ",\"se\":";
+    out.quoted(f.se) << ",\"constantError\":";
+    out.quoted(f.constantError) << ",\"magnitude\":";
+    out.quoted(f.magnitude) << '}';
+}
+
+/// A picture as SVG and, where it is not too large, as PNG in base64.
+struct Pictures {
+    std::string svg;
+    std::string png;
+};
+
+Pictures picturesOf(const summary::SummaryPlot& plot)
+{
+    Pictures pictures{summary::summarySvg(plot), {}};
+    if (static_cast<std::int64_t>(plot.width) * plot.height <= kMostPngPixels)
+        pictures.png = base64(encodePng(summary::drawSummary(plot)));
+    return pictures;
+}
+
+void picturesJson(JsonText& out, const Pictures& pictures)
+{
+    out << ",\"picture\":";
+    out.quoted(pictures.svg) << ",\"png\":";
+    out.quoted(pictures.png);
 }
 
 /// The judgments' summary: its tables' figures (the texts the command line
 /// prints), what the page's notes tell (a p that falls, why a fit is not
 /// given), the psychometric picture as SVG and PNG (the renderer's
 /// bytes) and the levels table for R (--levels' bytes).
-std::string constantJson(const std::vector<RecordedTrial>& judgments)
+void constantJson(JsonText& out, const std::vector<RecordedTrial>& judgments)
 {
     using summary::PsychometricModel;
     const summary::ConstantSummary constant = summary::summariseConstant(judgments);
-    std::string picture;
-    std::string png;
+    Pictures pictures;
     if (!judgments.empty() && constant.grouping.participants.size() <= summary::kMostPlotted
-        && constant.grouping.conditions.size() <= summary::kMostPlotted) {
-        const summary::SummaryPlot plot = summary::layOutPsychometric(constant);
-        picture = summary::summarySvg(plot);
-        if (static_cast<std::int64_t>(plot.width) * plot.height <= kMostPngPixels)
-            png = base64(encodePng(summary::drawSummary(plot)));
-    }
-    std::string conditions = "[";
+        && constant.grouping.conditions.size() <= summary::kMostPlotted)
+        pictures = picturesOf(summary::layOutPsychometric(constant));
+    out << "{\"judgments\":" << judgments.size() << ",\"participants\":";
+    array(out, constant.grouping.participants, quotedEach);
+    out << ",\"conditions\":[";
     for (std::size_t c = 0; c < constant.grouping.conditions.size(); ++c) {
-        const SummaryCondition& condition = constant.grouping.conditions[c];
-        conditions += (c == 0 ? "" : ",") + std::string("{\"name\":")
-            + jsonString(summary::conditionName(condition))
-            + ",\"figureType\":" + jsonString(condition.figureType) + ",\"values\":"
-            + jsonArray(condition.settings, [](std::int32_t value) { return std::to_string(value); })
-            + ",\"standard\":" + std::to_string(condition.standard())
-            + ",\"probit\":" + classJson(constant, c, PsychometricModel::Probit)
-            + ",\"logit\":" + classJson(constant, c, PsychometricModel::Logit) + '}';
+        if (c > 0)
+            out << ',';
+        conditionHead(out, constant.grouping.conditions[c]);
+        out << ",\"probit\":";
+        classJson(out, constant, c, PsychometricModel::Probit);
+        out << ",\"logit\":";
+        classJson(out, constant, c, PsychometricModel::Logit);
+        out << '}';
     }
-    conditions += ']';
-    const std::string cells = jsonArray(constant.cells, [&constant](const summary::ConstantCell& cell) {
+    out << "],\"cells\":";
+    array(out, constant.cells, [&constant](JsonText& out, const summary::ConstantCell& cell) {
         const std::int32_t standard = constant.grouping.conditions[cell.condition].standard();
-        return "{\"participant\":" + std::to_string(cell.participant)
-            + ",\"condition\":" + std::to_string(cell.condition) + ",\"levels\":"
-            + jsonArray(cell.levels,
-                        [](const summary::PsychometricLevel& level) {
-                            return "{\"x\":" + summary::decimalText(level.x, 0) + ",\"n\":"
-                                + std::to_string(level.n) + ",\"k\":" + std::to_string(level.k) + ",\"p\":"
-                                + jsonString(summary::decimalText(static_cast<double>(level.k) / level.n, 4))
-                                + '}';
-                        })
-            + ",\"fallsAt\":"
-            + jsonArray(cell.probit.fallsAt, [](double x) { return summary::decimalText(x, 0); })
-            + ",\"why\":" + jsonString(cell.probit.message) + ",\"probit\":" + fitJson(cell.probit, standard)
-            + ",\"logit\":" + fitJson(cell.logit, standard) + '}';
+        out << "{\"participant\":" << cell.participant << ",\"condition\":" << cell.condition
+            << ",\"levels\":";
+        array(out, cell.levels, [](JsonText& out, const summary::PsychometricLevel& level) {
+            out << "{\"x\":" << summary::decimalText(level.x, 0) << ",\"n\":" << level.n
+                << ",\"k\":" << level.k << ",\"p\":";
+            out.quoted(summary::decimalText(static_cast<double>(level.k) / level.n, 4)) << '}';
+        });
+        out << ",\"fallsAt\":";
+        array(out, cell.probit.fallsAt, [](JsonText& out, double x) { out << summary::decimalText(x, 0); });
+        out << ",\"why\":";
+        out.quoted(cell.probit.message) << ",\"probit\":";
+        fitJson(out, cell.probit, standard);
+        out << ",\"logit\":";
+        fitJson(out, cell.logit, standard);
+        out << '}';
     });
-    return "{\"judgments\":" + std::to_string(judgments.size()) + ",\"participants\":"
-        + jsonArray(constant.grouping.participants, [](const std::string& id) { return jsonString(id); })
-        + ",\"conditions\":" + conditions + ",\"cells\":" + cells + ",\"picture\":" + jsonString(picture)
-        + ",\"png\":" + jsonString(png) + ",\"levels\":" + jsonString(summary::constantLevelsCsv(constant))
-        + '}';
+    picturesJson(out, pictures);
+    out << ",\"levels\":";
+    out.quoted(summary::constantLevelsCsv(constant)) << '}';
 }
 
-std::string rowsJson(const summary::TableRows& rows)
+void rowsJson(JsonText& out, const summary::TableRows& rows)
 {
-    return jsonArray(rows, [](const std::vector<std::string>& row) {
-        return jsonArray(row, [](const std::string& cell) { return jsonString(cell); });
-    });
+    array(out, rows, [](JsonText& out, const std::vector<std::string>& row) { array(out, row, quotedEach); });
 }
 
 /// An adaptive method's summary: its three tables as the command line
 /// prints them (each a header row, then the rows), its notes, and for the
 /// staircase the picture as SVG and PNG (--staircase's bytes); csv is
 /// --series' rows of this method (without the header).
-std::string adaptiveJson(const std::vector<RecordedTrial>& presentations, TrialMethod method)
+void adaptiveJson(JsonText& out, const std::vector<RecordedTrial>& presentations, TrialMethod method)
 {
     const summary::AdaptiveSummary adaptive = summary::summariseAdaptive(presentations, method);
-    std::string picture;
-    std::string png;
+    Pictures pictures;
     if (method == TrialMethod::Staircase && !presentations.empty()
         && adaptive.grouping.participants.size() <= summary::kMostPlotted
-        && adaptive.grouping.conditions.size() <= summary::kMostPlotted) {
-        const summary::SummaryPlot plot = summary::layOutStaircase(adaptive);
-        picture = summary::summarySvg(plot);
-        if (static_cast<std::int64_t>(plot.width) * plot.height <= kMostPngPixels)
-            png = base64(encodePng(summary::drawSummary(plot)));
-    }
-    return "{\"presentations\":" + std::to_string(presentations.size())
-        + ",\"participants\":" + std::to_string(adaptive.grouping.participants.size())
-        + ",\"series\":" + rowsJson(summary::adaptiveSeriesRows(adaptive))
-        + ",\"byParticipant\":" + rowsJson(summary::adaptiveParticipantRows(adaptive))
-        + ",\"classes\":" + rowsJson(summary::adaptiveClassRows(adaptive))
-        + ",\"notes\":" + jsonArray(adaptive.notes, [](const std::string& note) { return jsonString(note); })
-        + ",\"picture\":" + jsonString(picture) + ",\"png\":" + jsonString(png)
-        + ",\"csv\":" + jsonString(summary::adaptiveSeriesCsvRows(adaptive)) + '}';
+        && adaptive.grouping.conditions.size() <= summary::kMostPlotted)
+        pictures = picturesOf(summary::layOutStaircase(adaptive));
+    out << "{\"presentations\":" << presentations.size()
+        << ",\"participants\":" << adaptive.grouping.participants.size() << ",\"series\":";
+    rowsJson(out, summary::adaptiveSeriesRows(adaptive));
+    out << ",\"byParticipant\":";
+    rowsJson(out, summary::adaptiveParticipantRows(adaptive));
+    out << ",\"classes\":";
+    rowsJson(out, summary::adaptiveClassRows(adaptive));
+    out << ",\"notes\":";
+    array(out, adaptive.notes, quotedEach);
+    picturesJson(out, pictures);
+    out << ",\"csv\":";
+    out.quoted(summary::adaptiveSeriesCsvRows(adaptive)) << '}';
 }
 
 } // namespace
@@ -237,23 +288,32 @@ std::string summaryJson(const std::vector<std::string>& paths)
     for (std::size_t i = 0; i < kStimulusSettingCount; ++i)
         settingNames.emplace_back(stimulusSettingName(i));
 
-    return "{\"notes\":" + jsonArray(notes, [](const std::string& note) { return note; })
-        + ",\"participants\":"
-        + jsonArray(summary.participants, [](const std::string& id) { return jsonString(id); })
-        + ",\"settings\":" + jsonArray(settingNames, [](const std::string& name) { return jsonString(name); })
-        + ",\"conditions\":" + jsonArray(summary.conditions, conditionJson) + ",\"byParticipant\":"
-        + jsonArray(summary::participantFigures(summary),
-                    [](const ParticipantFigures& row) {
-                        return "{\"participant\":" + std::to_string(row.participant)
-                            + ",\"condition\":" + std::to_string(row.condition)
-                            + ",\"trials\":" + std::to_string(row.trials) + ",\"pse\":" + jsonString(row.pse)
-                            + ",\"magnitude\":" + jsonString(row.magnitude) + '}';
-                    })
-        + ",\"trials\":" + std::to_string(trials.size()) + ",\"mostPictured\":"
-        + std::to_string(kMostPicturedTrials) + ",\"picture\":" + jsonString(picture) + ",\"constant\":"
-        + constantJson(judgments) + ",\"limits\":" + adaptiveJson(limits, TrialMethod::Limits)
-        + ",\"staircase\":" + adaptiveJson(staircase, TrialMethod::Staircase)
-        + ",\"seriesHeader\":" + jsonString(summary::adaptiveSeriesCsvHeader()) + '}';
+    JsonText out;
+    out << "{\"notes\":";
+    array(out, notes, [](JsonText& out, const std::string& note) { out << note; });
+    out << ",\"participants\":";
+    array(out, summary.participants, quotedEach);
+    out << ",\"settings\":";
+    array(out, settingNames, quotedEach);
+    out << ",\"conditions\":";
+    array(out, summary.conditions, conditionJson);
+    out << ",\"byParticipant\":";
+    array(out, summary::participantFigures(summary), [](JsonText& out, const ParticipantFigures& row) {
+        out << "{\"participant\":" << row.participant << ",\"condition\":" << row.condition
+            << ",\"trials\":" << row.trials << ",\"pse\":";
+        out.quoted(row.pse) << ",\"magnitude\":";
+        out.quoted(row.magnitude) << '}';
+    });
+    out << ",\"trials\":" << trials.size() << ",\"mostPictured\":" << kMostPicturedTrials << ",\"picture\":";
+    out.quoted(picture) << ",\"constant\":";
+    constantJson(out, judgments);
+    out << ",\"limits\":";
+    adaptiveJson(out, limits, TrialMethod::Limits);
+    out << ",\"staircase\":";
+    adaptiveJson(out, staircase, TrialMethod::Staircase);
+    out << ",\"seriesHeader\":";
+    out.quoted(summary::adaptiveSeriesCsvHeader()) << '}';
+    return out.take();
 }
 
 } // namespace ml::web
