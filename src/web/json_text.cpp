@@ -32,6 +32,21 @@ JsonText& JsonText::number64(std::uint64_t number)
     return *this;
 }
 
+JsonText& JsonText::key(std::string_view name)
+{
+    if (!text_.empty() && text_.back() != '{')
+        text_ += ',';
+    text_ += '"';
+    text_ += name;
+    text_ += "\":";
+    return *this;
+}
+
+JsonText& JsonText::field(std::string_view name, std::string_view text)
+{
+    return key(name).quoted(text);
+}
+
 JsonText& JsonText::quoted(std::string_view text)
 {
     text_ += '"';

@@ -48,6 +48,11 @@ public:
     JsonText& literal(bool value) { return *this << (value ? "true" : "false"); }
     /// text as a JSON string (jsonString's rules).
     JsonText& quoted(std::string_view text);
+    /// "name": inside an object, after a comma unless the object has just
+    /// opened.
+    JsonText& key(std::string_view name);
+    /// "name":"text", as key and quoted.
+    JsonText& field(std::string_view name, std::string_view text);
 
     std::string take() { return std::move(text_); }
 

@@ -41,10 +41,8 @@ using summary::SummaryCondition;
 std::string noteJson(std::size_t file, const std::string& where, const std::string& text, bool leftOut)
 {
     JsonText out;
-    out << "{\"file\":" << file << ",\"where\":";
-    out.quoted(where) << ",\"text\":";
-    out.quoted(text) << ",\"leftOut\":";
-    out.literal(leftOut) << '}';
+    out << "{\"file\":" << file;
+    out.field("where", where).field("text", text).key("leftOut").literal(leftOut) << '}';
     return out.take();
 }
 
@@ -76,9 +74,10 @@ void numberEach(JsonText& out, std::int32_t number)
 /// of each condition object.
 void conditionHead(JsonText& out, const SummaryCondition& condition)
 {
-    out << "{\"name\":";
-    out.quoted(summary::conditionName(condition)) << ",\"figureType\":";
-    out.quoted(condition.figureType) << ",\"values\":";
+    out << '{';
+    out.field("name", summary::conditionName(condition))
+        .field("figureType", condition.figureType)
+        .key("values");
     array(out, condition.settings, numberEach);
     out << ",\"standard\":" << condition.standard();
 }
@@ -87,13 +86,10 @@ void conditionJson(JsonText& out, const SummaryCondition& condition)
 {
     const ConditionFigures figures = summary::conditionFigures(condition);
     conditionHead(out, condition);
-    out << ",\"participants\":" << figures.participants << ",\"pse\":";
-    out.quoted(figures.pse) << ",\"sd\":";
-    out.quoted(figures.sd) << ",\"se\":";
-    out.quoted(figures.se) << ",\"magnitude\":";
-    out.quoted(figures.magnitude) << ",\"pseAscending\":";
-    out.quoted(figures.pseAscending) << ",\"pseDescending\":";
-    out.quoted(figures.pseDescending) << '}';
+    out.key("participants") << figures.participants;
+    out.field("pse", figures.pse).field("sd", figures.sd).field("se", figures.se);
+    out.field("magnitude", figures.magnitude).field("pseAscending", figures.pseAscending);
+    out.field("pseDescending", figures.pseDescending) << '}';
 }
 
 std::string base64(const std::vector<std::uint8_t>& bytes)
@@ -117,29 +113,20 @@ std::string base64(const std::vector<std::uint8_t>& bytes)
 void fitJson(JsonText& out, const summary::PsychometricFit& fit, std::int32_t standard)
 {
     const summary::ConstantFigures f = summary::constantFigures(fit, standard);
-    out << "{\"outcome\":";
-    out.quoted(f.outcome) << ",\"pse\":";
-    out.quoted(f.pse) << ",\"x25\":";
-    out.quoted(f.x25) << ",\"x75\":";
-    out.quoted(f.x75) << ",\"dl\":";
-    out.quoted(f.dl) << ",\"se\":";
-    out.quoted(f.pseStandardError) << ",\"constantError\":";
-    out.quoted(f.constantError) << ",\"magnitude\":";
-    out.quoted(f.magnitude) << ",\"interpolated\":";
-    out.quoted(f.interpolated) << ",\"falling\":";
-    out.literal(fit.falling) << '}';
+    out << '{';
+    out.field("outcome", f.outcome).field("pse", f.pse).field("x25", f.x25).field("x75", f.x75);
+    out.field("dl", f.dl).field("se", f.pseStandardError).field("constantError", f.constantError);
+    out.field("magnitude", f.magnitude).field("interpolated", f.interpolated);
+    out.key("falling").literal(fit.falling) << '}';
 }
 
 void classJson(JsonText& out, const summary::ConstantSummary& constant, std::size_t condition,
                summary::PsychometricModel model)
 {
     const summary::ConstantClassFigures f = summary::constantClassFigures(constant, condition, model);
-    out << "{\"participants\":" << f.participants << ",\"estimable\":" << f.estimable << ",\"pse\":";
-    out.quoted(f.pse) << ",\"sd\":";
-    out.quoted(f.sd) << ",\"se\":";
-    out.quoted(f.se) << ",\"constantError\":";
-    out.quoted(f.constantError) << ",\"magnitude\":";
-    out.quoted(f.magnitude) << '}';
+    out << "{\"participants\":" << f.participants << ",\"estimable\":" << f.estimable;
+    out.field("pse", f.pse).field("sd", f.sd).field("se", f.se).field("constantError", f.constantError);
+    out.field("magnitude", f.magnitude) << '}';
 }
 
 /// A picture as SVG and, where it is not too large, as PNG in base64.
@@ -158,9 +145,7 @@ Pictures picturesOf(const summary::SummaryPlot& plot)
 
 void picturesJson(JsonText& out, const Pictures& pictures)
 {
-    out << ",\"picture\":";
-    out.quoted(pictures.svg) << ",\"png\":";
-    out.quoted(pictures.png);
+    out.field("picture", pictures.svg).field("png", pictures.png);
 }
 
 /// The judgments' summary: its tables' figures (the texts the command line
@@ -300,9 +285,8 @@ std::string summaryJson(const std::vector<std::string>& paths)
     out << ",\"byParticipant\":";
     array(out, summary::participantFigures(summary), [](JsonText& out, const ParticipantFigures& row) {
         out << "{\"participant\":" << row.participant << ",\"condition\":" << row.condition
-            << ",\"trials\":" << row.trials << ",\"pse\":";
-        out.quoted(row.pse) << ",\"magnitude\":";
-        out.quoted(row.magnitude) << '}';
+            << ",\"trials\":" << row.trials;
+        out.field("pse", row.pse).field("magnitude", row.magnitude) << '}';
     });
     out << ",\"trials\":" << trials.size() << ",\"mostPictured\":" << kMostPicturedTrials << ",\"picture\":";
     out.quoted(picture) << ",\"constant\":";
