@@ -15,6 +15,10 @@ std::string jsonString(std::string_view text);
 /// page's module formats without printf, which would bring its floating point).
 std::string hexDigits(unsigned value, int width);
 
+/// Any integer type but char (a piece of JSON) and bool, written as a number.
+template <typename T>
+concept WholeNumber = std::is_integral_v<T> && !std::is_same_v<T, char> && !std::is_same_v<T, bool>;
+
 /// A JSON text built by appending one piece at a time. Chains of string
 /// concatenation make a temporary, and with it a clean-up path for the
 /// exception tables, at every '+': in the window page's module that was most
@@ -34,10 +38,7 @@ public:
         return *this;
     }
     /// A whole number of any width.
-    template <typename Number>
-    requires std::is_integral_v<Number> &&(!std::is_same_v<Number, char>)&&(!std::is_same_v<Number, bool>)
-        JsonText&
-        operator<<(Number number)
+    template <WholeNumber Number> JsonText& operator<<(Number number)
     {
         if constexpr (std::is_signed_v<Number>)
             return number64(static_cast<std::int64_t>(number));
