@@ -32,13 +32,25 @@ Shown runCourse(AdaptiveCourse& course, const Answer& answer)
     return shown;
 }
 
-std::string lengthsOf(const Shown& shown, std::int32_t track, std::size_t condition = 0)
+/// The lengths of the presentations keep takes, in the order shown.
+template <typename Keep> std::string lengthsWhere(const Shown& shown, Keep keep)
 {
     std::string text;
     for (const AdaptivePresentation& p : shown.presentations)
-        if (p.track == track && p.condition == condition)
+        if (keep(p))
             text += (text.empty() ? "" : " ") + std::to_string(p.length);
     return text;
+}
+
+std::string lengthsOf(const Shown& shown, std::int32_t track, std::size_t condition = 0)
+{
+    return lengthsWhere(
+        shown, [&](const AdaptivePresentation& p) { return p.track == track && p.condition == condition; });
+}
+
+std::string lengthsOf(const Shown& shown, Series direction)
+{
+    return lengthsWhere(shown, [&](const AdaptivePresentation& p) { return p.direction == direction; });
 }
 
 Judgment judged(char c)
@@ -188,11 +200,7 @@ TEST(AdaptiveCourse, SeriesAndTracksStopAtTheDrawableLengths)
         ScheduleOrder::File, 0);
     const Shown lowShown
         = runCourse(low, [](const AdaptivePresentation&, std::size_t) { return Judgment::Longer; });
-    std::string descending;
-    for (const AdaptivePresentation& p : lowShown.presentations)
-        if (p.direction == Series::Descending)
-            descending += (descending.empty() ? "" : " ") + std::to_string(p.length);
-    EXPECT_EQ(descending, "12 7 2 0");
+    EXPECT_EQ(lengthsOf(lowShown, Series::Descending), "12 7 2 0");
 
     AdaptiveCourse high(readConditions("method,step,shaft-length,initial-length-1,initial-length-2\n"
                                        "limits,5,2147483640,2147483630,2147483645\n",
@@ -200,11 +208,8 @@ TEST(AdaptiveCourse, SeriesAndTracksStopAtTheDrawableLengths)
                         ScheduleOrder::File, 0);
     const Shown highShown
         = runCourse(high, [](const AdaptivePresentation&, std::size_t) { return Judgment::Shorter; });
-    std::string ascending;
-    for (const AdaptivePresentation& p : highShown.presentations)
-        if (p.direction == Series::Ascending)
-            ascending += (ascending.empty() ? "" : " ") + std::to_string(p.length);
-    EXPECT_EQ(ascending, "2147483630 2147483635 2147483640 2147483645 2147483647");
+    EXPECT_EQ(lengthsOf(highShown, Series::Ascending),
+              "2147483630 2147483635 2147483640 2147483645 2147483647");
     for (AdaptiveCourse* course : {&low, &high}) {
         std::vector<LimitsEnd> ends;
         for (const AdaptiveEnding& ending : course->endings())

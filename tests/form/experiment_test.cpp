@@ -309,16 +309,23 @@ std::vector<std::string> adaptiveRows(const std::vector<RecordRow>& written)
     return rows;
 }
 
+/// One limits condition in three categories, step 4 from 92 and 108 around
+/// a standard of 100, in the file's order.
+ExperimentPlan threeCategoryLimits()
+{
+    return planExperiment(
+        readConditions("method,step,categories,shaft-length,initial-length-1,initial-length-2\n"
+                       "limits,4,3,100,92,108\n",
+                       "limits.csv"),
+        "limits.csv", ScheduleOrder::File, 5);
+}
+
 // A series of the method of limits runs whole in three categories: Space
 // answers 「同じ」, the answer shows the next length at once, and Label32
 // counts the series.
 TEST_F(Experiment, ALimitsRunShowsEachSeriesWholeAndRecordsIt)
 {
-    plan = planExperiment(
-        readConditions("method,step,categories,shaft-length,initial-length-1,initial-length-2\n"
-                       "limits,4,3,100,92,108\n",
-                       "limits.csv"),
-        "limits.csv", ScheduleOrder::File, 5);
+    plan = threeCategoryLimits();
     start();
     EXPECT_EQ(logic->trialMethod(), TrialMethod::Limits);
     EXPECT_EQ(ui.labels[ControlId::Label32], "系列 1 / 2　試行を記録中: r.csv");
@@ -367,11 +374,7 @@ TEST_F(Experiment, ALimitsRunShowsEachSeriesWholeAndRecordsIt)
 // after them, as the course would have gone on.
 TEST_F(Experiment, AResumedLimitsRunGoesOnAtThePresentationAfterItsAnswers)
 {
-    plan = planExperiment(
-        readConditions("method,step,categories,shaft-length,initial-length-1,initial-length-2\n"
-                       "limits,4,3,100,92,108\n",
-                       "limits.csv"),
-        "limits.csv", ScheduleOrder::File, 5);
+    plan = threeCategoryLimits();
     answered = {Judgment::Longer, Judgment::Longer, Judgment::Same, Judgment::Shorter, Judgment::Shorter};
     start();
     EXPECT_EQ(logic->lengthControl().value(), 96); // the ascending series' second presentation

@@ -13,6 +13,14 @@
 namespace ml {
 namespace {
 
+/// A record file in folder holding text; its path.
+std::string recordFile(const test::TempFolder& folder, const std::string& text)
+{
+    const std::string path = folder / "r.csv";
+    test::writeBytes(path, {text.begin(), text.end()});
+    return path;
+}
+
 /// A row of today's layout with the cells that tell its run and trial.
 std::string row(const std::string& participant, const std::string& experiment, const std::string& seed,
                 int scheduled, const std::string& endedBy, const std::string& planned)
@@ -50,9 +58,8 @@ TEST(ExperimentResume, CountsTheTrialsOfTheSameRunFinishedBefore)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const test::TempFolder folder;
-        const std::string path = folder / "r.csv";
         const std::string text = recordHeader() + c.rows;
-        test::writeBytes(path, {text.begin(), text.end()});
+        const std::string path = recordFile(folder, text);
         EXPECT_EQ(finishedExperimentTrials(path, "P1", plan), c.finished);
     }
     EXPECT_EQ(finishedExperimentTrials("/nonexistent/r.csv", "P1", plan), 0U);
@@ -96,9 +103,8 @@ TEST(ExperimentResume, ReadsAnAdaptiveRunsAnswersInTheOrderPresented)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const test::TempFolder folder;
-        const std::string path = folder / "r.csv";
         const std::string text = recordHeader() + c.rows;
-        test::writeBytes(path, {text.begin(), text.end()});
+        const std::string path = recordFile(folder, text);
         EXPECT_EQ(recordedAdaptiveAnswers(path, "P1", plan), c.answers);
         EXPECT_EQ(recordedAdaptiveAnswersIn(text, "P1", plan), c.answers);
         EXPECT_EQ(finishedExperimentTrials(path, "P1", plan), 0U); // no fixed schedule to count in
